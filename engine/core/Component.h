@@ -1,0 +1,87 @@
+// Component: a part attached to a GameObject. Behaviour adds the per-frame and physics callbacks.
+//
+// Lifecycle of a component, in the order the scene calls it:
+//   Awake      once, in the creation step (for a whole scene or prefab: after every object of it
+//              was built, before any Start); deferred until the object is first active
+//   OnEnable   on every activation while awake (the first included)
+//   Start      once, before the first frame in which the component is active and enabled
+//   FixedUpdate / Update / LateUpdate   while active and enabled (Behaviour only)
+//   OnTriggerEnter / Stay / Exit        physics contacts (Behaviour only)
+//   OnApplicationPause                  when the host pauses or resumes
+//   OnDisable  on every deactivation, and before OnDestroy
+//   OnDestroy  once, at the end of the frame in which it was destroyed (if it was awake)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  const std::string& name() const;
+
+  // Components with a switch (behaviours, colliders, renderers) honour it; Transform ignores it.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Active in the hierarchy and enabled.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;  // owner; outlives the component
+  bool enabled_ = true;               // the component's own switch
+  bool awake_ = false;                // Awake has run
+  bool started_ = false;              // Start has run
+  bool enabledNotified_ = false;      // OnEnable delivered without a matching OnDisable
+};
+
+class Behaviour : public Component {
+ protected:
+  friend class Scene;
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+ public:
+  // Physics calls these; they route exceptions like every other callback.
+  void SendTriggerEnter(Collider& other);
+  void SendTriggerStay(Collider& other);
+  void SendTriggerExit(Collider& other);
+};
+
+}  // namespace engine

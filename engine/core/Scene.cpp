@@ -1,0 +1,293 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) {}
+
+Scene::~Scene() {
+  // Objects go first, with their callbacks, while the systems they talk to still exist.
+  inFrame_ = false;
+  for (auto& go : objects_) MarkDestroyed(*go);
+  ProcessDestroyed();
+  systems_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+}
+
+// ---- creation ----
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& go = *owned;
+  objects_.push_back(std::move(owned));
+  if (parent) go.transform().SetParent(parent, false);
+  return go;
+}
+
+GameObject& Scene::Instantiate(const PrefabRef& prefab, Transform* parent) {
+  if (!prefab) throw InvalidOperationException("Instantiate was given no prefab.");
+  BuildScope scope(*this);
+  GameObject& root = CreateGameObject(prefab->name(), parent);
+  root.sourcePrefab_ = prefab;
+  prefab->Build(root);
+  return root;
+}
+
+GameObject& Scene::Instantiate(const PrefabRef& prefab, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
+  if (!prefab) throw InvalidOperationException("Instantiate was given no prefab.");
+  BuildScope scope(*this);
+  GameObject& root = CreateGameObject(prefab->name(), parent);
+  root.sourcePrefab_ = prefab;
+  prefab->Build(root);
+  root.transform().SetPositionAndRotation(position, rotation);
+  return root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+  if (!original.sourcePrefab())
+    throw InvalidOperationException("'" + original.name() + "' was not built by a prefab and cannot be copied.");
+  return Instantiate(original.sourcePrefab(), parent);
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() noexcept(false) {
+  if (--scene_.buildDepth_ == 0) scene_.CreationStep();
+}
+
+void Scene::OnComponentAttached(Component& component) {
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
+  if (building()) {
+    pendingAwake_.emplace_back(component);
+    return;
+  }
+  if (component.gameObject().activeInHierarchy()) ActivateComponent(component);
+}
+
+void Scene::CreationStep() {
+  // Awake and OnEnable for everything built, in the order it was attached; nothing has started.
+  auto pending = std::move(pendingAwake_);
+  pendingAwake_.clear();
+  for (const auto& ref : pending) {
+    Component* c = ref.Get();
+    if (!c || c->IsDestroyRequested() || !c->gameObject().activeInHierarchy()) continue;
+    ActivateComponent(*c);
+  }
+}
+
+void Scene::ActivateComponent(Component& c) {
+  if (!c.awake_) {
+    c.awake_ = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+  }
+  if (c.enabled_ && !c.enabledNotified_ && c.gameObject().activeInHierarchy() && !c.IsDestroyRequested()) {
+    c.enabledNotified_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.started_) pendingStart_.emplace_back(c);
+  }
+}
+
+void Scene::DeactivateComponent(Component& c) {
+  if (!c.enabledNotified_) return;
+  c.enabledNotified_ = false;
+  Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Scene::RunStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (const auto& ref : batch) {
+      Component* c = ref.Get();
+      // A component disabled before its first frame starts when it is next enabled.
+      if (!c || c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      Guard(*c, "Start", [&] { c->Start(); });
+    }
+  }
+}
+
+// ---- destruction ----
+
+void Scene::MarkDestroyed(GameObject& go) {
+  if (go.destroyRequested_) return;
+  go.destroyRequested_ = true;
+  anythingDestroyed_ = true;
+  destroyObjects_.emplace_back(go);
+  for (auto& c : go.components_) c->destroyRequested_ = true;
+  for (Transform* child : go.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Scene::Destroy(GameObject& object) { MarkDestroyed(object); }
+
+void Scene::Destroy(Component& component) {
+  if (dynamic_cast<Transform*>(&component)) {
+    Log::Error("Destroying the Transform of '{}' is not allowed; destroy the object instead.", component.name());
+    return;
+  }
+  if (component.destroyRequested_) return;
+  component.destroyRequested_ = true;
+  anythingDestroyed_ = true;
+  destroyComponents_.emplace_back(component);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+  if (object.transform().parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root objects; '{}' has a parent.", object.name());
+    return;
+  }
+  object.persistent_ = true;
+}
+
+void Scene::ProcessDestroyed() {
+  while (anythingDestroyed_) {
+    anythingDestroyed_ = false;
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+
+    auto farewell = [&](Component& c) {
+      DeactivateComponent(c);
+      if (c.awake_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+    };
+    for (const auto& ref : components)
+      if (Component* c = ref.Get()) farewell(*c);
+    for (const auto& ref : objects) {
+      GameObject* go = ref.Get();
+      if (!go) continue;
+      for (size_t i = 0; i < go->components_.size(); ++i) farewell(*go->components_[i]);
+      for (SceneSystem* s : systems_) s->ObjectDestroyed(*go);
+    }
+
+    // Nothing may point at what is freed: unlink it from the tree and the frame lists first.
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyRequested_; });
+    for (const auto& ref : objects)
+      if (GameObject* go = ref.Get()) go->transform().DetachFromParent();
+    for (const auto& ref : components) {
+      Component* c = ref.Get();
+      if (!c || c->gameObject().destroyRequested_) continue;
+      auto& list = c->gameObject().components_;
+      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->destroyRequested_; });
+  }
+}
+
+// ---- queries ----
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& go : objects_)
+    if (!go->destroyRequested_ && go->activeInHierarchy() && go->tag() == tag) return go.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& go : objects_)
+    if (!go->destroyRequested_ && go->activeInHierarchy() && go->tag() == tag) out.push_back(go.get());
+  return out;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& go : objects_)
+    if (!go->destroyRequested_ && go->activeInHierarchy() && go->name() == name) return go.get();
+  return nullptr;
+}
+
+// ---- loading ----
+
+void Scene::Load(std::string name, Builder builder) {
+  name_ = std::move(name);
+  builder_ = std::move(builder);
+  if (inFrame_)
+    loadRequested_ = true;
+  else
+    DoLoad();
+}
+
+void Scene::Reload() {
+  if (!builder_) throw InvalidOperationException("There is no scene to reload.");
+  if (inFrame_)
+    loadRequested_ = true;
+  else
+    DoLoad();
+}
+
+void Scene::DoLoad() {
+  loadRequested_ = false;
+  for (SceneSystem* s : systems_) s->SceneUnloading();
+  for (auto& go : objects_)
+    if (!go->transform().parent() && !go->persistent_) MarkDestroyed(*go);
+  ProcessDestroyed();
+  pendingStart_.clear();
+  BuildScope scope(*this);
+  builder_(*this);
+}
+
+// ---- the frame ----
+
+template <class Fn>
+void Scene::ForEachBehaviour(Fn&& fn, const char* callback) {
+  // Behaviours added during the pass wait for the next frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b->started_ || b->destroyRequested_ || !b->enabled_ || !b->gameObject_->activeInHierarchy()) continue;
+    try {
+      fn(*b);
+    } catch (const std::exception& e) {
+      Log::Error("Exception in {} of '{}': {}", callback, b->gameObject_->name(), e.what());
+    }
+  }
+}
+
+void Scene::Step(float frameSeconds) {
+  inFrame_ = true;
+  const float unscaled = std::max(0.0f, frameSeconds);
+  const float counted = std::min(unscaled, time_.maximumDeltaTime_);
+  time_.unscaledDeltaTime_ = unscaled;
+  time_.unscaledTime_ += unscaled;
+  time_.realtime_ += unscaled;
+  time_.deltaTime_ = counted * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  ++time_.frameCount_;
+
+  for (SceneSystem* s : systems_) s->BeforeFrame();
+  RunStarts();
+
+  time_.fixedAccumulator_ += time_.deltaTime_;
+  const int maxSteps = static_cast<int>(time_.maximumDeltaTime_ / time_.fixedDeltaTime_) + 1;
+  for (int step = 0; step < maxSteps && time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_; ++step) {
+    time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
+    time_.fixedTime_ += time_.fixedDeltaTime_;
+    time_.inFixedStep_ = true;
+    ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    for (SceneSystem* s : systems_) s->FixedStep(time_.fixedDeltaTime_);
+    time_.inFixedStep_ = false;
+  }
+  if (time_.fixedAccumulator_ > time_.fixedDeltaTime_) time_.fixedAccumulator_ = 0.0;  // the cap dropped time
+
+  RunStarts();
+  ForEachBehaviour([](Behaviour& b) { b.Update(); }, "Update");
+  scheduler_.Step();
+  for (SceneSystem* s : systems_) s->AfterUpdate();
+  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  for (SceneSystem* s : systems_) s->AfterLateUpdate();
+
+  ProcessDestroyed();
+  inFrame_ = false;
+  if (loadRequested_) DoLoad();
+}
+
+void Scene::Render(int framebufferWidth, int framebufferHeight) {
+  for (SceneSystem* s : systems_) s->Render(framebufferWidth, framebufferHeight);
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); }, "OnApplicationPause");
+}
+
+}  // namespace engine

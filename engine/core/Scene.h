@@ -1,0 +1,216 @@
+// Scene: the live scene of the game. It owns every GameObject, the clocks, the scheduler, the
+// random source and the installed engine systems, and it runs the frame.
+//
+// The order of a frame (Scene::Step):
+//   1. clocks advance: the frame time is cut to maximumDeltaTime and scaled by timeScale
+//   2. systems' BeforeFrame (input is sampled)
+//   3. Start for every component enabled since the last frame
+//   4. fixed steps, as many as the accumulated scaled time holds (at most maximumDeltaTime's
+//      worth): FixedUpdate on every behaviour, then systems' FixedStep (physics integrates and
+//      reports trigger enter / stay / exit)
+//   5. Start for components enabled during the fixed steps
+//   6. Update
+//   7. scheduler: delayed calls, repeating calls, routines
+//   8. systems' AfterUpdate (tweens)
+//   9. LateUpdate
+//  10. systems' AfterLateUpdate (the camera brain)
+//  11. deferred destruction (OnDisable, OnDestroy, free), then a requested scene load
+// A host renders after Step returns. A behaviour callback that throws is logged as an error with
+// its object's name and the frame goes on with the next callback.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  explicit Scene(std::uint64_t randomSeed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // ---- objects ----
+  // A new active object (under parent, keeping a local pose of identity).
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Builds the prefab under parent and runs the creation step for the new tree.
+  GameObject& Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
+  GameObject& Instantiate(const PrefabRef& prefab, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+  // A copy of a live object, built by the prefab that built the original.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+  // Destroys at the end of the frame: the object, its descendants and their components.
+  void Destroy(GameObject& object);
+  // Destroys one component at the end of the frame (a Transform cannot be destroyed).
+  void Destroy(Component& component);
+  // Keeps a root object (and its tree) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // The first active object with the tag, or nullptr.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The first active object with the name, or nullptr.
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // ---- loading ----
+  // Replaces the scene: every object not kept across loads is destroyed, systems drop the old
+  // scene's state, then the builder runs and the creation step follows. Inside a frame this
+  // happens at the end of the frame.
+  void Load(std::string name, Builder builder);
+  // Loads the current scene again from its builder.
+  void Reload();
+  const std::string& name() const { return name_; }
+  bool loadPending() const { return loadRequested_; }
+
+  // ---- the frame ----
+  void Step(float frameSeconds);
+  // Draws the frame through every system's Render hook (hosts with a framebuffer call this).
+  void Render(int framebufferWidth, int framebufferHeight);
+  // Tells every behaviour that the application was paused or resumed.
+  void SendApplicationPause(bool paused);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Random& random() { return random_; }
+
+  // ---- installed systems and services ----
+  // Installs a T owned by the scene; a SceneSystem also joins the frame, in installation order.
+  template <class T, class... Args>
+  T& Emplace(Args&&... args);
+  template <class T>
+  T* Get() const;
+  // Like Get, but a missing T is an InvalidOperationException.
+  template <class T>
+  T& Require() const;
+
+  // Runs one callback of a component, logging an exception with the object's name.
+  template <class F>
+  void Guard(const Component& component, const char* callback, F&& f);
+
+  // ---- used by GameObject and Component ----
+  void OnComponentAttached(Component& component);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  bool building() const { return buildDepth_ > 0; }
+
+  // While alive, components attached anywhere wait for one creation step at the end.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope() noexcept(false);
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+ private:
+  void RunStarts();
+  void CreationStep();
+  void ProcessDestroyed();
+  void DoLoad();
+  void MarkDestroyed(GameObject& object);
+  template <class Fn>
+  void ForEachBehaviour(Fn&& fn, const char* callback);
+
+  Time time_;
+  Scheduler scheduler_{time_};
+  Random random_;
+  std::string name_;
+  Builder builder_;
+  bool loadRequested_ = false;
+  bool inFrame_ = false;
+  int buildDepth_ = 0;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // every object, in creation order
+  std::vector<Behaviour*> behaviours_;                // every live behaviour, in attach order
+  std::vector<Ref<Component>> pendingAwake_;          // attached while building
+  std::vector<Ref<Component>> pendingStart_;          // enabled, not yet started
+  std::vector<Ref<GameObject>> destroyObjects_;       // asked for, not yet freed
+  std::vector<Ref<Component>> destroyComponents_;
+  bool anythingDestroyed_ = false;
+
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::type_index> serviceOrder_;  // installation order, for teardown
+  std::vector<SceneSystem*> systems_;          // frame hooks, in installation order
+};
+
+// ---- template definitions ----
+
+template <class T, class... Args>
+T& Scene::Emplace(Args&&... args) {
+  auto owned = std::make_shared<T>(std::forward<Args>(args)...);
+  T& ref = *owned;
+  auto key = std::type_index(typeid(T));
+  if (services_.count(key)) throw InvalidOperationException("A system of this type is already installed.");
+  services_[key] = owned;
+  serviceOrder_.push_back(key);
+  if constexpr (std::is_base_of_v<SceneSystem, T>) systems_.push_back(&ref);
+  return ref;
+}
+
+template <class T>
+T* Scene::Get() const {
+  auto it = services_.find(std::type_index(typeid(T)));
+  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T& Scene::Require() const {
+  if (T* t = Get<T>()) return *t;
+  throw InvalidOperationException(std::string("Not installed on this scene: ") + typeid(T).name());
+}
+
+template <class F>
+void Scene::Guard(const Component& component, const char* callback, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error("Exception in {} of '{}': {}", callback, component.gameObject().name(), e.what());
+  }
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (const auto& go : objects_) {
+    if (go->IsDestroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+    if (T* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& go : objects_) {
+    if (go->IsDestroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
+    for (T* t : go->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw ArgumentOutOfRangeException("index");
+  return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::find(sib.begin(), sib.end(), this));
+  if (index < 0 || index > static_cast<int>(sib.size())) index = static_cast<int>(sib.size());
+  sib.insert(sib.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : current->children_)
+      if (c->gameObject().name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(*this))
+    throw InvalidOperationException("A transform cannot become a child of its own descendant.");
+  Vec3 wp;
+  Quat wr;
+  Vec3 ws;
+  if (worldPositionStays) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
+  DetachFromParent();
+  parent_ = parent;
+  if (parent) parent->children_.push_back(this);
+  if (worldPositionStays) {
+    if (parent) {
+      Quat pr = parent->rotation();
+      localRotation_ = glm::normalize(glm::inverse(pr) * wr);
+      localPosition_ = parent->InverseTransformPoint(wp);
+      Vec3 ps = parent->lossyScale();
+      localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+    } else {
+      localPosition_ = wp;
+      localRotation_ = wr;
+      localScale_ = ws;
+    }
+  }
+  MarkDirty();
+  gameObject().RefreshActiveInHierarchy();
+}
+
+void Transform::MarkDirty() {
+  ++version_;
+  if (dirty_) {
+    // Descendants are stale already; their versions still move so observers see the change.
+    for (Transform* c : children_) c->MarkDirty();
+    return;
+  }
+  dirty_ = true;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  MarkDirty();
+}
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  MarkDirty();
+}
+void Transform::SetLocalScale(const Vec3& s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+  if (dirty_) {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    dirty_ = false;
+  }
+  return world_;
+}
+
+Vec3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  return Vec3(localToWorldMatrix()[3]);
+}
+
+void Transform::SetPosition(const Vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  MarkDirty();
+}
+
+Quat Transform::rotation() const {
+  Quat q = localRotation_;
+  for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+  return q;
+}
+
+void Transform::SetRotation(const Quat& q) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  MarkDirty();
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;
+  return s;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
+}
+Vec3 Transform::TransformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0.0f)); }
+Vec3 Transform::InverseTransformVector(const Vec3& v) const {
+  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(v, 0.0f));
+}
+
+void Transform::Translate(const Vec3& delta, bool worldSpace) {
+  SetPosition(position() + (worldSpace ? delta : TransformDirection(delta)));
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, bool worldSpace) {
+  Quat r = math::Euler(eulerDegrees);
+  if (worldSpace)
+    SetRotation(r * rotation());
+  else
+    SetLocalRotation(localRotation_ * r);
+}
+
+void Transform::LookAt(const Vec3& worldTarget, const Vec3& worldUp) {
+  Vec3 d = worldTarget - position();
+  if (glm::dot(d, d) < 1e-12f) return;
+  SetRotation(math::LookRotation(d, worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Transform: position, rotation and scale of a GameObject, relative to its parent. World values
+// are derived lazily from a cached matrix that is marked stale when a local value or an ancestor
+// changes.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  Transform* parent() const { return parent_; }
+  // Reparents; with worldPositionStays the world pose is kept, otherwise the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  // The direct child with this name, or a path "a/b/c" below this transform.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  Transform& root();
+
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& p);
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& q);
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& s);
+  Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+
+  Vec3 position() const;
+  void SetPosition(const Vec3& p);
+  Quat rotation() const;
+  void SetRotation(const Quat& q);
+  Vec3 eulerAngles() const { return math::EulerAngles(rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
+  Vec3 lossyScale() const;
+  void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+  Vec3 forward() const { return rotation() * math::Forward; }
+  Vec3 right() const { return rotation() * math::Right; }
+  Vec3 up() const { return rotation() * math::Up; }
+  void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
+
+  const Mat4& localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+  Vec3 TransformPoint(const Vec3& p) const;
+  Vec3 InverseTransformPoint(const Vec3& p) const;
+  Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }  // unscaled
+  Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+  Vec3 TransformVector(const Vec3& v) const;  // scaled, not translated
+  Vec3 InverseTransformVector(const Vec3& v) const;
+
+  void Translate(const Vec3& delta, bool worldSpace = false);
+  void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
+  // Turns so that +z points at the target, +y towards worldUp.
+  void LookAt(const Vec3& worldTarget, const Vec3& worldUp = math::Up);
+  void LookAt(const Transform& target, const Vec3& worldUp = math::Up) { LookAt(target.position(), worldUp); }
+
+  // Incremented on every change of this transform's world pose; lets systems skip unchanged work.
+  unsigned version() const { return version_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void MarkDirty();
+  void DetachFromParent();
+
+  Transform* parent_ = nullptr;       // non-owning; the scene keeps parent and children in step
+  std::vector<Transform*> children_;  // in sibling order
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1.0f};
+  mutable Mat4 world_{1.0f};          // cached local-to-world matrix
+  mutable bool dirty_ = true;         // world_ is stale; if set, every descendant's is too
+  unsigned version_ = 0;
+};
+
+}  // namespace engine
