@@ -11,7 +11,8 @@ class ArgumentOutOfRangeException : public std::out_of_range {
  public:
   ArgumentOutOfRangeException(std::string paramName, const std::string& message = {})
       : std::out_of_range(message.empty() ? "Specified argument was out of the range of valid "
-                                            "values. (Parameter '" + paramName + "')"
+                                            "values. (Parameter '" +
+                                                paramName + "')"
                                           : message + " (Parameter '" + paramName + "')"),
         paramName_(std::move(paramName)) {}
   const std::string& ParamName() const { return paramName_; }

@@ -36,7 +36,8 @@ class Event {
     auto snapshot = entries_;
     for (const Entry& e : snapshot) {
       if (e.owned && e.owner.expired()) continue;
-      bool stillSubscribed = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
+      bool stillSubscribed = std::any_of(entries_.begin(), entries_.end(),
+                                         [&](const Entry& x) { return x.id == e.id; });
       if (stillSubscribed) e.handler(args...);
     }
   }

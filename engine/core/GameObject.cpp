@@ -14,8 +14,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-  if (IsDestroyRequested()) throw InvalidOperationException("Cannot add a component to a destroyed object '" + name_ + "'.");
-  if (dynamic_cast<Transform*>(component.get())) throw InvalidOperationException("An object has exactly one Transform.");
+  if (IsDestroyRequested())
+    throw InvalidOperationException("Cannot add a component to a destroyed object '" + name_ +
+                                    "'.");
+  if (dynamic_cast<Transform*>(component.get()))
+    throw InvalidOperationException("An object has exactly one Transform.");
   component->gameObject_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
@@ -46,18 +49,28 @@ void GameObject::RefreshActiveInHierarchy() {
     }
   }
   // Callbacks may reparent children; walk a copy.
-  std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
+  std::vector<Ref<Transform>> children(transform_->children().begin(),
+                                       transform_->children().end());
   for (const auto& child : children)
-    if (Transform* t = child.Get(); t && t->parent() == transform_) t->gameObject().RefreshActiveInHierarchy();
+    if (Transform* t = child.Get(); t && t->parent() == transform_)
+      t->gameObject().RefreshActiveInHierarchy();
 }
 
 // ---- Component ----
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;

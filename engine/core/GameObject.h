@@ -110,8 +110,10 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   auto visit = [&](auto& self, const GameObject& go) -> void {
     if (!includeInactive && !go.activeInHierarchy_) return;
-    for (T* t : go.GetComponents<T>()) out.push_back(t);
-    for (Transform* child : go.transform_->children()) self(self, child->gameObject());
+    for (T* t : go.GetComponents<T>())
+      out.push_back(t);
+    for (Transform* child : go.transform_->children())
+      self(self, child->gameObject());
   };
   visit(visit, *this);
   return out;

@@ -26,9 +26,12 @@ LogCapture*& ActiveCapture() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::err;
 }
@@ -36,14 +39,21 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (LogCapture* capture = ActiveCapture()) capture->entries_.push_back({level, std::string(message)});
+  if (LogCapture* capture = ActiveCapture())
+    capture->entries_.push_back({level, std::string(message)});
   Logger().log(ToSpd(level), "{}", message);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { Logger().set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+  Logger().set_level(ToSpd(level));
+}
 
-LogCapture::LogCapture() : outer_(ActiveCapture()) { ActiveCapture() = this; }
-LogCapture::~LogCapture() { ActiveCapture() = outer_; }
+LogCapture::LogCapture() : outer_(ActiveCapture()) {
+  ActiveCapture() = this;
+}
+LogCapture::~LogCapture() {
+  ActiveCapture() = outer_;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
@@ -52,8 +62,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(
-      std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [&](const LogEntry& e) { return e.level == level; }));
 }
 
 }  // namespace engine

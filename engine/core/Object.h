@@ -46,8 +46,7 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.Get()) {
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.Get()) {
     if (ptr_) life_ = static_cast<const Object*>(ptr_)->Life();
   }
 
@@ -72,11 +71,12 @@ class Ref {
  private:
   T& Checked() const {
     T* p = Get();
-    if (!p) throw MissingReferenceException("The object referenced has been destroyed or was never set.");
+    if (!p)
+      throw MissingReferenceException("The object referenced has been destroyed or was never set.");
     return *p;
   }
 
-  T* ptr_ = nullptr;             // valid only while life_ has not expired
+  T* ptr_ = nullptr;               // valid only while life_ has not expired
   std::weak_ptr<LifeToken> life_;  // the target's life token
 };
 

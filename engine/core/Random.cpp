@@ -18,9 +18,13 @@ std::uint32_t Random::NextUInt() {
   return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
 }
 
-double Random::NextDouble() { return NextUInt() / 4294967296.0; }
+double Random::NextDouble() {
+  return NextUInt() / 4294967296.0;
+}
 
-float Random::value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float Random::value() {
+  return static_cast<float>(NextUInt() / 4294967295.0);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -28,7 +32,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
   // Rejection keeps the draw unbiased.
   std::uint64_t limit = (0x100000000ULL / span) * span;
   std::uint64_t r;
-  do r = NextUInt();
+  do
+    r = NextUInt();
   while (r >= limit);
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(r % span));
 }

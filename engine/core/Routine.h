@@ -38,12 +38,12 @@ class Routine;
 struct RoutineWait {
   enum class Kind { None, Seconds, Realtime, Frame, Until, While, Child };
   Kind kind = Kind::None;
-  float seconds = 0.0f;              // Seconds / Realtime duration
-  double resumeAt = 0.0;             // set by the scheduler when the wait begins
-  long fromFrame = 0;                // the frame in which the wait began
-  bool armed = false;                // resumeAt and fromFrame are set
-  std::function<bool()> condition;   // Until / While
-  std::shared_ptr<Routine> child;    // Child: a nested routine to finish first
+  float seconds = 0.0f;             // Seconds / Realtime duration
+  double resumeAt = 0.0;            // set by the scheduler when the wait begins
+  long fromFrame = 0;               // the frame in which the wait began
+  bool armed = false;               // resumeAt and fromFrame are set
+  std::function<bool()> condition;  // Until / While
+  std::shared_ptr<Routine> child;   // Child: a nested routine to finish first
 };
 
 class Routine {
@@ -52,13 +52,17 @@ class Routine {
     RoutineWait wait;
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitForSeconds w) { return Set(RoutineWait::Kind::Seconds, w.seconds); }
+    std::suspend_always await_transform(WaitForSeconds w) {
+      return Set(RoutineWait::Kind::Seconds, w.seconds);
+    }
     std::suspend_always await_transform(WaitForSecondsRealtime w) {
       return Set(RoutineWait::Kind::Realtime, w.seconds);
     }

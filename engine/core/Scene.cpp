@@ -9,10 +9,12 @@ Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) {}
 Scene::~Scene() {
   // Objects go first, with their callbacks, while the systems they talk to still exist.
   inFrame_ = false;
-  for (auto& go : objects_) MarkDestroyed(*go);
+  for (auto& go : objects_)
+    MarkDestroyed(*go);
   ProcessDestroyed();
   systems_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+    services_.erase(*it);
 }
 
 // ---- creation ----
@@ -47,11 +49,14 @@ GameObject& Scene::Instantiate(const PrefabRef& prefab, const Vec3& position, co
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
   if (!original.sourcePrefab())
-    throw InvalidOperationException("'" + original.name() + "' was not built by a prefab and cannot be copied.");
+    throw InvalidOperationException("'" + original.name() +
+                                    "' was not built by a prefab and cannot be copied.");
   return Instantiate(original.sourcePrefab(), parent);
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() noexcept(false) {
   if (--scene_.buildDepth_ == 0) scene_.CreationStep();
@@ -82,7 +87,8 @@ void Scene::ActivateComponent(Component& c) {
     c.awake_ = true;
     Guard(c, "Awake", [&] { c.Awake(); });
   }
-  if (c.enabled_ && !c.enabledNotified_ && c.gameObject().activeInHierarchy() && !c.IsDestroyRequested()) {
+  if (c.enabled_ && !c.enabledNotified_ && c.gameObject().activeInHierarchy() &&
+      !c.IsDestroyRequested()) {
     c.enabledNotified_ = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) pendingStart_.emplace_back(c);
@@ -116,15 +122,20 @@ void Scene::MarkDestroyed(GameObject& go) {
   go.destroyRequested_ = true;
   anythingDestroyed_ = true;
   destroyObjects_.emplace_back(go);
-  for (auto& c : go.components_) c->destroyRequested_ = true;
-  for (Transform* child : go.transform().children()) MarkDestroyed(child->gameObject());
+  for (auto& c : go.components_)
+    c->destroyRequested_ = true;
+  for (Transform* child : go.transform().children())
+    MarkDestroyed(child->gameObject());
 }
 
-void Scene::Destroy(GameObject& object) { MarkDestroyed(object); }
+void Scene::Destroy(GameObject& object) {
+  MarkDestroyed(object);
+}
 
 void Scene::Destroy(Component& component) {
   if (dynamic_cast<Transform*>(&component)) {
-    Log::Error("Destroying the Transform of '{}' is not allowed; destroy the object instead.", component.name());
+    Log::Error("Destroying the Transform of '{}' is not allowed; destroy the object instead.",
+               component.name());
     return;
   }
   if (component.destroyRequested_) return;
@@ -135,7 +146,8 @@ void Scene::Destroy(Component& component) {
 
 void Scene::DontDestroyOnLoad(GameObject& object) {
   if (object.transform().parent()) {
-    Log::Warning("DontDestroyOnLoad only works for root objects; '{}' has a parent.", object.name());
+    Log::Warning("DontDestroyOnLoad only works for root objects; '{}' has a parent.",
+                 object.name());
     return;
   }
   object.persistent_ = true;
@@ -158,8 +170,10 @@ void Scene::ProcessDestroyed() {
     for (const auto& ref : objects) {
       GameObject* go = ref.Get();
       if (!go) continue;
-      for (size_t i = 0; i < go->components_.size(); ++i) farewell(*go->components_[i]);
-      for (SceneSystem* s : systems_) s->ObjectDestroyed(*go);
+      for (size_t i = 0; i < go->components_.size(); ++i)
+        farewell(*go->components_[i]);
+      for (SceneSystem* s : systems_)
+        s->ObjectDestroyed(*go);
     }
 
     // Nothing may point at what is freed: unlink it from the tree and the frame lists first.
@@ -172,7 +186,8 @@ void Scene::ProcessDestroyed() {
       auto& list = c->gameObject().components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->destroyRequested_; });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& go) { return go->destroyRequested_; });
   }
 }
 
@@ -187,7 +202,8 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& go : objects_)
-    if (!go->destroyRequested_ && go->activeInHierarchy() && go->tag() == tag) out.push_back(go.get());
+    if (!go->destroyRequested_ && go->activeInHierarchy() && go->tag() == tag)
+      out.push_back(go.get());
   return out;
 }
 
@@ -218,7 +234,8 @@ void Scene::Reload() {
 
 void Scene::DoLoad() {
   loadRequested_ = false;
-  for (SceneSystem* s : systems_) s->SceneUnloading();
+  for (SceneSystem* s : systems_)
+    s->SceneUnloading();
   for (auto& go : objects_)
     if (!go->transform().parent() && !go->persistent_) MarkDestroyed(*go);
   ProcessDestroyed();
@@ -235,7 +252,9 @@ void Scene::ForEachBehaviour(Fn&& fn, const char* callback) {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->started_ || b->destroyRequested_ || !b->enabled_ || !b->gameObject_->activeInHierarchy()) continue;
+    if (!b->started_ || b->destroyRequested_ || !b->enabled_ ||
+        !b->gameObject_->activeInHierarchy())
+      continue;
     try {
       fn(*b);
     } catch (const std::exception& e) {
@@ -255,27 +274,33 @@ void Scene::Step(float frameSeconds) {
   time_.time_ += time_.deltaTime_;
   ++time_.frameCount_;
 
-  for (SceneSystem* s : systems_) s->BeforeFrame();
+  for (SceneSystem* s : systems_)
+    s->BeforeFrame();
   RunStarts();
 
   time_.fixedAccumulator_ += time_.deltaTime_;
   const int maxSteps = static_cast<int>(time_.maximumDeltaTime_ / time_.fixedDeltaTime_) + 1;
-  for (int step = 0; step < maxSteps && time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_; ++step) {
+  for (int step = 0; step < maxSteps && time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_;
+       ++step) {
     time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
     time_.fixedTime_ += time_.fixedDeltaTime_;
     time_.inFixedStep_ = true;
     ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
-    for (SceneSystem* s : systems_) s->FixedStep(time_.fixedDeltaTime_);
+    for (SceneSystem* s : systems_)
+      s->FixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
   }
-  if (time_.fixedAccumulator_ > time_.fixedDeltaTime_) time_.fixedAccumulator_ = 0.0;  // the cap dropped time
+  if (time_.fixedAccumulator_ > time_.fixedDeltaTime_)
+    time_.fixedAccumulator_ = 0.0;  // the cap dropped time
 
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); }, "Update");
   scheduler_.Step();
-  for (SceneSystem* s : systems_) s->AfterUpdate();
+  for (SceneSystem* s : systems_)
+    s->AfterUpdate();
   ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
-  for (SceneSystem* s : systems_) s->AfterLateUpdate();
+  for (SceneSystem* s : systems_)
+    s->AfterLateUpdate();
 
   ProcessDestroyed();
   inFrame_ = false;
@@ -283,7 +308,8 @@ void Scene::Step(float frameSeconds) {
 }
 
 void Scene::Render(int framebufferWidth, int framebufferHeight) {
-  for (SceneSystem* s : systems_) s->Render(framebufferWidth, framebufferHeight);
+  for (SceneSystem* s : systems_)
+    s->Render(framebufferWidth, framebufferHeight);
 }
 
 void Scene::SendApplicationPause(bool paused) {

@@ -166,7 +166,8 @@ T& Scene::Emplace(Args&&... args) {
   auto owned = std::make_shared<T>(std::forward<Args>(args)...);
   T& ref = *owned;
   auto key = std::type_index(typeid(T));
-  if (services_.count(key)) throw InvalidOperationException("A system of this type is already installed.");
+  if (services_.count(key))
+    throw InvalidOperationException("A system of this type is already installed.");
   services_[key] = owned;
   serviceOrder_.push_back(key);
   if constexpr (std::is_base_of_v<SceneSystem, T>) systems_.push_back(&ref);
@@ -208,7 +209,8 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& go : objects_) {
     if (go->IsDestroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
-    for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (T* t : go->GetComponents<T>())
+      out.push_back(t);
   }
   return out;
 }

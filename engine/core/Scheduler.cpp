@@ -12,7 +12,9 @@ namespace {
 constexpr double kDueTolerance = 1e-6;
 }  // namespace
 
-double Scheduler::Now(bool unscaled) const { return unscaled ? time_.unscaledTime() : time_.time(); }
+double Scheduler::Now(bool unscaled) const {
+  return unscaled ? time_.unscaledTime() : time_.time();
+}
 
 ScheduleId Scheduler::Add(std::unique_ptr<Entry> e) {
   e->id = ++nextId_;
@@ -21,7 +23,8 @@ ScheduleId Scheduler::Add(std::unique_ptr<Entry> e) {
   return id;
 }
 
-ScheduleId Scheduler::Invoke(const Component& owner, float delaySeconds, std::function<void()> fn, bool unscaled) {
+ScheduleId Scheduler::Invoke(const Component& owner, float delaySeconds, std::function<void()> fn,
+                             bool unscaled) {
   auto e = std::make_unique<Entry>();
   e->kind = Kind::Call;
   e->ownerLife = owner.Life();
@@ -78,7 +81,8 @@ bool Scheduler::IsScheduled(ScheduleId id) const {
 
 void Scheduler::Clear() {
   if (stepping_) {
-    for (auto& e : entries_) e->finished = true;
+    for (auto& e : entries_)
+      e->finished = true;
   } else {
     entries_.clear();
   }
@@ -93,14 +97,18 @@ void Scheduler::Arm(RoutineWait& w) const {
 bool Scheduler::WaitIsOver(Routine& r) {
   RoutineWait& w = r.promise().wait;
   switch (w.kind) {
-    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::None:
+      return true;
     case RoutineWait::Kind::Seconds:
     case RoutineWait::Kind::Realtime:
       return time_.frameCount() > w.fromFrame &&
              Now(w.kind == RoutineWait::Kind::Realtime) + kDueTolerance >= w.resumeAt;
-    case RoutineWait::Kind::Frame: return time_.frameCount() > w.fromFrame;
-    case RoutineWait::Kind::Until: return w.condition();
-    case RoutineWait::Kind::While: return !w.condition();
+    case RoutineWait::Kind::Frame:
+      return time_.frameCount() > w.fromFrame;
+    case RoutineWait::Kind::Until:
+      return w.condition();
+    case RoutineWait::Kind::While:
+      return !w.condition();
     case RoutineWait::Kind::Child: {
       Routine& child = *w.child;
       if (!child.done() && !child.promise().wait.armed) {
@@ -142,7 +150,8 @@ void Scheduler::Advance(Entry& e) {
 }
 
 void Scheduler::Report(const Entry& e, const std::exception& ex) const {
-  std::string who = e.ownerLife.expired() ? std::string("(destroyed)") : e.owner->gameObject().name();
+  std::string who =
+      e.ownerLife.expired() ? std::string("(destroyed)") : e.owner->gameObject().name();
   Log::Error("Exception in a scheduled call of '{}': {}", who, ex.what());
 }
 
@@ -152,8 +161,8 @@ void Scheduler::Step() {
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
     if (e.finished) continue;
-    if (e.ownerLife.expired()) {
-      e.finished = true;
+    if (e.ownerLife.expired() || e.owner->IsDestroyRequested()) {
+      e.finished = true;  // a destroyed owner's calls end at once, not only when it is freed
       continue;
     }
     try {

@@ -22,9 +22,12 @@ class Scheduler {
 
   // Calls fn once, delaySeconds of game time from now (in the next scheduler step at the
   // earliest). With unscaled, the delay is counted in unscaled time.
-  ScheduleId Invoke(const Component& owner, float delaySeconds, std::function<void()> fn, bool unscaled = false);
-  // Calls fn after firstAfter seconds, then every `every` seconds, until cancelled or the owner dies.
-  ScheduleId InvokeRepeating(const Component& owner, float firstAfter, float every, std::function<void()> fn);
+  ScheduleId Invoke(const Component& owner, float delaySeconds, std::function<void()> fn,
+                    bool unscaled = false);
+  // Calls fn after firstAfter seconds, then every `every` seconds, until cancelled or the owner
+  // dies.
+  ScheduleId InvokeRepeating(const Component& owner, float firstAfter, float every,
+                             std::function<void()> fn);
   // Starts a routine: its first step runs now, within this call.
   ScheduleId StartRoutine(const Component& owner, Routine routine);
 
@@ -50,7 +53,7 @@ class Scheduler {
     float every;                         // Repeating: period
     bool unscaled;                       // Call: count unscaled time
     std::function<void()> fn;
-    std::shared_ptr<Routine> routine;    // Routine
+    std::shared_ptr<Routine> routine;  // Routine
     bool finished = false;
   };
 

@@ -51,7 +51,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform& Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return *t;
 }
 
@@ -83,7 +84,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localRotation_ = glm::normalize(glm::inverse(pr) * wr);
       localPosition_ = parent->InverseTransformPoint(wp);
       Vec3 ps = parent->lossyScale();
-      localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+      localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
+                     ps.z != 0 ? ws.z / ps.z : 0};
     } else {
       localPosition_ = wp;
       localRotation_ = wr;
@@ -98,11 +100,13 @@ void Transform::MarkDirty() {
   ++version_;
   if (dirty_) {
     // Descendants are stale already; their versions still move so observers see the change.
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_)
+      c->MarkDirty();
     return;
   }
   dirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+  for (Transform* c : children_)
+    c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
@@ -140,7 +144,8 @@ void Transform::SetPosition(const Vec3& p) {
 
 Quat Transform::rotation() const {
   Quat q = localRotation_;
-  for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    q = t->localRotation_ * q;
   return q;
 }
 
@@ -156,15 +161,20 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
-  for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    s *= t->localScale_;
   return s;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+  return Vec3(localToWorldMatrix() * Vec4(p, 1.0f));
+}
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
 }
-Vec3 Transform::TransformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0.0f)); }
+Vec3 Transform::TransformVector(const Vec3& v) const {
+  return Vec3(localToWorldMatrix() * Vec4(v, 0.0f));
+}
 Vec3 Transform::InverseTransformVector(const Vec3& v) const {
   return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(v, 0.0f));
 }

@@ -66,7 +66,9 @@ class Transform final : public Component {
   void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
   // Turns so that +z points at the target, +y towards worldUp.
   void LookAt(const Vec3& worldTarget, const Vec3& worldUp = math::Up);
-  void LookAt(const Transform& target, const Vec3& worldUp = math::Up) { LookAt(target.position(), worldUp); }
+  void LookAt(const Transform& target, const Vec3& worldUp = math::Up) {
+    LookAt(target.position(), worldUp);
+  }
 
   // Incremented on every change of this transform's world pose; lets systems skip unchanged work.
   unsigned version() const { return version_; }
@@ -82,8 +84,8 @@ class Transform final : public Component {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
-  mutable Mat4 world_{1.0f};          // cached local-to-world matrix
-  mutable bool dirty_ = true;         // world_ is stale; if set, every descendant's is too
+  mutable Mat4 world_{1.0f};   // cached local-to-world matrix
+  mutable bool dirty_ = true;  // world_ is stale; if set, every descendant's is too
   unsigned version_ = 0;
 };
 

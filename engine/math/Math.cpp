@@ -5,17 +5,27 @@
 
 namespace engine::math {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+  return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
@@ -31,7 +41,9 @@ bool Approximately(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-45f * 8.0f);
 }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta) {
   Vec3 d = target - current;
@@ -91,7 +103,9 @@ Quat Euler(float x, float y, float z) {
   Quat qz = glm::angleAxis(z * Deg2Rad, Forward);
   return qy * qx * qz;
 }
-Quat Euler(const Vec3& d) { return Euler(d.x, d.y, d.z); }
+Quat Euler(const Vec3& d) {
+  return Euler(d.x, d.y, d.z);
+}
 
 Vec3 EulerAngles(const Quat& q) {
   // Inverse of y * x * z: read the rotation matrix.
@@ -116,7 +130,9 @@ Vec3 EulerAngles(const Quat& q) {
   return {wrap(x), wrap(y), wrap(z)};
 }
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * Deg2Rad, SafeNormalize(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+  return glm::angleAxis(degrees * Deg2Rad, SafeNormalize(axis));
+}
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
   Vec3 f = SafeNormalize(forward);
@@ -142,7 +158,9 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
   return glm::normalize(Quat(1.0f + d, c.x, c.y, c.z));
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+  return glm::slerp(a, b, Clamp01(t));
+}
 
 float Angle(const Quat& a, const Quat& b) {
   float d = std::min(std::abs(glm::dot(a, b)), 1.0f);

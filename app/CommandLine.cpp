@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: oiljet [options]\n"
+         "  --help              show this text\n"
+         "  --headless          run without a window (pictures through --screenshot)\n"
+         "  --development       development build: debug menu and development scenes\n"
+         "  --scene NAME        start a development scene (smoke, render-test, idle-sandbox)\n"
+         "  --data-dir DIR      keep saved progress and settings in DIR\n"
+         "  --resources DIR     read resources (master data, sounds) from DIR\n"
+         "  --screenshot FILE   write a PNG of what the player sees at the time given by --at\n"
+         "  --at SECONDS        game time of the screenshot (default 0)\n"
+         "  --frames N          headless: stop after N frames\n"
+         "  --seconds T         headless: stop at game time T\n"
+         "  --seed N            seed of the random source (default 1)\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--development") {
+      o.development = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(o.resourcesDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotPath)) return std::nullopt;
+    } else if (a == "--at" || a == "--seconds") {
+      double d = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, d) || d < 0) {
+        error = a + " needs a non-negative number, not '" + v + "'";
+        return std::nullopt;
+      }
+      (a == "--at" ? o.screenshotAt : o.seconds) = d;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a non-negative whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.seed)) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;
+  return o;
+}
+
+}  // namespace app

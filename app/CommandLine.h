@@ -1,0 +1,29 @@
+// CommandLine: the options of the oiljet executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;            // print the options and quit
+  bool headless = false;        // no window
+  bool development = false;     // a development build: debug tools on
+  std::string scene;            // a development scene by name; empty = the game
+  std::string dataDir;          // where saved data lives; empty = the user's data directory
+  std::string resourcesDir;     // where resources are read from; empty = found next to the program
+  std::string screenshotPath;   // write a PNG of the frame at screenshotAt
+  double screenshotAt = -1;     // game time of the screenshot
+  int frames = -1;              // stop after this many frames (headless); -1 = no limit
+  double seconds = -1;          // stop at this game time (headless); -1 = no limit
+  unsigned long long seed = 1;  // the random source's seed
+};
+
+// Parses argv; on a bad option returns nullopt and fills error.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The text printed by --help.
+std::string HelpText();
+
+}  // namespace app

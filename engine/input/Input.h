@@ -1,0 +1,59 @@
+// Input: the primary pointer (the finger; the mouse on the desktop). Hosts, tests and the bot feed
+// pointer events between frames; at the start of each frame the scene samples them, so a press
+// and a release that both happen between two frames are both seen in the next one.
+// Screen positions are in pixels with the origin at the bottom-left corner.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Scene;
+
+class Input : public SceneSystem {
+ public:
+  static Input& Of(Scene& scene);
+
+  // ---- read by the game, stable for the whole frame ----
+  // The pointer went down during the frame (button 0 is the primary pointer).
+  bool GetMouseButtonDown(int button = 0) const { return button == 0 && down_; }
+  // The pointer is held at the end of the sampled events.
+  bool GetMouseButton(int button = 0) const { return button == 0 && held_; }
+  // The pointer was released during the frame.
+  bool GetMouseButtonUp(int button = 0) const { return button == 0 && up_; }
+  Vec2 mousePosition() const { return position_; }
+  int touchCount() const { return held_ || down_ ? 1 : 0; }
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void SetMultiTouchEnabled(bool value) { multiTouch_ = value; }
+
+  // ---- fed by hosts, tests and the bot ----
+  void PointerDown(Vec2 screenPosition);
+  void PointerMove(Vec2 screenPosition);
+  void PointerUp(Vec2 screenPosition);
+  // Marks a press as taken by the UI, so the world does not also react to it (the press and its
+  // release still show in the state above; IsPointerOverUI tells the game to ignore them).
+  void ClaimPointerForUI(bool claimed) { claimedByUI_ = claimed; }
+  bool IsPointerClaimedByUI() const { return claimedByUI_; }
+
+  void BeforeFrame() override;
+
+ private:
+  enum class Kind { Down, Move, Up };
+  struct PointerEvent {
+    Kind kind;
+    Vec2 position;
+  };
+  std::vector<PointerEvent> queue_;  // events since the last frame, in order
+  bool pressed_ = false;             // pointer state after every queued event
+  bool down_ = false;
+  bool held_ = false;
+  bool up_ = false;
+  bool multiTouch_ = true;
+  bool claimedByUI_ = false;  // the current press began on a UI control
+  Vec2 position_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+// Objects, queries, prefabs and scene loading.
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Prefab;
+using engine::Ref;
+using engine::Scene;
+using engine::Vec3;
+
+class Tagged : public engine::Behaviour {};
+
+TEST(Scene, ReloadKeepsOnlyObjectsMarkedToSurvive) {
+  Scene scene;
+  int builds = 0;
+  Ref<GameObject> kept, dropped;
+  scene.Load("main", [&](Scene& s) {
+    ++builds;
+    auto& d = s.CreateGameObject("Level");
+    dropped = &d;
+    if (builds == 1) {
+      auto& k = s.CreateGameObject("Audio");
+      s.DontDestroyOnLoad(k);
+      kept = &k;
+    }
+  });
+  scene.Step(0.02f);
+  Ref<GameObject> firstLevel = dropped;
+  scene.Reload();
+  EXPECT_EQ(builds, 2);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(firstLevel);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(scene.objects().size(), 2u);
+}
+
+TEST(Scene, ReloadAskedDuringAFrameHappensAtItsEnd) {
+  Scene scene;
+  int builds = 0;
+  scene.Load("main", [&](Scene& s) {
+    ++builds;
+    s.CreateGameObject("Level");
+  });
+  scene.Reload();  // outside a frame: at once
+  EXPECT_EQ(builds, 2);
+  struct Reloader : engine::Behaviour {
+    void Update() override { scene().Reload(); }
+  };
+  scene.CreateGameObject("R").AddComponent<Reloader>();
+  scene.Step(0.02f);  // Start only; Update next frame
+  scene.Step(0.02f);
+  EXPECT_EQ(builds, 3);
+}
+
+TEST(Scene, PrefabsBuildFreshTreesAndCopiesComeFromTheSamePrefab) {
+  Scene scene;
+  auto prefab = Prefab::Make("Canister", [](GameObject& root) {
+    root.SetTag("Collectable");
+    root.AddComponent<Tagged>();
+    root.scene().CreateGameObject("Cap", &root.transform()).transform().SetLocalPosition({0, 1, 0});
+  });
+  auto& parent = scene.CreateGameObject("Pile");
+  parent.transform().SetPosition({10, 0, 0});
+  auto& a = scene.Instantiate(prefab, &parent.transform());
+  auto& b = scene.Instantiate(a, nullptr);
+  EXPECT_EQ(a.name(), "Canister");
+  EXPECT_EQ(a.transform().Find("Cap")->position(), Vec3(10, 1, 0));
+  EXPECT_EQ(b.sourcePrefab(), prefab);
+  EXPECT_NE(&b, &a);
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Collectable").size(), 2u);
+  auto& plain = scene.CreateGameObject("Plain");
+  EXPECT_THROW(scene.Instantiate(plain), engine::InvalidOperationException);
+}
+
+TEST(Scene, FindSkipsInactiveAndDestroyedObjects) {
+  Scene scene;
+  auto& a = scene.CreateGameObject("GameController");
+  a.SetTag("GameController");
+  EXPECT_EQ(scene.FindWithTag("GameController"), &a);
+  a.SetActive(false);
+  EXPECT_EQ(scene.FindWithTag("GameController"), nullptr);
+  a.SetActive(true);
+  scene.Destroy(a);
+  EXPECT_EQ(scene.FindWithTag("GameController"), nullptr);
+  EXPECT_EQ(scene.Find("GameController"), nullptr);
+}
+
+TEST(Scene, ComponentQueriesWalkChildrenAndAncestors) {
+  Scene scene;
+  auto& root = scene.CreateGameObject("Root");
+  auto& mid = scene.CreateGameObject("Mid", &root.transform());
+  auto& leaf = scene.CreateGameObject("Leaf", &mid.transform());
+  auto& t = leaf.AddComponent<Tagged>();
+  EXPECT_EQ(root.GetComponentInChildren<Tagged>(), &t);
+  EXPECT_EQ(leaf.GetComponentInParent<engine::Transform>(), &leaf.transform());
+  root.AddComponent<Tagged>();
+  EXPECT_EQ(leaf.GetComponentInParent<Tagged>(), &t);
+  EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 2u);
+  mid.SetActive(false);
+  EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 1u);
+  EXPECT_EQ(root.GetComponentsInChildren<Tagged>(true).size(), 2u);
+}
+
+TEST(Scene, DestroyingOneComponentKeepsTheObject) {
+  Scene scene;
+  auto& go = scene.CreateGameObject("A");
+  auto& t = go.AddComponent<Tagged>();
+  Ref<Tagged> ref(&t);
+  scene.Destroy(t);
+  EXPECT_EQ(go.GetComponent<Tagged>(), nullptr) << "a component being destroyed is no longer found";
+  scene.Step(0.02f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go.components().size(), 1u);
+}
+
+TEST(Scene, SystemsAreInstalledOnceAndFoundByType) {
+  struct Counter : engine::SceneSystem {
+    int frames = 0;
+    void AfterUpdate() override { ++frames; }
+  };
+  Scene scene;
+  auto& c = scene.Emplace<Counter>();
+  EXPECT_EQ(scene.Get<Counter>(), &c);
+  EXPECT_THROW(scene.Emplace<Counter>(), engine::InvalidOperationException);
+  scene.Step(0.02f);
+  scene.Step(0.02f);
+  EXPECT_EQ(c.frames, 2);
+  struct Missing {};
+  EXPECT_THROW(scene.Require<Missing>(), engine::InvalidOperationException);
+}
+
+TEST(Event, SubscribersAreCalledInOrderAndOwnedOnesDieWithTheirOwner) {
+  Scene scene;
+  engine::Event<int> event;
+  std::vector<int> seen;
+  auto& owner = scene.CreateGameObject("Owner");
+  auto id = event.Subscribe([&](int v) { seen.push_back(v); });
+  event.Subscribe(owner, [&](int v) { seen.push_back(v * 10); });
+  event.Invoke(1);
+  scene.Destroy(owner);
+  scene.Step(0.02f);
+  event.Invoke(2);
+  event.Unsubscribe(id);
+  event.Invoke(3);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 2}));
+}
+
+TEST(Random, SameSeedSameSequenceAndRangesHold) {
+  engine::Random a(42), b(42);
+  for (int i = 0; i < 100; ++i) {
+    int v = a.Range(3, 7);
+    EXPECT_EQ(v, b.Range(3, 7));
+    EXPECT_GE(v, 3);
+    EXPECT_LT(v, 7);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Local and world poses, reparenting and directions.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+
+namespace {
+
+using engine::Quat;
+using engine::Scene;
+using engine::Vec3;
+namespace math = engine::math;
+
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Transform, WorldPoseComposesParentPositionRotationAndScale) {
+  Scene scene;
+  auto& parent = scene.CreateGameObject("P").transform();
+  auto& child = scene.CreateGameObject("C", &parent).transform();
+  parent.SetPosition({1, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  parent.SetLocalScale(Vec3(2));
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.position(), {3, 0, 0});
+  ExpectNear(child.forward(), {1, 0, 0});
+  ExpectNear(child.lossyScale(), Vec3(2));
+  ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+  child.SetPosition({1, 5, 0});
+  ExpectNear(child.localPosition(), {0, 2.5f, 0});
+}
+
+TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+  Scene scene;
+  auto& a = scene.CreateGameObject("A").transform();
+  a.SetPosition({5, 0, 0});
+  a.SetEulerAngles({0, 45, 0});
+  auto& item = scene.CreateGameObject("Item").transform();
+  item.SetPosition({6, 1, 0});
+  item.SetParent(&a, true);
+  ExpectNear(item.position(), {6, 1, 0});
+  auto& b = scene.CreateGameObject("B").transform();
+  b.SetPosition({0, 0, 10});
+  Vec3 local = item.localPosition();
+  item.SetParent(&b, false);
+  ExpectNear(item.localPosition(), local);
+  ExpectNear(item.position(), Vec3(0, 0, 10) + local);
+  EXPECT_EQ(b.childCount(), 1);
+  EXPECT_EQ(a.childCount(), 0);
+  EXPECT_THROW(b.SetParent(&item), engine::InvalidOperationException);
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivatesInHierarchy) {
+  Scene scene;
+  auto& off = scene.CreateGameObject("Off");
+  off.SetActive(false);
+  auto& item = scene.CreateGameObject("Item");
+  item.transform().SetParent(&off.transform());
+  EXPECT_TRUE(item.activeSelf());
+  EXPECT_FALSE(item.activeInHierarchy());
+}
+
+TEST(Transform, EulerAnglesRoundTripInTheGameConvention) {
+  struct Case {
+    Vec3 euler;
+    Vec3 forward;
+  };
+  // Yaw turns +z towards +x; pitch turns +z down; roll leaves forward alone.
+  for (const Case& c :
+       {Case{{0, 90, 0}, {1, 0, 0}}, Case{{0, -90, 0}, {-1, 0, 0}}, Case{{90, 0, 0}, {0, -1, 0}},
+        Case{{0, 0, 30}, {0, 0, 1}}, Case{{30, 45, 10}, {0.6124f, -0.5f, 0.6124f}}}) {
+    Quat q = math::Euler(c.euler);
+    ExpectNear(q * math::Forward, c.forward);
+    Quat back = math::Euler(math::EulerAngles(q));
+    EXPECT_NEAR(math::Angle(q, back), 0.0f, 0.05f)
+        << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+  }
+}
+
+TEST(Transform, LookAtPointsForwardAtTheTarget) {
+  Scene scene;
+  auto& t = scene.CreateGameObject("T").transform();
+  t.SetPosition({1, 0, 1});
+  t.LookAt(Vec3(1, 0, 5));
+  ExpectNear(t.forward(), {0, 0, 1});
+  t.LookAt(Vec3(-3, 0, 1));
+  ExpectNear(t.forward(), {-1, 0, 0});
+  ExpectNear(t.up(), {0, 1, 0});
+}
+
+TEST(Math, RotationHelpers) {
+  ExpectNear(math::FromToRotation({0, 0, 1}, {0, 1, 0}) * Vec3(0, 0, 1), {0, 1, 0});
+  ExpectNear(math::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec3(1, 0, 0), {-1, 0, 0});
+  EXPECT_NEAR(math::SignedAngle({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), 90.0f, 1e-3f);
+  EXPECT_NEAR(math::SignedAngle({0, 0, 1}, {-1, 0, 0}, {0, 1, 0}), -90.0f, 1e-3f);
+  ExpectNear(math::Slerp(Vec3(0, 0, 1), Vec3(1, 0, 0), 0.5f), {0.7071f, 0, 0.7071f});
+  ExpectNear(math::Slerp(Vec3(0, 0, 2), Vec3(0, 0, -2), 0.5f),
+             math::Slerp(Vec3(0, 0, 2), Vec3(0, 0, -2), 0.5f));
+  EXPECT_NEAR(glm::length(math::Slerp(Vec3(0, 0, 2), Vec3(0, 0, -2), 0.5f)), 2.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(math::DeltaAngle(350, 10), 20);
+  EXPECT_FLOAT_EQ(math::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
+}
+
+}  // namespace
