@@ -4,7 +4,17 @@
 
 namespace engine {
 
-Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) {}
+namespace {
+// Every live scene, oldest first; the newest is the active one.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
+}  // namespace
+
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+
+Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
   // Objects go first, with their callbacks, while the systems they talk to still exist.
@@ -15,6 +25,7 @@ Scene::~Scene() {
   systems_.clear();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
     services_.erase(*it);
+  std::erase(LiveScenes(), this);
 }
 
 // ---- creation ----

@@ -44,6 +44,10 @@ class Scene {
 
   explicit Scene(std::uint64_t randomSeed = 1);
   ~Scene();
+
+  // The scene the game's tag-found singletons search (GameObject.FindWithTag without a scene):
+  // the most recently created scene that still exists, or nullptr.
+  static Scene* Active();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 

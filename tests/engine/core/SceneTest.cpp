@@ -161,3 +161,18 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scene, TheNewestLiveSceneIsTheActiveOne) {
+  auto a = std::make_unique<Scene>();
+  EXPECT_EQ(Scene::Active(), a.get());
+  auto b = std::make_unique<Scene>();
+  EXPECT_EQ(Scene::Active(), b.get());
+  a.reset();  // out of creation order
+  EXPECT_EQ(Scene::Active(), b.get());
+  b.reset();
+  EXPECT_EQ(Scene::Active(), nullptr);
+}
+
+}  // namespace

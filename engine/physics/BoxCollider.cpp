@@ -1,0 +1,36 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+BoxCollider::BoxCollider(const Vec3& center, const Vec3& size) : center_(center) {
+  SetSize(size);
+}
+
+void BoxCollider::SetCenter(const Vec3& center) {
+  center_ = center;
+  MarkShapeDirty();
+}
+
+void BoxCollider::SetSize(const Vec3& size) {
+  if (!(size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f))
+    throw ArgumentOutOfRangeException("size");
+  size_ = size;
+  MarkShapeDirty();
+}
+
+Shape BoxCollider::MakeWorldShape(const Mat4& m) const {
+  const Vec3 fallback[3] = {math::Right, math::Up, math::Forward};
+  Vec3 axes[3];
+  Vec3 half;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 column(m[i]);
+    const float length = glm::length(column);
+    axes[i] = length > 1e-9f ? column / length : fallback[i];
+    half[i] = size_[i] * 0.5f * length;
+  }
+  return Shape::Box(Vec3(m * Vec4(center_, 1.0f)), axes, half);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// PrefsFileSystem: the file operations the preference store needs, as a seam. The real one is
+// PosixPrefsFileSystem; tests inject one that fails at a chosen step, and a browser host can put
+// the store on browser storage. Depends on the standard library only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The outcome of reading a whole file.
+struct PrefsReadResult {
+  enum class Status { Ok, Missing, Failed };
+  Status status = Status::Missing;  // whether the text is there
+  std::string text;                 // the file's bytes when Ok
+  std::string error;                // the path and the OS reason when Failed
+};
+
+// The outcome of a step that either works or fails with a reason.
+struct PrefsIoResult {
+  std::string error;  // the path and the OS reason; empty on success
+  bool ok() const { return error.empty(); }
+};
+
+// The outcome of moving a file aside.
+struct PrefsMoveResult {
+  std::filesystem::path movedTo;  // the new name of the file on success
+  std::string error;              // the path and the OS reason; empty on success
+  bool ok() const { return error.empty(); }
+};
+
+class PrefsFileSystem {
+ public:
+  virtual ~PrefsFileSystem() = default;
+
+  virtual PrefsReadResult ReadFile(const std::filesystem::path& file) = 0;
+  // Replaces `file` with `text` so that a crash at any instant leaves either the old or the new
+  // content, and the new content is durable once this returns. On failure the old file is
+  // intact and no temporary file is left behind. Called from the store's writer thread.
+  virtual PrefsIoResult WriteAndReplace(const std::filesystem::path& file,
+                                        std::string_view text) = 0;
+  // Renames `file` to a new name beside it that no existing file has ("prefs.json.corrupt-1",
+  // "-2", ...); never overwrites anything.
+  virtual PrefsMoveResult MoveAside(const std::filesystem::path& file) = 0;
+  // Creates the folder and its parents when missing.
+  virtual PrefsIoResult CreateDirectories(const std::filesystem::path& directory) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/resources/Json.h"
+
+#include <fmt/format.h>
+#include <charconv>
+#include <cmath>
+
+namespace engine::json {
+
+namespace {
+
+std::string Describe(const std::string& reason, const std::string& path) {
+  return path.empty() ? reason : fmt::format("{}: {}", path, reason);
+}
+
+}  // namespace
+
+ParseError::ParseError(std::string reason, std::string path)
+    : std::runtime_error(Describe(reason, path)),
+      reason_(std::move(reason)),
+      path_(std::move(path)) {}
+
+ParseError ParseError::Within(std::string_view segment) const {
+  std::string path(segment);
+  if (!path_.empty()) {
+    if (path_.front() != '[') path += '.';
+    path += path_;
+  }
+  return ParseError(reason_, std::move(path));
+}
+
+namespace detail {
+
+double FloatForText(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double shortest = 0;
+  const auto read = std::from_chars(buffer, written.ptr, shortest);
+  // Decimal -> double -> float rounds twice; keep the exact widening when that would change it.
+  if (read.ec != std::errc{} || static_cast<float>(shortest) != value)
+    return static_cast<double>(value);
+  return shortest;
+}
+
+std::string ReasonOf(const std::exception& error) {
+  std::string_view text = error.what();
+  if (text.starts_with("[json.exception.")) {
+    const auto end = text.find("] ");
+    if (end != std::string_view::npos) text.remove_prefix(end + 2);
+  }
+  return std::string(text);
+}
+
+void ThrowWrongType(std::string_view expected, std::string_view actual) {
+  throw ParseError(fmt::format("expected {}, got {}", expected, actual));
+}
+
+void ThrowOutOfRange(std::string_view expected, std::string_view text) {
+  throw ParseError(fmt::format("expected {} in range, got {}", expected, text));
+}
+
+}  // namespace detail
+
+}  // namespace engine::json
