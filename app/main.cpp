@@ -1,13 +1,37 @@
-// oiljet: the game. Parses the command line, builds the scene and hands it to a host.
+// oiljet: the game. Parses the command line, opens the preference store and the resources,
+// builds the chosen scene and hands it to a host (a window, or headless with optional pictures).
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/dev/SmokeScene.h"
+#include "app/SceneCatalog.h"
+#include "data/MasterData.h"
+#include "data/MasterDataError.h"
+#include "data/store/PermanentStore.h"
+#include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/platform/WindowedHost.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/DeviceInfo.h"
+#include "engine/services/Haptics.h"
+#include "game/Game.h"
+#include "sound/Sound.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  engine::Log::Error(message);
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,17 +46,84 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  engine::Scene scene(options->seed);
-  scene.Emplace<engine::Input>();
-  engine::Log::Info(
-      "oiljet: the game scene is not built yet; running the engine smoke scene headless");
-  scene.Load("smoke", content::BuildSmokeScene);
-  const int frames = options->frames >= 0 ? options->frames : 90;
-  for (int i = 0; i < frames; ++i) {
-    if (options->seconds >= 0 && scene.time().time() >= options->seconds) break;
-    scene.Step(1.0f / 30.0f);
+  const app::SceneEntry* entry = app::FindScene(options->scene, options->development, error);
+  if (!entry) {
+    std::fprintf(stderr, "oiljet: %s\n", error.c_str());
+    return 2;
   }
-  engine::Log::Info("oiljet: smoke scene ran {} frames to game time {:.2f} s",
-                    scene.time().frameCount(), scene.time().time());
-  return 0;
+
+  // Resources: the folder given, or the one found beside the program.
+  std::filesystem::path resourceRoot = options->resourcesDir;
+  if (resourceRoot.empty()) {
+    auto found = engine::Resources::FindRoot(argv[0]);
+    if (!found) return Fail("oiljet: no resources folder found; pass --resources DIR");
+    resourceRoot = *found;
+  }
+  engine::Resources resources(resourceRoot);
+
+  // The master data is read once up front so that a broken file stops start-up with one line.
+  if (entry->usesGameData) {
+    try {
+      MasterData::Load(resources);
+    } catch (const std::exception& e) {
+      return Fail(std::string("oiljet: ") + e.what());
+    }
+  }
+
+  // Saved progress and settings.
+  const std::filesystem::path dataDir = options->dataDir.empty()
+                                            ? engine::PreferenceStore::DefaultDirectory()
+                                            : std::filesystem::path(options->dataDir);
+  auto prefs = std::make_unique<engine::PreferenceStore>(dataDir);
+  PlayerPrefsRepository::SetPreferenceStore(prefs.get());
+
+  engine::Scene scene(options->seed);
+  scene.Emplace<engine::Resources>(resources);
+  scene.Emplace<engine::Screen>();
+  engine::DeviceInfo::Settings device;
+  device.developmentBuild = options->development;
+  engine::PreferenceStore& store = *prefs;
+  scene.Emplace<engine::DeviceInfo>(
+      device, engine::DeviceInfo::IdStore{
+                  [&store] { return store.GetString(engine::DeviceInfo::kAdvertisingIdKey); },
+                  [&store](const std::string& id) {
+                    store.SetString(engine::DeviceInfo::kAdvertisingIdKey, id);
+                    store.Save();
+                  }});
+  scene.Emplace<engine::Haptics>();
+  Sound::Attach(scene, resources);
+  entry->install(scene);
+  scene.Load(entry->name, entry->build);
+
+  engine::platform::HostOptions host;
+  host.maxFrames = options->frames;
+  host.runUntilGameTime = options->seconds;
+  host.screenshotPath = options->screenshotPath;
+  host.screenshotAt = options->screenshotAt;
+  host.onQuit = [&] {
+    // What the autosave has not written yet goes out now, durably.
+    if (Game::Instance()) Store::PermanentStore::Instance().Save(true);
+    prefs->Save();
+    prefs->WaitForPendingWrites();
+  };
+
+  int code = 0;
+  if (options->headless) {
+    if (host.maxFrames < 0 && host.runUntilGameTime < 0 && host.screenshotPath.empty())
+      host.maxFrames = entry->defaultHeadlessFrames;
+    engine::Log::Info("oiljet: running '{}' headless", entry->name);
+    code = engine::platform::RunHeadless(scene, host);
+  } else {
+    code = engine::platform::RunWindowed(scene, host);
+    if (code == engine::platform::kExitNoWindow) {
+      engine::Log::Warning("oiljet: no window could be opened; running '{}' headless instead",
+                           entry->name);
+      if (host.maxFrames < 0 && host.runUntilGameTime < 0)
+        host.maxFrames = entry->defaultHeadlessFrames;
+      code = engine::platform::RunHeadless(scene, host);
+    }
+  }
+  Sound::Shutdown();
+  PlayerPrefsRepository::SetPreferenceStore(nullptr);
+  return code;
 }

@@ -21,6 +21,18 @@ class ArgumentOutOfRangeException : public std::out_of_range {
   std::string paramName_;  // the offending parameter
 };
 
+// A required argument was null; carries the parameter's name.
+class ArgumentNullException : public std::invalid_argument {
+ public:
+  explicit ArgumentNullException(std::string paramName)
+      : std::invalid_argument("Value cannot be null. (Parameter '" + paramName + "')"),
+        paramName_(std::move(paramName)) {}
+  const std::string& ParamName() const { return paramName_; }
+
+ private:
+  std::string paramName_;  // the null parameter
+};
+
 // A call that is not valid in the object's current state.
 class InvalidOperationException : public std::logic_error {
  public:

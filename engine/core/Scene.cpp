@@ -12,9 +12,13 @@ std::vector<Scene*>& LiveScenes() {
 }
 }  // namespace
 
-Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+Scene* Scene::Active() {
+  return LiveScenes().empty() ? nullptr : LiveScenes().back();
+}
 
-Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) { LiveScenes().push_back(this); }
+Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) {
+  LiveScenes().push_back(this);
+}
 
 Scene::~Scene() {
   // Objects go first, with their callbacks, while the systems they talk to still exist.
@@ -321,6 +325,11 @@ void Scene::Step(float frameSeconds) {
 void Scene::Render(int framebufferWidth, int framebufferHeight) {
   for (SceneSystem* s : systems_)
     s->Render(framebufferWidth, framebufferHeight);
+}
+
+void Scene::ReleaseGpuResources() {
+  for (SceneSystem* s : systems_)
+    s->ReleaseGpuResources();
 }
 
 void Scene::SendApplicationPause(bool paused) {

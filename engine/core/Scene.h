@@ -92,6 +92,8 @@ class Scene {
   void Step(float frameSeconds);
   // Draws the frame through every system's Render hook (hosts with a framebuffer call this).
   void Render(int framebufferWidth, int framebufferHeight);
+  // Asks every system to free its GL objects while the context is still current.
+  void ReleaseGpuResources();
   // Tells every behaviour that the application was paused or resumed.
   void SendApplicationPause(bool paused);
 

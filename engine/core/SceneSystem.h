@@ -20,6 +20,8 @@ class SceneSystem {
   virtual void AfterLateUpdate() {}
   // Draws into the current framebuffer; the host calls it after Step, in installation order.
   virtual void Render(int /*framebufferWidth*/, int /*framebufferHeight*/) {}
+  // The GL context is about to go: free what was made in it (buffers, textures, shaders).
+  virtual void ReleaseGpuResources() {}
   // An object is about to be freed (end of frame).
   virtual void ObjectDestroyed(GameObject& /*object*/) {}
   // The scene is about to be rebuilt; drop what belongs to the old one.

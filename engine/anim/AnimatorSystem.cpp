@@ -1,0 +1,31 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void AnimatorSystem::Register(Animator& animator) {
+  for (const Ref<Animator>& a : animators_)
+    if (a.Get() == &animator) return;
+  animators_.push_back(Ref<Animator>(animator));
+}
+
+void AnimatorSystem::AfterUpdate() {
+  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a || a->IsDestroyRequested(); });
+  // A snapshot: an animator's hook may enable another animator.
+  const std::vector<Ref<Animator>> snapshot = animators_;
+  for (const Ref<Animator>& ref : snapshot) {
+    Animator* a = ref.Get();
+    if (!a || !a->isActiveAndEnabled()) continue;
+    Scene& scene = a->scene();
+    scene.Guard(*a, "Animator", [&] { a->Evaluate(scene.time().deltaTime()); });
+  }
+}
+
+void AnimatorSystem::SceneUnloading() {
+  animators_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// HumanoidPoses: the procedural motions of the humanoid rig as pose functions of normalised time
+// (0..1 over one cycle), for the humanoid controllers: idle breathing, walk and run cycles, arms
+// held forward for carrying, a flying pose, a hop, a landing, a ready stance, a tumble, and the
+// customer's idle variants, eating and cheering. Angles follow the rig: limbs hang along -y, a
+// negative x rotation swings a hanging limb forward, a positive one bends a knee.
+#pragma once
+
+#include "engine/anim/Pose.h"
+
+namespace engine::HumanoidPoses {
+
+void Idle(float t, Pose& pose);
+void Walk(float t, Pose& pose);
+void Run(float t, Pose& pose);
+// Arms forward with the hands together in front of the chest (an overlay on the arms).
+void Carry(float t, Pose& pose);
+void Fly(float t, Pose& pose);
+// A hop from the ground: crouch, push off, legs tucked, stretched at the end.
+void Jump(float t, Pose& pose);
+// Touching down: a deep crouch that recovers.
+void Land(float t, Pose& pose);
+void Standby(float t, Pose& pose);
+void Tumble(float t, Pose& pose);
+// Idle variants 0..3 (plain, looking around, arms folded, shifting weight); others read as 0.
+void IdleVariant(int variant, float t, Pose& pose);
+void Eat(float t, Pose& pose);
+// Cheers 1..3 (a jump with both arms up, a wave, clapping); others read as 1.
+void Happy(int variant, float t, Pose& pose);
+
+}  // namespace engine::HumanoidPoses

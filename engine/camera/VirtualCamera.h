@@ -1,0 +1,100 @@
+// VirtualCamera: one way of looking at the scene, chosen by the CameraBrain. It has a priority
+// (the brain shows the highest enabled one), a follow target with a world offset or a screen
+// framing, an optional look-at target, a field of view and damping. Each brain update computes
+// its camera state (position, rotation, field of view) and moves its own transform there.
+// Body modes:
+//   Transposer  position = follow target + followOffset; aims at the look-at target if any,
+//               otherwise keeps its authored rotation
+//   Framing     keeps its authored rotation and stands cameraDistance away so that the follow
+//               target sits at screenX / screenY of the view (0.5, 0.5 is the centre) — the
+//               top-down or three-quarter follow
+//   None        stays where it is placed; aims at the look-at target if any
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Transform;
+
+// What a virtual camera (or a blend of two) gives the real camera.
+struct CameraState {
+  Vec3 position{0.0f};        // world
+  Quat rotation{1, 0, 0, 0};  // world
+  float fieldOfView = 60.0f;  // vertical, degrees
+};
+
+class VirtualCamera : public Behaviour {
+ public:
+  enum class BodyMode { None, Transposer, Framing };
+
+  int priority() const { return priority_; }
+  void SetPriority(int value) { priority_ = value; }
+
+  Transform* follow() const { return follow_.Get(); }
+  void SetFollow(Transform* target);
+  Transform* lookAt() const { return lookAt_.Get(); }
+  void SetLookAt(Transform* target);
+
+  BodyMode bodyMode() const { return bodyMode_; }
+  void SetBodyMode(BodyMode mode) { bodyMode_ = mode; }
+  // Transposer: the camera's world offset from the follow target.
+  const Vec3& followOffset() const { return followOffset_; }
+  void SetFollowOffset(const Vec3& offset) { followOffset_ = offset; }
+  // Framing: distance along the view and the target's place on the screen (0..1 each).
+  float cameraDistance() const { return cameraDistance_; }
+  void SetCameraDistance(float metres) { cameraDistance_ = metres; }
+  float screenX() const { return screenX_; }
+  float screenY() const { return screenY_; }
+  void SetScreenPosition(float x, float y) {
+    screenX_ = x;
+    screenY_ = y;
+  }
+  // Added to the look-at target's (or, when framing, the follow target's) position.
+  const Vec3& targetOffset() const { return targetOffset_; }
+  void SetTargetOffset(const Vec3& offset) { targetOffset_ = offset; }
+  // Seconds the position (and the aim) take to close most of the gap; 0 follows rigidly.
+  float damping() const { return damping_; }
+  void SetDamping(float seconds) { damping_ = seconds < 0.0f ? 0.0f : seconds; }
+  float aimDamping() const { return aimDamping_; }
+  void SetAimDamping(float seconds) { aimDamping_ = seconds < 0.0f ? 0.0f : seconds; }
+
+  float fieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+
+  // Order of the last enabling; among equal priorities the latest enabled wins.
+  unsigned long activationSequence() const { return activationSequence_; }
+  // The state computed by the last update.
+  const CameraState& state() const { return state_; }
+  // Computes the state for this frame and moves the transform there (the brain calls it).
+  // aspect is the output camera's width over height.
+  void UpdateCameraState(float deltaSeconds, float aspect);
+  // The next update snaps to its targets instead of damping from the previous state.
+  void InvalidatePreviousState() { previousValid_ = false; }
+
+ protected:
+  friend class CameraBrain;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int priority_ = 10;                         // higher wins
+  Ref<Transform> follow_;                     // moved with; may be unset
+  Ref<Transform> lookAt_;                     // aimed at; may be unset
+  BodyMode bodyMode_ = BodyMode::Transposer;  // how the position follows
+  Vec3 followOffset_{0.0f, 10.0f, -10.0f};    // Transposer offset, world
+  float cameraDistance_ = 15.0f;              // Framing distance along the view
+  float screenX_ = 0.5f;                      // Framing: target's horizontal place, 0..1
+  float screenY_ = 0.5f;                      // Framing: target's vertical place, 0..1
+  Vec3 targetOffset_{0.0f};                   // added to the aimed-at point
+  float damping_ = 0.0f;                      // position lag, seconds
+  float aimDamping_ = 0.0f;                   // rotation lag, seconds
+  float fieldOfView_ = 60.0f;                 // vertical, degrees
+  unsigned long activationSequence_ = 0;      // set by the brain on enable
+  CameraState state_;                         // last computed
+  bool previousValid_ = false;                // state_ may be damped from
+};
+
+}  // namespace engine

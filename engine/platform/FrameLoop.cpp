@@ -1,0 +1,44 @@
+#include "engine/platform/FrameLoop.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/GlContext.h"
+
+namespace engine::platform {
+
+FrameLoop::FrameLoop(Scene& scene) : scene_(scene) {
+  if (!scene_.Get<Screen>()) scene_.Emplace<Screen>();
+  const Screen& s = *scene_.Get<Screen>();
+  width_ = s.width();
+  height_ = s.height();
+}
+
+void FrameLoop::SetFramebufferSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  scene_.Get<Screen>()->SetSize(width, height);
+}
+
+void FrameLoop::Step(float frameSeconds) {
+  scene_.Step(frameSeconds);
+  ++frames_;
+}
+
+void FrameLoop::Draw(GlContext& context) {
+  if (width_ <= 0 || height_ <= 0 || !context.MakeCurrent()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Cleared here too, so a scene without a renderer shows black rather than stale memory.
+  glViewport(0, 0, width_, height_);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_.Render(width_, height_);
+  context.Present();
+}
+
+float FrameLoop::FixedFrameTime(int targetFrameRate) {
+  return targetFrameRate > 0 ? 1.0f / float(targetFrameRate) : 1.0f / 30.0f;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,39 @@
+// FrameLoop: the one frame loop every host drives (windowed, headless, and a browser's
+// main-loop callback): keeps the scene's Screen at the framebuffer size, steps the scene by
+// the frame time, and draws it into a GL context when there is one. Nothing here blocks or
+// reads a clock; hosts decide the frame time and the pacing.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::platform {
+
+class GlContext;
+
+class FrameLoop {
+ public:
+  explicit FrameLoop(Scene& scene);
+
+  // The framebuffer size; the scene's Screen follows it.
+  void SetFramebufferSize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // One frame of game logic (Scene::Step).
+  void Step(float frameSeconds);
+  // Draws the scene into the context's default framebuffer and shows it.
+  void Draw(GlContext& context);
+  long frames() const { return frames_; }
+  // The frame time the headless host steps with: one frame at the target rate (30 when -1).
+  static float FixedFrameTime(int targetFrameRate);
+
+ private:
+  Scene& scene_;      // the game
+  int width_ = 540;   // framebuffer pixels
+  int height_ = 960;  // framebuffer pixels
+  long frames_ = 0;   // frames stepped
+};
+
+}  // namespace engine::platform

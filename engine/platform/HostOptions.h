@@ -1,0 +1,22 @@
+// HostOptions: how a host runs the game: the framebuffer size, how long to run, when to take a
+// headless picture and where to write it, and what to do on a clean quit (flush preferences).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine::platform {
+
+struct HostOptions {
+  int width = 540;                      // framebuffer width, pixels (portrait by default)
+  int height = 960;                     // framebuffer height, pixels
+  int maxFrames = -1;                   // stop after this many frames; -1 no limit
+  double runUntilGameTime = -1.0;       // stop once game time reaches this; -1 no limit
+  std::string screenshotPath;           // headless: PNG written here when set
+  double screenshotAt = -1.0;           // game time of the picture; -1 after the last frame
+  std::string title = "Oil Jet";        // window title
+  std::function<void()> onQuit;         // called once on a clean quit (flush the preference store)
+  std::function<bool()> quitRequested;  // polled after each frame; true ends the run
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,20 @@
+// WindowedHost: runs the game in a desktop window (540 x 960 portrait by default, resizable):
+// the mouse feeds the scene's Input as the finger, frames are paced to the scene's target
+// frame rate on top of vsync, losing focus or minimising pauses the game, and closing the
+// window quits cleanly through HostOptions::onQuit (which flushes the preference store).
+#pragma once
+
+#include "engine/platform/HeadlessHost.h"
+#include "engine/platform/HostOptions.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::platform {
+
+// Runs until the window is closed (or a frame / time limit of the options); returns an exit
+// code (kExitNoWindow when no window could be opened).
+int RunWindowed(Scene& scene, const HostOptions& options);
+
+}  // namespace engine::platform

@@ -1,0 +1,85 @@
+// Mesh: triangle geometry held on the CPU as a value type: vertices, normals, tangents, two UV
+// sets, 32-bit vertex colours and sub-meshes of 32-bit indices, with normal and bounds
+// recalculation. Every change bumps revision(), which tells the GPU cache to upload again.
+// Triangles are wound so that cross(v1 - v0, v2 - v0) points out of the front face.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Math.h"
+#include "engine/render/Color32.h"
+
+namespace engine {
+
+class Mesh {
+ public:
+  Mesh() = default;
+  explicit Mesh(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  const std::vector<Vec3>& vertices() const { return vertices_; }
+  const std::vector<Vec3>& normals() const { return normals_; }
+  const std::vector<Vec4>& tangents() const { return tangents_; }
+  const std::vector<Vec2>& uv() const { return uv_; }
+  const std::vector<Vec2>& uv2() const { return uv2_; }
+  const std::vector<Color32>& colors32() const { return colors_; }
+  int vertexCount() const { return int(vertices_.size()); }
+
+  void SetVertices(std::vector<Vec3> v);
+  void SetNormals(std::vector<Vec3> n);
+  void SetTangents(std::vector<Vec4> t);
+  void SetUV(std::vector<Vec2> uv);
+  void SetUV2(std::vector<Vec2> uv);
+  void SetColors32(std::vector<Color32> c);
+  // Every vertex the same colour.
+  void SetColor(const Vec4& rgba);
+
+  int subMeshCount() const { return int(subMeshes_.size()); }
+  // Grows with empty sub-meshes or drops the last ones.
+  void SetSubMeshCount(int count);
+  // The indices of one sub-mesh, three per triangle.
+  const std::vector<std::uint32_t>& GetTriangles(int subMesh) const;
+  // Replaces one sub-mesh's indices; each must name an existing vertex (set vertices first).
+  void SetTriangles(std::vector<std::uint32_t> indices, int subMesh = 0);
+  // All sub-meshes' indices, in order.
+  std::vector<std::uint32_t> triangles() const;
+  std::size_t triangleCount() const;
+  std::size_t TriangleCount(int subMesh) const { return GetTriangles(subMesh).size() / 3; }
+
+  // Empties every array and sub-mesh (the name stays).
+  void Clear();
+  // Area-weighted vertex normals from the triangles; vertices shared by faces get smoothed.
+  void RecalculateNormals();
+  // Tangents from positions, normals and the first UV set (w is the bitangent sign).
+  void RecalculateTangents();
+  void RecalculateBounds();
+  const Bounds& bounds() const { return bounds_; }
+  void SetBounds(const Bounds& b);
+
+  // Adds another mesh's geometry, transformed, into sub-mesh 0 (or the same sub-meshes).
+  void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
+
+  // Bumped on every change; a copy keeps the revision of its source.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  void Touch() { ++revision_; }
+
+  std::string name_;                                   // shown in logs
+  std::vector<Vec3> vertices_;                         // positions, object space
+  std::vector<Vec3> normals_;                          // unit normals, one per vertex
+  std::vector<Vec4> tangents_;                         // xyz tangent, w bitangent sign
+  std::vector<Vec2> uv_;                               // first texture coordinates
+  std::vector<Vec2> uv2_;                              // second texture coordinates
+  std::vector<Color32> colors_;                        // per-vertex colour
+  std::vector<std::vector<std::uint32_t>> subMeshes_;  // triangle lists
+  Bounds bounds_;                                      // object-space box around the vertices
+  std::uint64_t revision_ = 1;                         // change counter for GPU caches
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// MeshRenderer: draws a shared mesh with one material per sub-mesh at its object's transform.
+// It can be switched off (enabled), gives its world-space bounds (also without a GPU) and may
+// cast a soft blob shadow on the ground below it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+
+  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+  // The first material as shared with other renderers.
+  std::shared_ptr<Material> sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_[0];
+  }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+  }
+  // This renderer's own first material: copied from the shared one on first use, so changing
+  // it leaves other renderers alone.
+  Material& material();
+  // Every material made this renderer's own, as material() does for the first.
+  std::vector<std::shared_ptr<Material>>& materials();
+
+  bool castShadows() const { return castShadows_; }
+  void SetCastShadows(bool value) { castShadows_ = value; }
+
+  // The mesh's box transformed to world space (empty at the object's position without a mesh).
+  Bounds bounds() const;
+  Bounds localBounds() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<Mesh> mesh_;                        // geometry, shared
+  std::vector<std::shared_ptr<Material>> materials_;  // one per sub-mesh; the last repeats
+  bool ownMaterials_ = false;                         // materials_ were copied for this renderer
+  bool castShadows_ = false;                          // draws a blob shadow below it
+  mutable Bounds cachedBounds_;                       // world bounds at the versions below
+  mutable unsigned cachedTransformVersion_ = ~0u;     // transform version of cachedBounds_
+  mutable std::uint64_t cachedMeshRevision_ = 0;      // mesh revision of cachedBounds_
+  mutable const Mesh* cachedMesh_ = nullptr;          // mesh of cachedBounds_
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/gl/GlBackend.h"
+
+namespace engine::render {
+
+Renderer::Renderer(Scene& scene) : scene_(scene) {}
+
+Renderer::~Renderer() = default;
+
+const DrawList& Renderer::BuildDrawList(int width, int height) {
+  builder_.Build(RenderRegistry::Of(scene_), Camera::main(scene_), settings_,
+                 scene_.time().qualityLevel(), width, height, list_);
+  return list_;
+}
+
+void Renderer::Render(int framebufferWidth, int framebufferHeight) {
+  BuildDrawList(framebufferWidth, framebufferHeight);
+  if (!gpu_) {
+    if (shadersFailed_) return;
+    // With no current context GL calls do nothing and queries return null; a context may
+    // still come later (a headless picture), so look again next time, warning only once.
+    if (glGetString(GL_VERSION) == nullptr) {
+      if (!warnedNoContext_)
+        Log::Warning("render: no OpenGL ES context is current; the scene is not drawn");
+      warnedNoContext_ = true;
+      return;
+    }
+    auto backend = std::make_unique<gl::GlBackend>();
+    if (!backend->valid()) {
+      Log::Warning("render: the shaders could not be built; the scene is not drawn");
+      shadersFailed_ = true;
+      return;
+    }
+    gpu_ = std::move(backend);
+  }
+  gpu_->Draw(list_, settings_, framebufferWidth, framebufferHeight);
+}
+
+void Renderer::SceneUnloading() {
+  list_.Clear();
+}
+
+void Renderer::ReleaseGpuResources() {
+  list_.Clear();
+  gpu_.reset();
+  shadersFailed_ = false;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,101 @@
+#include "engine/render/gl/GlMesh.h"
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::render::gl {
+
+namespace {
+
+// The interleaved vertex layout.
+struct Vertex {
+  float position[3];
+  float normal[3];
+  std::uint8_t color[4];
+  float uv[2];
+};
+
+}  // namespace
+
+GlMesh::GlMesh(const Mesh& mesh) {
+  const std::size_t n = mesh.vertices().size();
+  std::vector<std::uint32_t> indices;
+  for (int s = 0; s < mesh.subMeshCount(); ++s) {
+    const auto& tris = mesh.GetTriangles(s);
+    for (std::uint32_t i : tris) {
+      if (i >= n) {
+        Log::Error("render: mesh '{}' has an index past its {} vertices; it is not drawn",
+                   mesh.name(), n);
+        return;
+      }
+    }
+    ranges_.push_back({GLsizei(tris.size()), indices.size() * sizeof(std::uint32_t)});
+    indices.insert(indices.end(), tris.begin(), tris.end());
+  }
+  std::vector<Vertex> vertices(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Vertex& v = vertices[i];
+    const Vec3& p = mesh.vertices()[i];
+    const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
+    const Color32 c = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
+    const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
+    v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+  }
+
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &ibo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  const auto stride = GLsizei(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  for (GLuint a = 4; a <= 8; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+void GlMesh::DrawInstanced(int subMesh, GLsizei count, std::uintptr_t byteOffset) const {
+  if (!valid() || subMesh < 0 || std::size_t(subMesh) >= ranges_.size() ||
+      ranges_[std::size_t(subMesh)].count == 0)
+    return;
+  glBindVertexArray(vao_);
+  const auto stride = GLsizei(sizeof(InstanceData));
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(
+        4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, model) + c * sizeof(Vec4)));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, color)));
+  const Range& r = ranges_[std::size_t(subMesh)];
+  glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset),
+                          count);
+}
+
+}  // namespace engine::render::gl

@@ -1,0 +1,19 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+RectTransform& Graphic::rectTransform() const {
+  if (RectTransform* rt = rect_.Get()) return *rt;
+  RectTransform& rt = RectTransform::Of(gameObject());
+  rect_ = &rt;
+  return rt;
+}
+
+void Graphic::Awake() {
+  rectTransform().graphics_.push_back(this);
+}
+
+}  // namespace engine::ui

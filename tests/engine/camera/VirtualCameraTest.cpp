@@ -1,0 +1,75 @@
+// VirtualCamera: following with an offset, screen framing, aiming and damping.
+#include "engine/camera/VirtualCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::VirtualCamera;
+
+struct Follow : ::testing::Test {
+  Follow() {
+    scene.Emplace<engine::CameraBrain>(scene);
+    auto& cam = scene.CreateGameObject("Main Camera");
+    cam.SetTag("MainCamera");
+    camera = &cam.AddComponent<engine::Camera>();
+    target = &scene.CreateGameObject("Player").transform();
+    target->SetPosition({3, 0, 4});
+    vc = &scene.CreateGameObject("Follow Camera").AddComponent<VirtualCamera>();
+    vc->SetFollow(target);
+  }
+  engine::Scene scene;
+  engine::Camera* camera = nullptr;
+  engine::Transform* target = nullptr;
+  VirtualCamera* vc = nullptr;
+};
+
+TEST_F(Follow, TransposerKeepsTheOffsetAndAimsAtTheLookAtTarget) {
+  vc->SetFollowOffset({0, 8, -6});
+  vc->SetLookAt(target);
+  scene.Step(0.02f);
+  EXPECT_EQ(camera->transform().position(), Vec3(3, 8, -2));
+  const Vec3 viewport = camera->WorldToViewportPoint(target->position());
+  EXPECT_NEAR(viewport.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(viewport.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(viewport.z, 10.0f, 1e-4f);
+}
+
+TEST_F(Follow, FramingKeepsTheAuthoredAngleAndPutsTheTargetAtTheScreenPoint) {
+  vc->SetBodyMode(VirtualCamera::BodyMode::Framing);
+  vc->transform().SetEulerAngles({50, 0, 0});  // three-quarter view from behind
+  vc->SetCameraDistance(20.0f);
+  struct Case {
+    float x, y;
+  };
+  for (const Case& c : {Case{0.5f, 0.5f}, Case{0.5f, 0.4f}, Case{0.3f, 0.6f}}) {
+    vc->SetScreenPosition(c.x, c.y);
+    scene.Step(0.02f);
+    const Vec3 viewport = camera->WorldToViewportPoint(target->position());
+    EXPECT_NEAR(viewport.x, c.x, 1e-3f);
+    EXPECT_NEAR(viewport.y, c.y, 1e-3f);
+    EXPECT_NEAR(engine::math::Angle(camera->forward(), vc->transform().forward()), 0.0f, 1e-2f);
+  }
+}
+
+TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
+  vc->SetFollowOffset({0, 0, -10});
+  vc->SetDamping(0.5f);
+  scene.Step(0.1f);
+  EXPECT_EQ(vc->state().position, Vec3(3, 0, -6));  // first update: no lag
+  target->SetPosition({13, 0, 4});
+  scene.Step(0.1f);
+  const float x = vc->state().position.x;
+  EXPECT_GT(x, 3.0f);
+  EXPECT_LT(x, 13.0f);
+  for (int i = 0; i < 60; ++i)
+    scene.Step(0.1f);
+  EXPECT_NEAR(vc->state().position.x, 13.0f, 1e-3f);
+}
+
+}  // namespace

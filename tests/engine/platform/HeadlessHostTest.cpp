@@ -1,0 +1,134 @@
+// The headless host: fixed frame steps, run limits, the quit callback and the picture file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessGraphics.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::platform::HostOptions;
+
+// Counts frames and remembers the frame time it saw.
+class FrameCounter : public engine::Behaviour {
+ public:
+  int frames = 0;
+  float lastDelta = 0.0f;
+
+ protected:
+  void Update() override {
+    ++frames;
+    lastDelta = scene().time().deltaTime();
+  }
+};
+
+struct RunCase {
+  const char* name;
+  int targetFrameRate;
+  int maxFrames;
+  double runUntil;
+  int expectedFrames;
+  float expectedDelta;
+};
+
+class HeadlessRunTest : public testing::TestWithParam<RunCase> {};
+
+TEST_P(HeadlessRunTest, StepsFixedFramesUntilTheLimit) {
+  const RunCase& c = GetParam();
+  engine::Scene scene;
+  scene.time().SetTargetFrameRate(c.targetFrameRate);
+  auto& counter = scene.CreateGameObject("counter").AddComponent<FrameCounter>();
+  int quits = 0;
+  HostOptions options;
+  options.maxFrames = c.maxFrames;
+  options.runUntilGameTime = c.runUntil;
+  options.onQuit = [&quits] { ++quits; };
+  EXPECT_EQ(engine::platform::RunHeadless(scene, options), engine::platform::kExitOk);
+  EXPECT_EQ(counter.frames, c.expectedFrames);
+  EXPECT_FLOAT_EQ(counter.lastDelta, c.expectedDelta);
+  EXPECT_NEAR(scene.time().time(), c.expectedFrames * c.expectedDelta, 1e-4);
+  EXPECT_EQ(quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HeadlessRunTest,
+                         testing::Values(RunCase{"frames30fps", 30, 45, -1.0, 45, 1.0f / 30.0f},
+                                         RunCase{"frames60fps", 60, 10, -1.0, 10, 1.0f / 60.0f},
+                                         RunCase{"unpacedUsesThirty", -1, 3, -1.0, 3, 1.0f / 30.0f},
+                                         RunCase{"gameTime", 30, -1, 2.0, 60, 1.0f / 30.0f},
+                                         RunCase{"framesBeforeTime", 30, 5, 2.0, 5, 1.0f / 30.0f}),
+                         [](const testing::TestParamInfo<RunCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class HeadlessScreenshotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!engine::platform::HeadlessGraphics::Of(scene).available())
+      GTEST_SKIP() << "no surfaceless EGL on this machine";
+    scene.Emplace<engine::render::Renderer>(scene);
+    scene.CreateGameObject("camera").AddComponent<engine::Camera>();
+    dir = fs::temp_directory_path() / ("oiljet-shot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  engine::Scene scene;
+  fs::path dir;
+};
+
+TEST_F(HeadlessScreenshotTest, WritesAPngAtTheGameTimeAndStops) {
+  scene.time().SetTargetFrameRate(30);
+  HostOptions options;
+  options.width = 54;
+  options.height = 96;
+  options.screenshotPath = (dir / "shot.png").string();
+  options.screenshotAt = 0.5;
+  EXPECT_EQ(engine::platform::RunHeadless(scene, options), engine::platform::kExitOk);
+  EXPECT_NEAR(scene.time().time(), 0.5, 1e-4);
+  std::ifstream file(options.screenshotPath, std::ios::binary);
+  char signature[8] = {};
+  file.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(HeadlessScreenshotTest, AnUnwritablePathIsAFailedRun) {
+  HostOptions options;
+  options.maxFrames = 2;
+  options.screenshotPath = (dir / "missing" / "shot.png").string();
+  engine::LogCapture cap;
+  EXPECT_EQ(engine::platform::RunHeadless(scene, options), engine::platform::kExitScreenshotFailed);
+  EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "cannot open"));
+}
+
+// Without any EGL driver the run still completes, with one warning and no picture. Runs in a
+// fresh process so that the driver search sees the changed environment.
+TEST(HeadlessNoEglTest, RunsWithoutPicturesAndWarnsOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path shot =
+      fs::temp_directory_path() / ("oiljet-noegl-" + std::to_string(::getpid()) + ".png");
+  EXPECT_EXIT(
+      {
+        ::setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/vendor.json", 1);
+        engine::Scene scene;
+        scene.Emplace<engine::render::Renderer>(scene);
+        HostOptions options;
+        options.maxFrames = 5;
+        options.screenshotPath = shot.string();
+        options.screenshotAt = 0.1;
+        engine::LogCapture cap;
+        const int rc = engine::platform::RunHeadless(scene, options);
+        const bool ok = rc == engine::platform::kExitOk && scene.time().frameCount() == 5 &&
+                        cap.Count(engine::LogLevel::Warning) == 1 && !fs::exists(shot);
+        std::exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

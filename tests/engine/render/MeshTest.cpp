@@ -1,0 +1,103 @@
+// Procedural shapes: bounds, winding, normals; mesh edits that must be refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shapes.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::Vec3;
+namespace Shapes = engine::Shapes;
+
+struct ShapeCase {
+  const char* name;
+  std::function<Mesh()> make;
+  Vec3 size;  // expected bounds size, centred on the origin
+};
+
+class ShapeTest : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTest, BoundsWindingAndNormals) {
+  const ShapeCase& c = GetParam();
+  const Mesh mesh = c.make();
+  ASSERT_GT(mesh.triangleCount(), 0u);
+  for (int a = 0; a < 3; ++a) {
+    EXPECT_NEAR(mesh.bounds().size()[a], c.size[a], 1e-3f) << c.name << " axis " << a;
+    EXPECT_NEAR(mesh.bounds().center[a], 0.0f, 1e-3f) << c.name << " axis " << a;
+  }
+  ASSERT_EQ(mesh.normals().size(), mesh.vertices().size());
+  ASSERT_EQ(mesh.colors32().size(), mesh.vertices().size());
+  ASSERT_EQ(mesh.uv().size(), mesh.vertices().size());
+  ASSERT_EQ(mesh.tangents().size(), mesh.vertices().size());
+  // Every triangle faces the way its vertex normals point (the renderer culls back faces).
+  const auto& v = mesh.vertices();
+  const auto& n = mesh.normals();
+  const auto tris = mesh.triangles();
+  for (std::size_t i = 0; i < tris.size(); i += 3) {
+    const Vec3 face = glm::cross(v[tris[i + 1]] - v[tris[i]], v[tris[i + 2]] - v[tris[i]]);
+    const Vec3 normal = n[tris[i]] + n[tris[i + 1]] + n[tris[i + 2]];
+    ASSERT_GT(glm::dot(face, normal), 0.0f) << c.name << " triangle " << i / 3;
+  }
+  for (const Vec3& normal : n)
+    ASSERT_NEAR(glm::length(normal), 1.0f, 1e-3f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeTest,
+    testing::Values(
+        ShapeCase{"box", [] { return Shapes::Box(Vec3(1, 2, 3)); }, Vec3(1, 2, 3)},
+        ShapeCase{"roundedBox", [] { return Shapes::RoundedBox(Vec3(2, 1, 1), 0.2f, 3); },
+                  Vec3(2, 1, 1)},
+        ShapeCase{"cylinder", [] { return Shapes::Cylinder(0.5f, 2.0f, 16); }, Vec3(1, 2, 1)},
+        ShapeCase{"sphere", [] { return Shapes::Sphere(1.0f, 16, 12); }, Vec3(2, 2, 2)},
+        ShapeCase{"capsule", [] { return Shapes::Capsule(0.5f, 3.0f, 16, 6); }, Vec3(1, 3, 1)},
+        ShapeCase{"cone", [] { return Shapes::Cone(1.0f, 2.0f, 16); }, Vec3(2, 2, 2)},
+        ShapeCase{"torus", [] { return Shapes::Torus(1.0f, 0.25f, 24, 8); },
+                  Vec3(2.5f, 0.5f, 2.5f)},
+        ShapeCase{"plane", [] { return Shapes::Plane(4.0f, 6.0f, 2); }, Vec3(4, 0, 6)},
+        ShapeCase{"quad", [] { return Shapes::Quad(); }, Vec3(1, 1, 0)}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST(MeshTest, RejectsIndicesPastTheVerticesAndPartialTriangles) {
+  Mesh mesh;
+  mesh.SetVertices({Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)});
+  EXPECT_THROW(mesh.SetTriangles({0, 1, 3}), engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(mesh.SetTriangles({0, 1}), engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(mesh.GetTriangles(1), engine::ArgumentOutOfRangeException);
+  mesh.SetTriangles({0, 1, 2}, 1);
+  EXPECT_EQ(mesh.subMeshCount(), 2);
+  EXPECT_EQ(mesh.triangleCount(), 1u);
+}
+
+TEST(MeshTest, RecalculateNormalsSmoothsSharedVerticesAndEditsBumpTheRevision) {
+  // Two triangles folded along the x axis share two vertices.
+  Mesh mesh;
+  mesh.SetVertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0)});
+  mesh.SetTriangles({0, 2, 1, 0, 1, 3});
+  const auto before = mesh.revision();
+  mesh.RecalculateNormals();
+  EXPECT_GT(mesh.revision(), before);
+  EXPECT_NEAR(mesh.normals()[2].y, 1.0f, 1e-5f);  // only on the floor
+  EXPECT_NEAR(mesh.normals()[3].z, 1.0f, 1e-5f);  // only on the wall
+  for (int shared : {0, 1}) {                     // half way between both faces
+    EXPECT_NEAR(mesh.normals()[shared].y, 0.70711f, 1e-4f);
+    EXPECT_NEAR(mesh.normals()[shared].z, 0.70711f, 1e-4f);
+  }
+}
+
+TEST(MeshTest, AppendKeepsArraysParallelAndOffsetsIndices) {
+  Mesh a = Shapes::Box();
+  const Mesh b = Shapes::Box();
+  a.Append(b, glm::translate(engine::Mat4(1.0f), Vec3(2, 0, 0)));
+  EXPECT_EQ(a.vertexCount(), 48);
+  EXPECT_EQ(a.normals().size(), 48u);
+  EXPECT_EQ(a.triangleCount(), 24u);
+  EXPECT_NEAR(a.bounds().min().x, -0.5f, 1e-5f);
+  EXPECT_NEAR(a.bounds().max().x, 2.5f, 1e-5f);
+}
+
+}  // namespace

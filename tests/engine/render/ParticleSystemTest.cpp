@@ -1,0 +1,128 @@
+// Particle emission, lifetimes, cycles and play / stop over a tree, stepped with a fixed dt.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace {
+
+using engine::ParticleSystem;
+
+constexpr float kDt = 0.1f;
+
+class ParticleSystemTest : public testing::Test {
+ protected:
+  ParticleSystem& Make(const char* name = "fx", engine::Transform* parent = nullptr) {
+    auto& ps = scene.CreateGameObject(name, parent).AddComponent<ParticleSystem>();
+    ps.main().startLifetime = {10.0f, 10.0f};
+    ps.emission().rateOverTime = 0.0f;
+    return ps;
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < int(seconds / kDt + 0.5f); ++i)
+      scene.Step(kDt);
+  }
+  engine::Scene scene;
+};
+
+struct EmissionCase {
+  const char* name;
+  float rate;
+  std::vector<ParticleSystem::Burst> bursts;
+  float duration;
+  bool loop;
+  float seconds;
+  int expected;  // live particles after `seconds`
+};
+
+class EmissionTest : public ParticleSystemTest, public testing::WithParamInterface<EmissionCase> {};
+
+TEST_P(EmissionTest, EmitsTheExpectedCount) {
+  const EmissionCase& c = GetParam();
+  ParticleSystem& ps = Make();
+  ps.emission().rateOverTime = c.rate;
+  ps.emission().bursts = c.bursts;
+  ps.main().duration = c.duration;
+  ps.main().loop = c.loop;
+  Run(c.seconds);
+  EXPECT_EQ(ps.particleCount(), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmissionTest,
+    testing::Values(
+        EmissionCase{"rate", 10.0f, {}, 5.0f, true, 1.0f, 10},
+        EmissionCase{"rateStopsAfterDuration", 10.0f, {}, 0.5f, false, 1.0f, 5},
+        EmissionCase{"burstAtStart", 0.0f, {{0.0f, 30, 1, 0.1f}}, 1.0f, false, 0.3f, 30},
+        EmissionCase{"burstRepeats", 0.0f, {{0.2f, 5, 3, 0.2f}}, 2.0f, false, 1.0f, 15},
+        EmissionCase{"burstEveryLoop", 0.0f, {{0.0f, 4, 1, 0.1f}}, 0.5f, true, 1.3f, 12},
+        EmissionCase{"rateAndBurst", 4.0f, {{0.0f, 6, 1, 0.1f}}, 10.0f, true, 0.5f, 8}),
+    [](const testing::TestParamInfo<EmissionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ParticleSystemTest, ParticlesDieAfterTheirLifetimeAndFallUnderGravity) {
+  ParticleSystem& ps = Make();
+  ps.main().startLifetime = {0.5f, 0.5f};
+  ps.main().startSpeed = {0.0f, 0.0f};
+  ps.main().gravityModifier = 1.0f;
+  ps.main().loop = false;
+  ps.main().duration = 0.1f;
+  ps.emission().bursts = {{0.0f, 3, 1, 0.1f}};
+  scene.Step(kDt);
+  ASSERT_EQ(ps.particleCount(), 3);
+  Run(0.3f);
+  EXPECT_LT(ps.particles()[0].position.y, -0.1f);
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_FALSE(ps.isEmitting());
+  Run(0.3f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_TRUE(ps.isStopped());
+}
+
+TEST_F(ParticleSystemTest, PlayAndStopReachChildrenOnlyWhenAsked) {
+  ParticleSystem& root = Make("root");
+  ParticleSystem& child = Make("child", &root.transform());
+  for (ParticleSystem* p : {&root, &child}) {
+    p->main().playOnAwake = false;
+    p->emission().rateOverTime = 10.0f;
+  }
+  scene.Step(kDt);
+  EXPECT_FALSE(root.isEmitting());
+  root.Play(false);
+  EXPECT_TRUE(root.isEmitting());
+  EXPECT_FALSE(child.isEmitting());
+  root.Play();
+  EXPECT_TRUE(child.isEmitting());
+  Run(1.0f);
+  EXPECT_EQ(child.particleCount(), 10);
+  root.Stop();
+  Run(1.0f);
+  EXPECT_FALSE(child.isEmitting());
+  EXPECT_EQ(child.particleCount(), 10);  // stopped, the live ones go on
+  root.Stop(true, true);
+  EXPECT_EQ(child.particleCount(), 0);
+  EXPECT_EQ(root.particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, FinishedOneShotDestroysItsObject) {
+  ParticleSystem& ps = Make();
+  ps.main().loop = false;
+  ps.main().duration = 0.2f;
+  ps.main().startLifetime = {0.3f, 0.3f};
+  ps.main().stopAction = ParticleSystem::StopAction::Destroy;
+  ps.emission().bursts = {{0.0f, 5, 1, 0.1f}};
+  engine::Ref<engine::GameObject> object(ps.gameObject());
+  Run(0.3f);
+  EXPECT_TRUE(object);
+  Run(0.5f);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
+  ParticleSystem& ps = Make();
+  ps.main().maxParticles = 7;
+  ps.emission().bursts = {{0.0f, 50, 1, 0.1f}};
+  scene.Step(kDt);
+  EXPECT_EQ(ps.particleCount(), 7);
+}
+
+}  // namespace
