@@ -1,0 +1,47 @@
+#include "contribution/BaseContributable.h"
+
+#include "data/Collectable.h"
+#include "engine/core/Scene.h"
+
+engine::Vec3 BaseContributable::ReceivingItemPosition() const {
+  return transform().position() + engine::Vec3(0, 1, 0);
+}
+
+void BaseContributable::ReceiveContributionItemModel(Collectable& collectable) {
+  scene().Destroy(collectable.gameObject());
+}
+
+Store::BaseContributableState& BaseContributable::RequireState() const {
+  auto* state = ContributableState();
+  if (!state)
+    throw engine::InvalidOperationException("'" + name() +
+                                            "' has no contributable state attached.");
+  return *state;
+}
+
+int BaseContributable::Grade() const {
+  auto* state = ContributableState();
+  return state ? state->grade : 0;
+}
+
+void BaseContributable::SetGrade(int grade) {
+  RequireState().grade = grade;
+}
+
+int BaseContributable::MaxGrade() const {
+  auto* state = ContributableState();
+  return state ? state->maxGrade : 0;
+}
+
+void BaseContributable::SetMaxGrade(int maxGrade) {
+  RequireState().maxGrade = maxGrade;
+}
+
+std::vector<int> BaseContributable::Contributions() const {
+  auto* state = ContributableState();
+  return state ? state->contributions : std::vector<int>{};
+}
+
+void BaseContributable::SetContributions(std::vector<int> contributions) {
+  RequireState().contributions = std::move(contributions);
+}

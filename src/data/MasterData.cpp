@@ -1,0 +1,412 @@
+#include "data/MasterData.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "data/DonutsFactoryGrade.h"
+#include "data/FruitsGardenDefinition.h"
+#include "data/FruitsTreeDefinition.h"
+#include "data/GardenDefinition.h"
+#include "data/InternalShopTarget.h"
+#include "data/JsonWrapper.h"
+#include "data/OilChangerGrade.h"
+#include "data/OilJackGrade.h"
+#include "data/PlayerGrade.h"
+#include "data/Stage.h"
+#include "data/StageBackground.h"
+#include "engine/resources/Resources.h"
+
+struct MasterData::Tables {
+  ::Constants constants;                                                    // the one constants row
+  int totalStageCount = 0;                                                  // kept stage rows
+  std::vector<DirectSalesTableDefinition> directSalesTables;                // by table index
+  std::vector<DirectSalesCustomersDefinition> directSalesCustomersOfStage;  // by stage
+  std::vector<StageGround> groundOfStage;                                   // by kept row
+  std::vector<StageDecoration> decorationOfStage;                           // by kept row
+  std::vector<ContributionList> gardenUnitRequiredContributions;            // by unit
+  std::vector<int> gardenSizeOfStage;                                       // by stage
+  std::vector<ContributionList> fruitsGardenUnitRequiredContributions;      // by unit
+  std::vector<int> fruitsGardenSizeOfStage;                                 // by stage
+  std::vector<ContributionList> fruitsTreeUnitRequiredContributions;        // by tree
+  std::vector<int> fruitsTreeSizeOfStage;                                   // by stage
+  std::vector<float> playerSpeedOfGrade;                                    // by grade
+  std::vector<int> playerMaxStocksOfGrade;                                  // by grade
+  std::vector<int> playerMaxStackHeightOfGrade;                             // by grade
+  std::vector<ContributionList> oilJackRequiredContributionsToGrade;        // by grade
+  std::vector<Store::Stock> oilJackMaxStocksOfGrade;                        // by grade
+  std::vector<float> oilJackProcessCountPerMinOfGrade;                      // by grade
+  std::vector<int> oilJackMaxGradeOfStage;                                  // by stage
+  std::vector<ContributionList> oilChangerRequiredContributionsToGrade;     // by grade
+  std::vector<Store::Stock> oilChangerMaxStocksOfGrade;                     // by grade
+  std::vector<float> oilChangerProcessCountPerMinOfGrade;                   // by grade
+  std::vector<int> oilChangerMaxGradeOfStage;                               // by stage
+  std::vector<ContributionList> donutsFactoryRequiredContributionsToGrade;  // by grade
+  std::vector<Store::Stock> donutsFactoryMaxStocksOfGrade;                  // by grade
+  std::vector<float> donutsFactoryProcessCountPerMinOfGrade;                // by grade
+  std::vector<JetpackGrade> jetpackGrades;                            // by grade, 0-based grade
+  std::vector<ContributionList> jetpackRequiredContributionsToGrade;  // by grade
+  std::vector<int> jetpackMaxGradeOfStage;                            // by stage
+  std::vector<ShopTarget> playerShopGradeUpTargets;                   // in file order
+  std::vector<ShopTarget> factoryShopGradeUpTargets;                  // always empty
+};
+
+namespace {
+
+const std::string kRoot = "TextAssets/Master/";
+const std::string kConstants = kRoot + "constants";
+const std::string kStages = kRoot + "stages";
+const std::string kDirectSalesTables = kRoot + "directSalesTables";
+const std::string kDirectSalesCustomers = kRoot + "directSalesCustomers";
+const std::string kStageBackgrounds = kRoot + "stageBackgrounds";
+const std::string kGardens = kRoot + "gardens";
+const std::string kFruitsGardens = kRoot + "fruitsGardens";
+const std::string kFruitsTrees = kRoot + "fruitsTrees";
+const std::string kPlayerGrades = kRoot + "playerGrades";
+const std::string kOilJackGrades = kRoot + "oilJackGrades";
+const std::string kOilChangerGrades = kRoot + "oilChangerGrades";
+const std::string kDonutsFactoryGrades = kRoot + "donutsFactoryGrades";
+const std::string kJetpackGrades = kRoot + "jetpackGrades";
+const std::string kPlayerShopTargets = kRoot + "playerShopTargets";
+
+// Reads one file's records; a missing or malformed file becomes a MasterDataError naming it.
+template <class Record>
+std::vector<Record> ReadRecords(const MasterData::TextReader& read, const std::string& path) {
+  std::string text;
+  try {
+    text = read(path);
+  } catch (const std::exception& e) {
+    throw MasterDataError(path, std::string("cannot be read: ") + e.what());
+  }
+  try {
+    return engine::json::FromText<JsonWrapper<std::vector<Record>>>(text).payload;
+  } catch (const std::exception& e) {
+    throw MasterDataError(path, std::string("unreadable: ") + e.what());
+  }
+}
+
+// Keeps the rows whose key is positive, sorted by it; rows with equal keys keep file order.
+template <class Record, class Key>
+std::vector<Record> KeepPositiveSorted(std::vector<Record> rows, Key key) {
+  std::erase_if(rows, [&](const Record& r) { return key(r) <= 0; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const Record& a, const Record& b) { return key(a) < key(b); });
+  return rows;
+}
+
+// Grade files must keep at least one row: every reader indexes grade 0.
+template <class Record>
+void RequireRows(const std::vector<Record>& rows, const std::string& path) {
+  if (rows.empty()) throw MasterDataError(path, "has no row with a positive number");
+}
+
+ContributionList OilContributions(int requiredWheat, int requiredFlour) {
+  ContributionList list;
+  if (requiredWheat > 0) list.emplace_back(ItemType::Wheat, requiredWheat);
+  if (requiredFlour > 0) list.emplace_back(ItemType::Flour, requiredFlour);
+  return list;
+}
+
+ContributionList MoneyContributions(int requiredCharge) {
+  ContributionList list;
+  if (requiredCharge > 0) list.emplace_back(ItemType::Money, requiredCharge);
+  return list;
+}
+
+// Entry i: how many rows exist by stage number i + 1.
+template <class Record>
+std::vector<int> SizeOfStage(const std::vector<Record>& rows, int stageCount) {
+  std::vector<int> sizes(stageCount, 0);
+  for (int i = 0; i < stageCount; ++i)
+    for (const Record& r : rows)
+      if (r.minStageNumber <= i + 1) ++sizes[i];
+  return sizes;
+}
+
+// Entry i: the highest 0-based grade open by stage number i + 1, or -1.
+template <class Record>
+std::vector<int> MaxGradeOfStage(const std::vector<Record>& rows, int stageCount) {
+  std::vector<int> grades(stageCount, -1);
+  for (int i = 0; i < stageCount; ++i)
+    for (const Record& r : rows)
+      if (r.minStageNumber <= i + 1) grades[i] = std::max(grades[i], r.grade - 1);
+  return grades;
+}
+
+StageGround ToGround(const std::string& text) {
+  if (text == "黄緑") return StageGround::YellowGreen;
+  if (text == "水色") return StageGround::LightBlue;
+  if (text == "オレンジピンク") return StageGround::OrangePink;
+  if (text == "ミント") return StageGround::Mint;
+  if (text == "ピンク") return StageGround::Pink;
+  throw MasterDataError(kStageBackgrounds, "unknown ground \"" + text + "\"");
+}
+
+StageDecoration ToDecoration(const std::string& text) {
+  if (text == "森") return StageDecoration::Forest;
+  if (text == "雪") return StageDecoration::Snow;
+  if (text == "砂漠") return StageDecoration::Desert;
+  if (text == "海") return StageDecoration::Ocean;
+  throw MasterDataError(kStageBackgrounds, "unknown decoration \"" + text + "\"");
+}
+
+GradeUpTarget ToShopTarget(const std::string& text) {
+  if (text == "プレイヤー Lv") return GradeUpTarget::PlayerSpeed;
+  throw MasterDataError(kPlayerShopTargets, "unknown target \"" + text + "\"");
+}
+
+// Gardens, fruit gardens and fruit trees share one rule.
+template <class Record, class Number>
+void LoadUnits(const MasterData::TextReader& read, const std::string& path, Number number,
+               int stageCount, std::vector<ContributionList>& contributions,
+               std::vector<int>& sizes) {
+  auto rows = KeepPositiveSorted(ReadRecords<Record>(read, path), number);
+  for (const Record& r : rows)
+    contributions.push_back(OilContributions(r.requiredWheat, r.requiredFlour));
+  sizes = SizeOfStage(rows, stageCount);
+}
+
+}  // namespace
+
+const std::vector<std::string>& MasterData::ResourcePaths() {
+  static const std::vector<std::string> paths = {
+      kConstants,        kStages,           kDirectSalesTables, kDirectSalesCustomers,
+      kStageBackgrounds, kGardens,          kFruitsGardens,     kFruitsTrees,
+      kPlayerGrades,     kOilJackGrades,    kOilChangerGrades,  kDonutsFactoryGrades,
+      kJetpackGrades,    kPlayerShopTargets};
+  return paths;
+}
+
+void MasterData::Load(const engine::Resources& resources) {
+  Load([&resources](std::string_view path) { return resources.LoadText(path); });
+}
+
+void MasterData::Load(const TextReader& read) {
+  Tables t;
+  auto grade = [](const auto& r) { return r.grade; };
+
+  // 1. Constants: the first row.
+  auto constants = ReadRecords<::Constants>(read, kConstants);
+  if (constants.empty()) throw MasterDataError(kConstants, "the payload is empty");
+  t.constants = constants.front();
+
+  // 2. Stages: only their count is kept.
+  auto stages = KeepPositiveSorted(ReadRecords<Stage>(read, kStages),
+                                   [](const Stage& s) { return s.stageNumber; });
+  t.totalStageCount = static_cast<int>(stages.size());
+  if (t.totalStageCount == 0) throw MasterDataError(kStages, "has no stage with a positive number");
+  const int stageCount = t.totalStageCount;
+
+  // 3. Direct sales tables.
+  t.directSalesTables =
+      KeepPositiveSorted(ReadRecords<DirectSalesTableDefinition>(read, kDirectSalesTables),
+                         [](const DirectSalesTableDefinition& d) { return d.tableNumber; });
+
+  // 4. Direct sales customers: a stage's own row, else the default row (-1), renumbered.
+  std::map<int, DirectSalesCustomersDefinition> customers;
+  for (const auto& row : ReadRecords<DirectSalesCustomersDefinition>(read, kDirectSalesCustomers))
+    if (row.stageNumber > 0 || row.stageNumber == -1) customers[row.stageNumber] = row;
+  for (int i = 0; i < stageCount; ++i) {
+    auto it = customers.find(i + 1);
+    if (it == customers.end()) it = customers.find(-1);
+    if (it == customers.end())
+      throw MasterDataError(kDirectSalesCustomers,
+                            "no row for stage " + std::to_string(i + 1) + " and no default row -1");
+    DirectSalesCustomersDefinition copy = it->second;
+    copy.stageNumber = i + 1;
+    t.directSalesCustomersOfStage.push_back(copy);
+  }
+
+  // 5. Stage backgrounds, one entry per kept row.
+  auto backgrounds = KeepPositiveSorted(ReadRecords<StageBackground>(read, kStageBackgrounds),
+                                        [](const StageBackground& b) { return b.stageNumber; });
+  for (const auto& b : backgrounds) {
+    t.groundOfStage.push_back(ToGround(b.ground));
+    t.decorationOfStage.push_back(ToDecoration(b.decoration));
+  }
+
+  // 6. to 8. Gardens, fruit gardens, fruit trees.
+  LoadUnits<GardenDefinition>(
+      read, kGardens, [](const GardenDefinition& g) { return g.gardenNumber; }, stageCount,
+      t.gardenUnitRequiredContributions, t.gardenSizeOfStage);
+  LoadUnits<FruitsGardenDefinition>(
+      read, kFruitsGardens, [](const FruitsGardenDefinition& g) { return g.gardenNumber; },
+      stageCount, t.fruitsGardenUnitRequiredContributions, t.fruitsGardenSizeOfStage);
+  LoadUnits<FruitsTreeDefinition>(
+      read, kFruitsTrees, [](const FruitsTreeDefinition& g) { return g.treeNumber; }, stageCount,
+      t.fruitsTreeUnitRequiredContributions, t.fruitsTreeSizeOfStage);
+
+  // 9. Player grades.
+  auto players = KeepPositiveSorted(ReadRecords<PlayerGrade>(read, kPlayerGrades), grade);
+  RequireRows(players, kPlayerGrades);
+  for (const auto& p : players) {
+    t.playerSpeedOfGrade.push_back(p.speed);
+    t.playerMaxStocksOfGrade.push_back(p.maxStocks);
+    t.playerMaxStackHeightOfGrade.push_back(p.maxStackHeight);
+  }
+
+  // 10. Oil jack grades.
+  auto jacks = KeepPositiveSorted(ReadRecords<OilJackGrade>(read, kOilJackGrades), grade);
+  RequireRows(jacks, kOilJackGrades);
+  for (const auto& j : jacks) {
+    t.oilJackRequiredContributionsToGrade.push_back(MoneyContributions(j.requiredCharge));
+    t.oilJackMaxStocksOfGrade.push_back(Store::Stock{{}, 1, j.maxStocksDistribution});
+    t.oilJackProcessCountPerMinOfGrade.push_back(j.processCountPerMin);
+  }
+  t.oilJackMaxGradeOfStage = MaxGradeOfStage(jacks, stageCount);
+
+  // 11. Oil changer grades.
+  auto changers = KeepPositiveSorted(ReadRecords<OilChangerGrade>(read, kOilChangerGrades), grade);
+  RequireRows(changers, kOilChangerGrades);
+  for (const auto& c : changers) {
+    t.oilChangerRequiredContributionsToGrade.push_back(MoneyContributions(c.requiredCharge));
+    t.oilChangerMaxStocksOfGrade.push_back(
+        Store::Stock{{c.maxStocksSource}, c.maxStocksProcessing, c.maxStocksDistribution});
+    t.oilChangerProcessCountPerMinOfGrade.push_back(c.processCountPerMin);
+  }
+  t.oilChangerMaxGradeOfStage = MaxGradeOfStage(changers, stageCount);
+
+  // 12. Donuts factory grades (no per-stage maximum).
+  auto factories =
+      KeepPositiveSorted(ReadRecords<DonutsFactoryGrade>(read, kDonutsFactoryGrades), grade);
+  RequireRows(factories, kDonutsFactoryGrades);
+  for (const auto& f : factories) {
+    t.donutsFactoryRequiredContributionsToGrade.push_back(
+        OilContributions(f.requiredWheat, f.requiredFlour));
+    t.donutsFactoryMaxStocksOfGrade.push_back(Store::Stock{
+        {f.maxStocksSource1, f.maxStocksSource2}, f.maxStocksProcessing, f.maxStocksDistribution});
+    t.donutsFactoryProcessCountPerMinOfGrade.push_back(f.processCountPerMin);
+  }
+
+  // 13. Factory shop targets: no file, always empty.
+  t.factoryShopGradeUpTargets.clear();
+
+  // 14. Jetpack grades: the price entry is kept even when it is 0.
+  auto jetpacks = KeepPositiveSorted(ReadRecords<JetpackGrade>(read, kJetpackGrades), grade);
+  RequireRows(jetpacks, kJetpackGrades);
+  for (const auto& j : jetpacks) {
+    t.jetpackRequiredContributionsToGrade.push_back({{ItemType::Money, j.requiredCharge}});
+    JetpackGrade copy;
+    copy.grade = j.grade - 1;
+    copy.minStageNumber = j.minStageNumber;
+    copy.flyingDistance = j.flyingDistance;
+    copy.requiredOil01 = j.requiredOil01;
+    copy.requiredOil02 = j.requiredOil02;
+    copy.requiredCharge = j.requiredCharge;
+    t.jetpackGrades.push_back(copy);
+  }
+  t.jetpackMaxGradeOfStage = MaxGradeOfStage(jetpacks, stageCount);
+
+  // 15. Player shop targets, in file order.
+  for (const auto& row : ReadRecords<InternalShopTarget>(read, kPlayerShopTargets)) {
+    if (row.minStageNumber <= 0) continue;
+    ShopTarget target;
+    target.minStageIndex = row.minStageNumber - 1;
+    target.requiredItems = MoneyContributions(row.requiredCharge);
+    target.target = ToShopTarget(row.target);
+    target.targetGrade = row.targetGrade - 1;
+    target.isPrior = row.isPrior;
+    t.playerShopGradeUpTargets.push_back(std::move(target));
+  }
+
+  current() = std::move(t);
+}
+
+MasterData::Tables& MasterData::current() {
+  static Tables current;
+  return current;
+}
+
+const ::Constants& MasterData::Constants() {
+  return current().constants;
+}
+int MasterData::TotalStageCount() {
+  return current().totalStageCount;
+}
+const std::vector<DirectSalesTableDefinition>& MasterData::DirectSalesTables() {
+  return current().directSalesTables;
+}
+const std::vector<DirectSalesCustomersDefinition>& MasterData::DirectSalesCustomersOfStage() {
+  return current().directSalesCustomersOfStage;
+}
+const std::vector<StageGround>& MasterData::GroundOfStage() {
+  return current().groundOfStage;
+}
+const std::vector<StageDecoration>& MasterData::DecorationOfStage() {
+  return current().decorationOfStage;
+}
+const std::vector<ContributionList>& MasterData::GardenUnitRequiredContributions() {
+  return current().gardenUnitRequiredContributions;
+}
+const std::vector<int>& MasterData::GardenSizeOfStage() {
+  return current().gardenSizeOfStage;
+}
+const std::vector<ContributionList>& MasterData::FruitsGardenUnitRequiredContributions() {
+  return current().fruitsGardenUnitRequiredContributions;
+}
+const std::vector<int>& MasterData::FruitsGardenSizeOfStage() {
+  return current().fruitsGardenSizeOfStage;
+}
+const std::vector<ContributionList>& MasterData::FruitsTreeUnitRequiredContributions() {
+  return current().fruitsTreeUnitRequiredContributions;
+}
+const std::vector<int>& MasterData::FruitsTreeSizeOfStage() {
+  return current().fruitsTreeSizeOfStage;
+}
+const std::vector<float>& MasterData::PlayerSpeedOfGrade() {
+  return current().playerSpeedOfGrade;
+}
+const std::vector<int>& MasterData::PlayerMaxStocksOfGrade() {
+  return current().playerMaxStocksOfGrade;
+}
+const std::vector<int>& MasterData::PlayerMaxStackHeightOfGrade() {
+  return current().playerMaxStackHeightOfGrade;
+}
+const std::vector<ContributionList>& MasterData::OilJackRequiredContributionsToGrade() {
+  return current().oilJackRequiredContributionsToGrade;
+}
+const std::vector<Store::Stock>& MasterData::OilJackMaxStocksOfGrade() {
+  return current().oilJackMaxStocksOfGrade;
+}
+const std::vector<float>& MasterData::OilJackProcessCountPerMinOfGrade() {
+  return current().oilJackProcessCountPerMinOfGrade;
+}
+const std::vector<int>& MasterData::OilJackMaxGradeOfStage() {
+  return current().oilJackMaxGradeOfStage;
+}
+const std::vector<ContributionList>& MasterData::OilChangerRequiredContributionsToGrade() {
+  return current().oilChangerRequiredContributionsToGrade;
+}
+const std::vector<Store::Stock>& MasterData::OilChangerMaxStocksOfGrade() {
+  return current().oilChangerMaxStocksOfGrade;
+}
+const std::vector<float>& MasterData::OilChangerProcessCountPerMinOfGrade() {
+  return current().oilChangerProcessCountPerMinOfGrade;
+}
+const std::vector<int>& MasterData::OilChangerMaxGradeOfStage() {
+  return current().oilChangerMaxGradeOfStage;
+}
+const std::vector<ContributionList>& MasterData::DonutsFactoryRequiredContributionsToGrade() {
+  return current().donutsFactoryRequiredContributionsToGrade;
+}
+const std::vector<Store::Stock>& MasterData::DonutsFactoryMaxStocksOfGrade() {
+  return current().donutsFactoryMaxStocksOfGrade;
+}
+const std::vector<float>& MasterData::DonutsFactoryProcessCountPerMinOfGrade() {
+  return current().donutsFactoryProcessCountPerMinOfGrade;
+}
+const std::vector<JetpackGrade>& MasterData::JetpackGrades() {
+  return current().jetpackGrades;
+}
+const std::vector<ContributionList>& MasterData::JetpackRequiredContributionsToGrade() {
+  return current().jetpackRequiredContributionsToGrade;
+}
+const std::vector<int>& MasterData::JetpackMaxGradeOfStage() {
+  return current().jetpackMaxGradeOfStage;
+}
+const std::vector<MasterData::ShopTarget>& MasterData::PlayerShopGradeUpTargets() {
+  return current().playerShopGradeUpTargets;
+}
+const std::vector<MasterData::ShopTarget>& MasterData::FactoryShopGradeUpTargets() {
+  return current().factoryShopGradeUpTargets;
+}

@@ -1,0 +1,40 @@
+#include "data/store/ConfigStore.h"
+
+#include "data/store/PlayerPrefsRepository.h"
+
+namespace Store {
+
+ConfigStore& ConfigStore::Instance() {
+  static ConfigStore instance;
+  return instance;
+}
+
+void ConfigStore::Initialize() {
+  schemeVersion = SCHEME_VERSION;
+  soundEnabled = false;
+  vibrationEnabled = false;
+}
+
+void ConfigStore::LoadFromPlayerPrefs() {
+  Initialize();
+  try {
+    const auto saved = PlayerPrefsRepository::Load<ConfigStore>(PlayerPrefsKey);
+    if (!saved || saved->schemeVersion != SCHEME_VERSION) return;
+    soundEnabled = saved->soundEnabled;
+    vibrationEnabled = saved->vibrationEnabled;
+  } catch (const std::exception&) {
+    // Unreadable settings are not worth reporting to the player: the defaults apply.
+    Initialize();
+  }
+}
+
+void ConfigStore::Save() const {
+  PlayerPrefsRepository::Set(PlayerPrefsKey, *this, true);
+}
+
+void ConfigStore::Clear() {
+  PlayerPrefsRepository::Delete(PlayerPrefsKey);
+  Initialize();
+}
+
+}  // namespace Store

@@ -1,0 +1,13 @@
+// Store::DirectSalesTableState: the saved state of one direct-sales table.
+#pragma once
+
+#include "data/store/BaseContributableState.h"
+
+namespace Store {
+
+struct DirectSalesTableState : BaseContributableState {
+  bool isActive = false;  // the table is open
+};
+OILJET_JSON_FIELDS_DERIVED(DirectSalesTableState, BaseContributableState, isActive)
+
+}  // namespace Store

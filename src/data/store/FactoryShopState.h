@@ -1,0 +1,11 @@
+// Store::FactoryShopState: the saved state of the factory shop; no fields of its own.
+#pragma once
+
+#include "data/store/BaseContributableState.h"
+
+namespace Store {
+
+struct FactoryShopState : BaseContributableState {};
+OILJET_JSON_FIELDS_DERIVED(FactoryShopState, BaseContributableState)
+
+}  // namespace Store

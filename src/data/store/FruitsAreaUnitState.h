@@ -1,0 +1,11 @@
+// Store::FruitsAreaUnitState: the saved state of one unit of a fruit area; no fields of its own.
+#pragma once
+
+#include "data/store/BaseContributableState.h"
+
+namespace Store {
+
+struct FruitsAreaUnitState : BaseContributableState {};
+OILJET_JSON_FIELDS_DERIVED(FruitsAreaUnitState, BaseContributableState)
+
+}  // namespace Store

@@ -1,0 +1,11 @@
+// Store::GardenUnitState: the saved state of one garden unit; no fields of its own.
+#pragma once
+
+#include "data/store/BaseContributableState.h"
+
+namespace Store {
+
+struct GardenUnitState : BaseContributableState {};
+OILJET_JSON_FIELDS_DERIVED(GardenUnitState, BaseContributableState)
+
+}  // namespace Store

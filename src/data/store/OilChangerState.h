@@ -1,0 +1,11 @@
+// Store::OilChangerState: the saved state of the oil changer; no fields of its own.
+#pragma once
+
+#include "data/store/BaseFactoryState.h"
+
+namespace Store {
+
+struct OilChangerState : BaseFactoryState {};
+OILJET_JSON_FIELDS_DERIVED(OilChangerState, BaseFactoryState)
+
+}  // namespace Store

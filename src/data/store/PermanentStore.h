@@ -1,0 +1,112 @@
+// Store::PermanentStore: the player's whole saved progress (stage, money, high scores, the
+// player's stock and grades, every facility, the goal's charge, counters), one process-wide
+// record that every part of the game reads and changes in place. Saved as JSON under
+// "PermanentStore" with scheme "0.1", fields in declaration order. Loading never fails outward:
+// an unreadable text is kept aside under "PermanentStore.unreadable" and a new record is used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/store/DirectSalesTableState.h"
+#include "data/store/DonutsFactoryState.h"
+#include "data/store/FactoryShopState.h"
+#include "data/store/FruitsAreaUnitState.h"
+#include "data/store/GardenUnitState.h"
+#include "data/store/GoalState.h"
+#include "data/store/OilChangerState.h"
+#include "data/store/OilJackState.h"
+#include "data/store/PlayerShopState.h"
+#include "data/store/PlayerState.h"
+#include "data/store/Stats.h"
+#include "data/store/WorkerState.h"
+#include "game/GamePhase.h"
+
+namespace Store {
+
+class PermanentStore {
+ public:
+  static constexpr const char* SCHEME_VERSION = "0.1";             // the scheme this build reads
+  static constexpr const char* PlayerPrefsKey = "PermanentStore";  // key in the preference store
+  // Where an unreadable saved text is kept before a new record is saved over it.
+  static constexpr const char* UnreadablePlayerPrefsKey = "PermanentStore.unreadable";
+  static constexpr int INITIAL_STAGE_INDEX = 0;  // stage index of a new record
+
+  // The process-wide record, created on first use; it loads nothing by itself.
+  static PermanentStore& Instance();
+
+  // List sizes of the current build; set once at start-up before loading.
+  static void SetMaxGardensCount(int count) { _maxGardensCount = count; }
+  static void SetMaxFruitsAreasCount(int count) { _maxFruitsAreasCount = count; }
+  static void SetDonutsFactoriesCount(int count) { _donutsFactoriesCount = count; }
+  static void SetDonutsTypesCount(int count) { _donutsTypesCount = count; }
+  static void SetToppingTypesCount(int count) { _toppingTypesCount = count; }
+  static void SetDirectSalesTablesCount(int count) { _directSalesTablesCount = count; }
+  static void SetMaxWorkersCount(int count) { _maxWorkersCount = count; }
+
+  // Replaces this record by the saved one: the stage index is clamped and always taken; the rest
+  // only from a record of this scheme. Short lists are padded, long ones kept.
+  void LoadFromPlayerPrefs();
+  // Writes the record's text into the preference store; with flush, also forces it to disk.
+  void Save(bool flush) const;
+  // Deletes the saved record and starts a new one (the debug menu's restart).
+  void Clear();
+  // Resets the per-stage state for the first visit of the stage in stageIndex.
+  void InitializeStage();
+  // Empties the backpack when the idle phase begins.
+  void InitializeIdleGame();
+  // Uses up the goal's charge when the run phase begins.
+  void InitializeRunGame();
+  void ResetPlayerStock();
+
+  std::string schemeVersion;                             // scheme of the record
+  int stageIndex = 0;                                    // 0-based current stage
+  bool stageIsInitialized = false;                       // InitializeStage ran for stageIndex
+  GamePhase nextGamePhase = GamePhase::Unspecified;      // phase of the next start-up
+  std::int64_t money = 0;                                // the player's money
+  std::vector<double> highScoreByStage;                  // best distance by stage index
+  PlayerState player;                                    // the player
+  OilJackState oilJack;                                  // the oil jack
+  OilChangerState oilChanger;                            // the oil changer
+  GoalState goal;                                        // the goal receiver's charge
+  PlayerShopState playerShop;                            // the player shop
+  std::vector<DonutsFactoryState> donutsFactories;       // by factory index
+  std::vector<GardenUnitState> gardens;                  // by garden unit index
+  std::vector<FruitsAreaUnitState> fruitsAreas1;         // units of fruit area 1
+  std::vector<FruitsAreaUnitState> fruitsAreas2;         // units of fruit area 2
+  std::vector<FruitsAreaUnitState> fruitsAreas3;         // units of fruit area 3
+  std::vector<FruitsAreaUnitState> fruitsAreas4;         // units of fruit area 4
+  FactoryShopState factoryShop;                          // the factory shop
+  std::vector<DirectSalesTableState> directSalesTables;  // by table index
+  std::vector<WorkerState> workers;                      // workers
+  Stats stats;                                           // counters
+  bool forgotToUpgradeJetpack = false;  // the jetpack was affordable at the last stage clear
+
+ private:
+  void Initialize();
+  // Brings every list to at least the size of the current build; never shortens one.
+  void FillLackedElements();
+  void ResetPlayerSoldDonuts();
+  void ResetDonutsFactories();
+  void ResetGardens();
+  void ResetFruitsAreas();
+  void ResetDirectSalesTables();
+  void ResetWorkers();
+  // Keeps an unreadable saved text under UnreadablePlayerPrefsKey and says so in the log.
+  static void KeepUnreadableText(const std::string& text, const std::string& reason);
+
+  inline static int _maxGardensCount = 0;         // length of gardens
+  inline static int _maxFruitsAreasCount = 0;     // length of each fruitsAreasN
+  inline static int _donutsFactoriesCount = 0;    // length of donutsFactories
+  inline static int _donutsTypesCount = 0;        // length of the per-donut lists
+  inline static int _toppingTypesCount = 0;       // length of player.stock.toppings
+  inline static int _directSalesTablesCount = 0;  // length of directSalesTables
+  inline static int _maxWorkersCount = 0;         // length of workers
+};
+OILJET_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,
+                   money, highScoreByStage, player, oilJack, oilChanger, goal, playerShop,
+                   donutsFactories, gardens, fruitsAreas1, fruitsAreas2, fruitsAreas3, fruitsAreas4,
+                   factoryShop, directSalesTables, workers, stats, forgotToUpgradeJetpack)
+
+}  // namespace Store

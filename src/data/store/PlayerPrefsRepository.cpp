@@ -1,0 +1,45 @@
+#include "data/store/PlayerPrefsRepository.h"
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace {
+
+// The app's one preference store; not owned.
+engine::PreferenceStore* g_store = nullptr;
+
+}  // namespace
+
+void PlayerPrefsRepository::SetPreferenceStore(engine::PreferenceStore* store) {
+  g_store = store;
+}
+
+engine::PreferenceStore& PlayerPrefsRepository::Prefs() {
+  if (!g_store) throw engine::InvalidOperationException("No preference store has been set.");
+  return *g_store;
+}
+
+std::string PlayerPrefsRepository::LoadText(std::string_view key) {
+  return Prefs().GetString(key, "");
+}
+
+void PlayerPrefsRepository::SetText(std::string_view key, const std::string& text, bool flush) {
+  auto& store = Prefs();
+  store.SetString(key, text);
+  if (flush) store.Save();
+}
+
+void PlayerPrefsRepository::Flush() {
+  Prefs().Save();
+}
+
+void PlayerPrefsRepository::Delete(std::string_view key) {
+  Prefs().DeleteKey(key);
+}
+
+bool PlayerPrefsRepository::HasKey(std::string_view key) {
+  return Prefs().HasKey(key);
+}
+
+bool PlayerPrefsRepository::IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}

@@ -1,0 +1,11 @@
+// Store::PlayerShopState: the saved state of the player shop; no fields of its own.
+#pragma once
+
+#include "data/store/BaseContributableState.h"
+
+namespace Store {
+
+struct PlayerShopState : BaseContributableState {};
+OILJET_JSON_FIELDS_DERIVED(PlayerShopState, BaseContributableState)
+
+}  // namespace Store

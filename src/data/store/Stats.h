@@ -1,0 +1,28 @@
+// Store::Stats: counters of the player's actions, for ever (Total) and in the current stage.
+#pragma once
+
+#include "engine/resources/Json.h"
+
+namespace Store {
+
+struct Stats {
+  int jumpCountTotal = 0;                    // take-offs ever
+  int jumpCountInStage = 0;                  // take-offs in this stage
+  int jumpCompleteCountTotal = 0;            // landings ever
+  int jumpCompleteCountInStage = 0;          // landings in this stage
+  int getOil01CountTotal = 0;                // red oil picked up ever
+  int getOil01CountInStage = 0;              // red oil picked up in this stage
+  int getOil02CountTotal = 0;                // yellow oil picked up ever
+  int getOil02CountInStage = 0;              // yellow oil picked up in this stage
+  int putToOilChangerCountTotal = 0;         // units put into the oil changer ever
+  int putToOilChangerCountInStage = 0;       // ... in this stage
+  int putToGoalOilReceiverCountTotal = 0;    // units put into the goal receiver ever
+  int putToGoalOilReceiverCountInStage = 0;  // ... in this stage
+};
+OILJET_JSON_FIELDS(Stats, jumpCountTotal, jumpCountInStage, jumpCompleteCountTotal,
+                   jumpCompleteCountInStage, getOil01CountTotal, getOil01CountInStage,
+                   getOil02CountTotal, getOil02CountInStage, putToOilChangerCountTotal,
+                   putToOilChangerCountInStage, putToGoalOilReceiverCountTotal,
+                   putToGoalOilReceiverCountInStage)
+
+}  // namespace Store

@@ -1,0 +1,156 @@
+#include "game/IdleGameController.h"
+
+#include <algorithm>
+
+#include "data/Collectable.h"
+#include "data/ItemTypeExtension.h"
+#include "data/MasterData.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "production/GoalOilReceiver.h"
+#include "sound/Sound.h"
+#include "ui/SalesGoalBalloon.h"
+
+engine::Ref<IdleGameController> IdleGameController::_instance;
+
+IdleGameController* IdleGameController::Instance() {
+  if (!_instance) {
+    engine::Scene* scene = engine::Scene::Active();
+    engine::GameObject* go = scene ? scene->FindWithTag(Tag) : nullptr;
+    _instance = go ? go->GetComponent<IdleGameController>() : nullptr;
+  }
+  return _instance.Get();
+}
+
+void IdleGameController::Awake() {
+  _instance = this;
+  auto& store = Store::PermanentStore::Instance();
+  store.InitializeIdleGame();
+  if (!stageFieldPrefabs.empty()) {
+    const int last = static_cast<int>(stageFieldPrefabs.size()) - 1;
+    const int i = std::clamp(store.stageIndex, 0, last);
+    scene().Instantiate(stageFieldPrefabs[static_cast<size_t>(i)], &transform());
+  }
+}
+
+void IdleGameController::OnDestroy() {
+  if (_instance.Get() == this) _instance.Reset();
+}
+
+SalesGoalBalloon* IdleGameController::GetSalesGoalBalloon() const {
+  return goalOilReceiver ? goalOilReceiver->GetSalesGoalBalloon() : nullptr;
+}
+
+Jetpack* IdleGameController::GetJetpack() const {
+  return jetpack.Get();
+}
+
+ContributionList IdleGameController::AggregateRemainingRequiredItemCounts() const {
+  const auto& store = Store::PermanentStore::Instance();
+  const auto& grades = MasterData::JetpackGrades();
+  const auto& row = grades.at(static_cast<size_t>(store.player.jetpackGrade));
+  auto charged = [&](size_t i) {
+    return i < store.goal.chargedCounts.size() ? store.goal.chargedCounts[i] : 0;
+  };
+  return {{ItemType::Wheat, std::max(0, row.requiredOil01 - charged(0))},
+          {ItemType::Flour, std::max(0, row.requiredOil02 - charged(1))}};
+}
+
+void IdleGameController::UpdateDisplayCounts() {
+  if (auto* balloon = GetSalesGoalBalloon())
+    balloon->UpdateRequiredCounts(AggregateRemainingRequiredItemCounts());
+  if (updateBalanceDisplay) updateBalanceDisplay(Store::PermanentStore::Instance().money);
+}
+
+Collectable& IdleGameController::InstantiateCollectable(ItemType itemType,
+                                                        engine::Transform* parent,
+                                                        bool withCollider) {
+  const engine::PrefabRef* prefab = nullptr;
+  if (itemType == ItemType::Unchi) {
+    prefab = &unchiPrefab;
+  } else if (itemType == ItemType::Flour) {
+    prefab = &flourPrefab;
+  } else if (itemType == ItemType::Wheat) {
+    prefab = &wheatPackagePrefab;
+  } else if (ItemTypeExtension::IsDonut(itemType)) {
+    prefab = &donutPrefabs.at(static_cast<size_t>(ItemTypeExtension::GetDonutIndex(itemType)));
+  } else if (ItemTypeExtension::IsTopping(itemType)) {
+    prefab = &toppingPrefabs.at(static_cast<size_t>(ItemTypeExtension::GetToppingIndex(itemType)));
+  }
+  if (!prefab || !*prefab) throw engine::ArgumentOutOfRangeException("itemType");
+  engine::GameObject& go = scene().Instantiate(*prefab, parent);
+  auto* collectable = go.GetComponent<Collectable>();
+  if (!collectable)
+    throw engine::InvalidOperationException("The item template '" + go.name() +
+                                            "' has no Collectable.");
+  if (!withCollider) collectable->DisableCollider();
+  return *collectable;
+}
+
+Collectable& IdleGameController::InstantiateWheatPackage(engine::Transform* parent,
+                                                         bool withCollider) {
+  return InstantiateCollectable(ItemType::Wheat, parent, withCollider);
+}
+Collectable& IdleGameController::InstantiateFlour(engine::Transform* parent, bool withCollider) {
+  return InstantiateCollectable(ItemType::Flour, parent, withCollider);
+}
+Collectable& IdleGameController::InstantiateDonut(int donutIndex, engine::Transform* parent,
+                                                  bool withCollider) {
+  return InstantiateCollectable(ItemTypeOfDonutIndex(donutIndex), parent, withCollider);
+}
+Collectable& IdleGameController::InstantiateTopping(int toppingIndex, engine::Transform* parent,
+                                                    bool withCollider) {
+  return InstantiateCollectable(ItemTypeOfToppingIndex(toppingIndex), parent, withCollider);
+}
+
+engine::ParticleSystem* IdleGameController::PlayEffectAt(const engine::PrefabRef& prefab,
+                                                         const engine::Vec3& position,
+                                                         engine::Transform* parent) {
+  Sound::PlaySE(SE::GradeUp, false, false);
+  if (!prefab) return nullptr;
+  engine::GameObject& go = scene().Instantiate(prefab, parent);
+  go.transform().SetPosition(position);
+  auto* particles = go.GetComponent<engine::ParticleSystem>();
+  if (particles) particles->Play(true);
+  return particles;
+}
+
+engine::ParticleSystem* IdleGameController::PlayActivatedEffectAt(const engine::Vec3& position,
+                                                                  engine::Transform* parent) {
+  return PlayEffectAt(activatedParticle, position, parent);
+}
+
+engine::ParticleSystem* IdleGameController::PlayGradeUpEffectAt(const engine::Vec3& position,
+                                                                engine::Transform* parent) {
+  return PlayEffectAt(gradeUpParticle, position, parent);
+}
+
+bool IdleGameController::InitialWheatGardenUnitIsUnlocked() {
+  const auto& gardens = Store::PermanentStore::Instance().gardens;
+  return !gardens.empty() && gardens.front().grade > 0;
+}
+
+bool IdleGameController::FirstDonutsFactoryIsUnlocked() {
+  const auto& factories = Store::PermanentStore::Instance().donutsFactories;
+  return !factories.empty() && factories.front().grade > 0;
+}
+
+const std::vector<ItemType>& IdleGameController::DonutItemTypes() {
+  return ItemTypeExtension::DonutItemTypes();
+}
+const std::vector<ItemType>& IdleGameController::ToppingItemTypes() {
+  return ItemTypeExtension::ToppingItemTypes();
+}
+const std::map<ItemType, std::vector<ItemType>>& IdleGameController::DonutIngredientsMap() {
+  return ItemTypeExtension::DonutIngredientsMap();
+}
+const std::map<ItemType, std::vector<ItemType>>& IdleGameController::IngredientDonutsMap() {
+  return ItemTypeExtension::IngredientDonutsMap();
+}
+ItemType IdleGameController::ItemTypeOfDonutIndex(int index) {
+  return DonutItemTypes().at(static_cast<size_t>(index));
+}
+ItemType IdleGameController::ItemTypeOfToppingIndex(int index) {
+  return ToppingItemTypes().at(static_cast<size_t>(index));
+}

@@ -1,0 +1,460 @@
+#include "player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "data/Collectable.h"
+#include "data/ItemInterval.h"
+#include "data/ItemTypeExtension.h"
+#include "data/MasterData.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/Helper.h"
+#include "game/IdleGameController.h"
+#include "player/HumanAnimation.h"
+#include "player/PlayerMove.h"
+#include "player/TrashBox.h"
+#include "production/BaseFactory.h"
+#include "production/FactorySourceReceiver.h"
+#include "production/GoalOilReceiver.h"
+#include "production/Jetpack.h"
+#include "publishing/GameAnalyticsEventTracker.h"
+#include "sound/Sound.h"
+
+namespace tw = engine::tween;
+namespace math = engine::math;
+using engine::Vec3;
+
+namespace {
+template <class T>
+T AtGrade(const std::vector<T>& table, int grade) {
+  if (table.empty()) return T{};
+  return table[static_cast<size_t>(std::clamp(grade, 0, static_cast<int>(table.size()) - 1))];
+}
+bool IsOil(ItemType t) {
+  return t == ItemType::Wheat || t == ItemType::Flour;
+}
+int Sum(const std::vector<int>& v) {
+  return std::accumulate(v.begin(), v.end(), 0);
+}
+}  // namespace
+
+float Player::Speed() const {
+  return AtGrade(MasterData::PlayerSpeedOfGrade(), _state ? _state->speedGrade : 0);
+}
+int Player::MaxStock() const {
+  return AtGrade(MasterData::PlayerMaxStocksOfGrade(), _state ? _state->capacityGrade : 0);
+}
+int Player::MaxStackHeight() const {
+  return std::max(
+      1, AtGrade(MasterData::PlayerMaxStackHeightOfGrade(), _state ? _state->capacityGrade : 0));
+}
+
+Collectable* Player::BackpackItemAt(int index) const {
+  return _backpack.at(static_cast<size_t>(index)).second.Get();
+}
+
+// ---- start and frame ----
+
+void Player::Start() {
+  _idleGame = IdleGameController::Instance();
+  _state = &Store::PermanentStore::Instance().player;
+  UpdateSpeedGrade(_state->speedGrade);
+  for (auto* m : {modelNormal1.Get(), modelNormal2.Get(), modelNormal3.Get()})
+    if (m) m->gameObject().SetActive(false);
+  UpdatePlayerModel(nullptr);
+  if (!_idleGame) return;
+  // The saved counts stand; only the objects are made again.
+  auto rebuild = [&](ItemType kind, int count) {
+    for (int i = 0; i < count; ++i)
+      PutToBackpack(kind, _idleGame->InstantiateCollectable(kind, nullptr, false), true, true);
+  };
+  const auto& stock = _state->stock;
+  rebuild(ItemType::Wheat, stock.wheat);
+  rebuild(ItemType::Flour, stock.flour);
+  for (size_t i = 0; i < stock.donuts.size(); ++i)
+    rebuild(IdleGameController::ItemTypeOfDonutIndex(static_cast<int>(i)), stock.donuts[i]);
+  for (size_t i = 0; i < stock.toppings.size(); ++i)
+    rebuild(IdleGameController::ItemTypeOfToppingIndex(static_cast<int>(i)), stock.toppings[i]);
+}
+
+void Player::Update() {
+  if (!playerMove) return;
+  playerMove->SetSpeed(Speed());
+  const Vec3 v =
+      _isAutoMoving ? _autoMovingDirection * AUTO_MOVING_SPEED : playerMove->GetMoveVector();
+  const float s = glm::dot(v, v);
+  if (s > 0.0001f) {
+    const float dt = scene().time().deltaTime();
+    const float k = _isAutoMoving ? 0.9f : 0.8f;
+    const float t = 1.0f - std::min(1.0f, std::pow(k, dt / 0.01f));
+    Vec3 forward = math::Slerp(transform().forward(), v, t);
+    transform().SetForward(forward);
+    forward = transform().forward();
+    // Keep the character leaning one degree forward.
+    const float a = math::Angle(forward, math::Up);
+    forward = math::AngleAxis(1.0f - (a - 90.0f), transform().right()) * forward;
+    transform().SetForward(forward);
+  }
+  if (auto* model = _activeModel.Get()) model->SetSqrSpeed(s);
+  if (handCarry && _activeModel && backpackContainer) {
+    _activeModel->SetIsHandCarrying(!_backpack.empty());
+    auto& container = backpackContainer->transform();
+    container.SetPosition(_activeModel->GetPositionBetweenHands());
+    const Vec3 p = transform().InverseTransformPoint(container.position());
+    Vec3 d(p.x, p.y, 0.0f);
+    d = glm::length(d) > 1e-5f ? glm::normalize(d) : Vec3(0.0f);
+    container.SetLocalRotation(math::FromToRotation(math::Up, d));
+  }
+}
+
+// ---- contacts ----
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().CompareTag(Collectable::Tag)) return;
+  auto* c = other.gameObject().GetComponent<Collectable>();
+  if (!c || !CanPutItem(c->GetItemType(), 1)) return;
+  if (BaseFactory* owner = c->BelongsToFactory()) owner->ReleaseDistribution(*c);
+  c->DisableCollider();
+  PutItem(c->GetItemType(), c);
+}
+
+void Player::OnTriggerStay(engine::Collider& other) {
+  auto& go = other.gameObject();
+  if (go.CompareTag(FactorySourceReceiver::Tag)) {
+    if (auto* r = go.GetComponent<FactorySourceReceiver>();
+        r && r->CanReceiveSource() && CanPopItem(r->GetItemType(), 1))
+      r->ReceiveSourceFromPlayer(PopItem(r->GetItemType()));
+  } else if (go.CompareTag(GoalOilReceiver::Tag)) {
+    if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay();
+  } else if (go.CompareTag(TrashBox::Tag) && playerMove && playerMove->IsSlowerThan(1.0f)) {
+    if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay();
+  }
+}
+
+// ---- the pile ----
+
+bool Player::CanPutItem(ItemType itemType, int count) const {
+  if (itemType == ItemType::Money) return true;
+  const auto& s = _state->stock;
+  const float carried =
+      _stockUnchiCount + static_cast<float>(s.wheat + s.flour + Sum(s.donuts) + Sum(s.toppings));
+  return carried + static_cast<float>(count) <= static_cast<float>(MaxStock());
+}
+
+void Player::PutItem(ItemType itemType, Collectable* item) {
+  if (itemType != ItemType::Money) {
+    const bool made = item == nullptr;
+    if (made) item = &_idleGame->InstantiateCollectable(itemType, nullptr, false);
+    PutToBackpack(itemType, *item, made, false);
+  }
+  AddStock(itemType, 1);
+}
+
+void Player::PutToBackpack(ItemType itemType, Collectable& item, bool skipMotion, bool skipSound) {
+  if (backpackContainer) item.transform().SetParent(&backpackContainer->transform(), true);
+  _backpack.emplace_back(itemType, engine::Ref<Collectable>(item));
+  engine::Ref<Player> self(this);
+  AdjustBackpackPositionAt(backpackCount() - 1, skipMotion, [self, itemType, skipSound] {
+    if (self && !skipSound) self->PlayBackpackSound(itemType);
+  });
+}
+
+float Player::CalculateStackOffsetY(int index) const {
+  const int h = MaxStackHeight();
+  const int base = (index / h) * h;
+  float offset = 0.0f;
+  for (int j = base; j < index; ++j) {
+    const ItemType kind = _backpack[static_cast<size_t>(j)].first;
+    const Vec3 s = ItemInterval::Get(kind);
+    offset += IsOil(kind) ? s.x * 0.75f : s.y;
+  }
+  return offset;
+}
+
+Player::Placement Player::PlacementOf(int index) const {
+  const ItemType kind = _backpack.at(static_cast<size_t>(index)).first;
+  const int column = index / MaxStackHeight();
+  const Vec3 s = ItemInterval::Get(kind);
+  const float y = CalculateStackOffsetY(index);
+  if (IsOil(kind))
+    return {
+        {s.y * 0.5f, s.x * 0.5f + y, -0.75f * s.z * column}, math::Euler(0, 0, 90), Vec3(0.75f)};
+  return {{0.0f, y, -s.z * column}, math::Identity, Vec3(1.0f)};
+}
+
+void Player::AdjustBackpackPositionAt(int index, bool skipMotion,
+                                      std::function<void()> onComplete) {
+  Collectable* item = _backpack.at(static_cast<size_t>(index)).second.Get();
+  if (!item) return;
+  const Placement target = PlacementOf(index);
+  auto& t = item->transform();
+  tw::TweenManager::Of(scene()).Kill(item->gameObject());
+  if (skipMotion) {
+    t.SetLocalPosition(target.position);
+    t.SetLocalRotation(target.rotation);
+    t.SetLocalScale(target.scale);
+    if (onComplete) onComplete();
+    return;
+  }
+  auto move = tw::DOLocalMove(t, target.position, 0.15f).SetEase(tw::Ease::Linear);
+  if (onComplete) move.OnComplete(std::move(onComplete));
+  tw::DOLocalRotateQuaternion(t, target.rotation, 0.15f).SetEase(tw::Ease::Linear);
+  tw::DOScale(t, target.scale, 0.15f).SetEase(tw::Ease::Linear);
+}
+
+void Player::RelayoutAll() {
+  for (int i = 0; i < backpackCount(); ++i)
+    AdjustBackpackPositionAt(i, true, nullptr);
+}
+
+bool Player::CanPopItem(ItemType itemType, int count) const {
+  const auto& s = _state->stock;
+  switch (itemType) {
+    case ItemType::Wheat:
+      return s.wheat - count >= 0;
+    case ItemType::Flour:
+      return s.flour - count >= 0;
+    case ItemType::Money:
+      return Store::PermanentStore::Instance().money - count >= 0;
+    case ItemType::Unchi:
+      return _stockUnchiCount - static_cast<float>(count) >= 0.0f;
+    default:
+      break;
+  }
+  if (int i = ItemTypeExtension::GetDonutIndex(itemType); i >= 0)
+    return i < static_cast<int>(s.donuts.size()) && s.donuts[static_cast<size_t>(i)] - count >= 0;
+  if (int i = ItemTypeExtension::GetToppingIndex(itemType); i >= 0)
+    return i < static_cast<int>(s.toppings.size()) &&
+           s.toppings[static_cast<size_t>(i)] - count >= 0;
+  return false;
+}
+
+Collectable* Player::PopItem(ItemType itemType) {
+  Collectable* result = itemType == ItemType::Money ? nullptr : PopBackpack(itemType);
+  AddStock(itemType, -1);
+  return result;
+}
+
+Collectable* Player::PopBackpack(ItemType itemType) {
+  for (int i = backpackCount() - 1; i >= 0; --i) {
+    if (_backpack[static_cast<size_t>(i)].first != itemType) continue;
+    Collectable* item = _backpack[static_cast<size_t>(i)].second.Get();
+    _backpack.erase(_backpack.begin() + i);
+    if (item) {
+      item->transform().SetParent(nullptr, true);
+      tw::TweenManager::Of(scene()).Kill(item->gameObject());
+    }
+    for (int j = i; j < backpackCount(); ++j)
+      AdjustBackpackPositionAt(j, true, nullptr);
+    return item;
+  }
+  return nullptr;
+}
+
+bool Player::CanPopAnyItem(const std::vector<ItemType>& itemTypes) const {
+  return std::any_of(itemTypes.begin(), itemTypes.end(),
+                     [&](ItemType t) { return CanPopItem(t, 1); });
+}
+
+Collectable* Player::PopAnyItem(const std::vector<ItemType>& itemTypes) {
+  for (auto it = _backpack.rbegin(); it != _backpack.rend(); ++it)
+    if (std::find(itemTypes.begin(), itemTypes.end(), it->first) != itemTypes.end())
+      return PopItem(it->first);
+  return nullptr;
+}
+
+void Player::AddStock(ItemType itemType, int count) {
+  auto& store = Store::PermanentStore::Instance();
+  auto& s = _state->stock;
+  auto& stats = store.stats;
+  if (itemType == ItemType::Wheat) {
+    s.wheat += count;
+    if (count > 0) {
+      stats.getOil01CountTotal += count;
+      stats.getOil01CountInStage += count;
+      if (stats.getOil01CountInStage == count)
+        GameAnalyticsEventTracker::Progress_00_RedStackUU(store.stageIndex);
+    }
+  } else if (itemType == ItemType::Flour) {
+    s.flour += count;
+    if (count > 0) {
+      stats.getOil02CountTotal += count;
+      stats.getOil02CountInStage += count;
+      if (stats.getOil02CountInStage == count)
+        GameAnalyticsEventTracker::Progress_02_YellowStackUU(store.stageIndex);
+    }
+  } else if (itemType == ItemType::Money) {
+    store.money += count;
+  } else if (int d = ItemTypeExtension::GetDonutIndex(itemType); d >= 0) {
+    s.donuts.at(static_cast<size_t>(d)) += count;
+  } else if (int p = ItemTypeExtension::GetToppingIndex(itemType); p >= 0) {
+    s.toppings.at(static_cast<size_t>(p)) += count;
+  } else if (itemType == ItemType::Unchi) {
+    _stockUnchiCount += static_cast<float>(count);
+  } else {
+    throw engine::ArgumentOutOfRangeException("itemType");
+  }
+  if (_idleGame) _idleGame->UpdateDisplayCounts();
+}
+
+void Player::AddMoney(double value) {
+  const double total = _moneyFraction + value;
+  const int whole = static_cast<int>(std::floor(total + 0.000001));
+  _moneyFraction = std::abs(total - whole) <= 0.000001 ? 0.0 : total - whole;
+  AddStock(ItemType::Money, whole);
+}
+
+// ---- grades and models ----
+
+void Player::UpdateCapacityGrade(int grade) {
+  _state->capacityGrade = grade;
+}
+
+void Player::UpdateSpeedGrade(int grade) {
+  _state->speedGrade = grade;
+  UpdatePlayerModel(nullptr);
+  RelayoutAll();
+}
+
+void Player::UpdatePlayerModel(HumanAnimation* forceNextModel) {
+  const int grade = _state ? _state->speedGrade : 0;
+  HumanAnimation* next = forceNextModel;
+  if (!next) {
+    switch (grade) {
+      case 0:
+        next = modelNormal1.Get();
+        break;
+      case 1:
+        next = modelNormal2.Get();
+        break;
+      case 2:
+        next = modelNormal3.Get();
+        break;
+      default:
+        next = _activeModel.Get();
+        break;
+    }
+  }
+  if (_activeModel && _activeModel.Get() != next) _activeModel->gameObject().SetActive(false);
+  if (next) {
+    next->gameObject().SetActive(true);
+    next->SetJetpackVisibility(false, -1);
+  }
+  _activeModel = next;
+  if (!backpackContainer) return;
+  Vec3 target(0.0f);
+  if (grade == 0) target = backpackContainerLocalPositionGrade1;
+  if (grade == 1) target = backpackContainerLocalPositionGrade2;
+  if (grade == 2) target = backpackContainerLocalPositionGrade3;
+  auto& container = backpackContainer->transform();
+  tw::TweenManager::Of(scene()).Kill(container);
+  tw::DOLocalMove(container, target, 0.15f).SetEase(tw::Ease::Linear);
+}
+
+void Player::GetOffVehicle() {
+  UpdatePlayerModel(modelNormal1.Get());
+}
+
+void Player::PlayStandbyMotion() {
+  if (_activeModel) _activeModel->Standby();
+}
+
+engine::AnimatorStateInfo Player::GetAnimatorState() const {
+  if (!_activeModel) throw engine::InvalidOperationException("The player shows no model.");
+  return _activeModel->GetAnimatorState();
+}
+
+void Player::CarryJetpack(Jetpack& jetpack) {
+  if (_activeModel) _activeModel->CarryJetpack(jetpack);
+}
+
+// ---- motions ----
+
+void Player::GatherAroundBackpack(engine::GameObject& item, bool topOfStack, float duration,
+                                  std::function<void()> onComplete) {
+  Vec3 target =
+      backpackContainer ? backpackContainer->transform().position() : transform().position();
+  if (topOfStack && !_backpack.empty())
+    if (Collectable* top = _backpack.back().second.Get()) target = top->transform().position();
+  engine::Ref<engine::Transform> previousParent(item.transform().parent());
+  engine::Transform* anchor = backpackLockedRotationAnchor.Get();
+  if (anchor) item.transform().SetParent(anchor, true);
+  const Vec3 local = anchor ? anchor->InverseTransformPoint(target) : target;
+  engine::Ref<engine::GameObject> itemRef(item);
+  tw::DOLocalMove(item.transform(), local, duration)
+      .SetEase(tw::Ease::InSine)
+      .SetLink(item)
+      .OnComplete([itemRef, previousParent, onComplete] {
+        if (auto* i = itemRef.Get()) i->transform().SetParent(previousParent.Get(), true);
+        if (onComplete) onComplete();
+      });
+}
+
+void Player::GoTo(const Vec3& worldPosition, std::function<void()> onComplete) {
+  if (!playerMove) return;
+  auto& mover = playerMove->transform();
+  const Vec3 start = mover.position();
+  const Vec3 delta = worldPosition - start;
+  _isAutoMoving = true;
+  _autoMovingDirection = glm::length(delta) > 1e-5f ? glm::normalize(delta) : Vec3(0.0f);
+  playerMove->SetEnabled(false);
+  engine::Ref<Player> self(this);
+  tw::DOMove(mover, worldPosition, glm::length(delta) / AUTO_MOVING_SPEED)
+      .SetEase(tw::Ease::Linear)
+      .SetLink(playerMove->gameObject())
+      .OnComplete([self, onComplete] {
+        if (self) self->_isAutoMoving = false;
+        if (onComplete) onComplete();
+      });
+}
+
+void Player::PutOilInJetpack(Jetpack& jetpack, float duration) {
+  const int n = backpackCount();
+  engine::Ref<Player> self(this);
+  engine::Ref<Jetpack> target(jetpack);
+  for (int i = 0; i < n; ++i) {
+    const float delay = std::min(0.1f * i, (duration - 0.2f) / n * i);
+    scene().scheduler().StartRoutine(*this, Helper::DelayCoroutine(delay, [self, target] {
+      if (!self) return;
+      Collectable* oil = self->PopAnyItem({ItemType::Wheat, ItemType::Flour});
+      if (oil && target) target->ReceiveOil(oil->gameObject(), 0.2f);
+    }));
+  }
+}
+
+void Player::TemporarilyDisableContribution(float durationSecs) {
+  _isPendingContribution = true;
+  engine::Ref<Player> self(this);
+  scene().scheduler().StartRoutine(*this, Helper::DelayCoroutine(durationSecs, [self] {
+    if (self) self->_isPendingContribution = false;
+  }));
+}
+
+// ---- sales, discards, sounds ----
+
+void Player::OnSellDonut(int donutIndex) {
+  _state->soldDonuts.at(static_cast<size_t>(donutIndex)) += 1;
+  if (_idleGame) _idleGame->UpdateDisplayCounts();
+}
+
+void Player::OnSellItemToDonutsShop(ItemType itemType) {
+  if (ItemTypeExtension::IsDonut(itemType)) {
+    OnSellDonut(ItemTypeExtension::GetDonutIndex(itemType));
+  } else if (itemType == ItemType::Flour && _idleGame) {
+    _idleGame->UpdateDisplayCounts();
+  }
+}
+
+void Player::OnDiscardItem(ItemType) {
+  if (_idleGame) _idleGame->UpdateDisplayCounts();
+}
+
+void Player::PlayBackpackSound(ItemType itemType) {
+  Sound::PlaySE(itemType == ItemType::Flour ? SE::Item2 : SE::Item1, false, false);
+  Sound::PlayVibration(6);
+}

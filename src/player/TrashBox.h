@@ -1,0 +1,25 @@
+// TrashBox: a bin on the field (tag "TrashBox"). While the player stands still on it, it takes the
+// topmost item of the backpack every 0.05 s, throws it in with a small hop and destroys it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class Player;
+
+class TrashBox : public engine::Behaviour {
+ public:
+  static constexpr const char* Tag = "TrashBox";
+  static constexpr float RECEIVE_COOL_TIME = 0.05f;  // minimum time between two discarded items
+
+  // Called each physics step while the player idles on the bin.
+  void OnPlayerStay();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  float _receiveTimeout = 0.0f;  // counts down each frame
+  engine::Ref<Player> _player;   // the idle controller's player
+};

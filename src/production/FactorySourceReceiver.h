@@ -1,0 +1,33 @@
+// FactorySourceReceiver: the trigger volume in front of a machine (tag "FactorySourceReceiver")
+// where the player hands in sources for one slot of a factory.
+#pragma once
+
+#include "data/ItemType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class Collectable;
+class FactoryController;
+class IdleGameController;
+
+class FactorySourceReceiver : public engine::Behaviour {
+ public:
+  static constexpr const char* Tag = "FactorySourceReceiver";
+
+  engine::Ref<FactoryController> factoryController;  // the controller it feeds
+  int receiverIndex = 0;                             // the source slot it feeds
+
+  // The slot's kind; None for a slot that does not exist.
+  ItemType GetItemType() const;
+  bool CanReceiveSource() const;
+  // Hands a source in (a new one of the slot's kind when source is null).
+  void ReceiveSourceFromPlayer(Collectable* source);
+
+ protected:
+  void OnEnable() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  engine::Ref<IdleGameController> _idleGame;  // taken each time the object is enabled
+};

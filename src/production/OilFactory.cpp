@@ -1,0 +1,142 @@
+#include "production/OilFactory.h"
+
+#include <algorithm>
+
+#include "data/Collectable.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "game/IdleGameController.h"
+#include "production/FactoryController.h"
+#include "sound/Sound.h"
+
+namespace {
+// The row of a table for an index, clamped to the rows there are.
+template <class T>
+const T& Row(const std::vector<T>& table, int index) {
+  return table.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1)));
+}
+}  // namespace
+
+Store::Stock OilFactory::MaxStock() const {
+  return Row(Tables().maxStocksOfGrade, Grade());
+}
+
+float OilFactory::ProcessingCoolTime() const {
+  return 60.0f / Row(Tables().processCountPerMinOfGrade, Grade());
+}
+
+const std::vector<ContributionList>& OilFactory::RequiredContributions() const {
+  return Tables().requiredContributions;
+}
+
+GradeUpTargetList OilFactory::GradeUpTargets() const {
+  GradeUpTargetList targets;
+  const auto& required = RequiredContributions();
+  for (size_t g = 0; g < required.size(); ++g)
+    targets.emplace_back(GradeUpTarget::SelfGrade, static_cast<int>(g));
+  return targets;
+}
+
+void OilFactory::Start() {
+  _idleGame = IdleGameController::Instance();
+  auto& store = Store::PermanentStore::Instance();
+  _state = &AttachState();
+  _state->maxGrade = Row(Tables().maxGradeOfStage, store.stageIndex);
+  _state->grade = std::max(_state->grade, 1);
+  RebuildSources();
+  // Canisters that were in the machine when progress was saved count as finished.
+  _state->stock.distributions += _state->stock.processing;
+  _state->stock.processing = 0;
+  for (int i = 0; i < _state->stock.distributions; ++i)
+    MoveDistributionTo(i, CreateDistribution(), false);
+  if (_state->isActive)
+    Activate();
+  else
+    Deactivate();
+}
+
+void OilFactory::Update() {
+  if (factoryController && factoryController->CanMoveSourceToDistribution(false))
+    factoryController->MoveSourceToDistribution(false);
+  if (_state) SetModelWorking(_state->stock.processing > 0);
+}
+
+void OilFactory::Activate() {
+  _state->isActive = true;
+  _state->maxGrade = std::max(_state->maxGrade, 1);
+  if (containerToHideModelsWhenInactive) containerToHideModelsWhenInactive->SetActive(true);
+  if (inactiveShadowContainer) inactiveShadowContainer->SetActive(false);
+  UpdateModel();
+}
+
+void OilFactory::Deactivate() {
+  _state->isActive = false;
+  if (containerToHideModelsWhenInactive) containerToHideModelsWhenInactive->SetActive(false);
+  if (inactiveShadowContainer) inactiveShadowContainer->SetActive(true);
+}
+
+void OilFactory::ShowByGrade() {
+  const int grade = _state ? _state->grade : 0;
+  if (modelsContainerForGrade1) modelsContainerForGrade1->SetActive(grade == 0);
+  if (modelsContainer) modelsContainer->SetActive(grade > 0);
+}
+
+Collectable& OilFactory::CreateDistribution() {
+  Collectable& c =
+      _idleGame->InstantiateCollectable(DistributionItemType(), distributionsContainer.Get(), true);
+  c.SetBelongsToFactory(engine::Ref<BaseFactory>(this));
+  return c;
+}
+
+void OilFactory::MoveDistributionTo(int positionIndex, Collectable& distribution, bool animate) {
+  if (!_distributions.Place(positionIndex, distribution)) return;
+  if (positionIndex >= MaxStock().distributions) engine::Log::Warning(OverCapacityWarning);
+  const engine::Vec3 target =
+      DistributionPile::LocalPositionOf(distribution.GetItemType(), positionIndex);
+  if (!animate) {
+    distribution.transform().SetLocalPosition(target);
+    return;
+  }
+  AnimateToPile(distribution, target);
+}
+
+void OilFactory::ReleaseDistribution(Collectable& distribution) {
+  if (distribution.BelongsToFactory() != this) return;
+  distribution.SetBelongsToFactory(nullptr);
+  _distributions.Remove(distribution);
+  _state->stock.distributions -= 1;
+}
+
+void OilFactory::Run(engine::tween::Sequence sequence, bool skipMotion) {
+  _movingSequences.push_back(sequence);
+  if (skipMotion)
+    sequence.ManualUpdate(ProcessingCoolTime() * static_cast<float>(MaxStock().processing) +
+                          100.0f);
+}
+
+void OilFactory::ForgetFinishedSequences() {
+  std::erase_if(_movingSequences,
+                [](const engine::tween::Sequence& s) { return !s.IsActive() || s.IsComplete(); });
+}
+
+void OilFactory::ForceAdvanceTime(float deltaTime) {
+  auto running = _movingSequences;
+  for (auto& s : running)
+    s.ManualUpdate(deltaTime);
+}
+
+void OilFactory::OnGradeUp(int newGrade) {
+  UpdateModel();
+  const engine::Vec3 position = transform().position();
+  if (newGrade == 1) {
+    _idleGame->PlayActivatedEffectAt(position, nullptr);
+    return;
+  }
+  if (auto* effect = _idleGame->PlayGradeUpEffectAt(position, nullptr))
+    effect->transform().SetLocalScale(effect->transform().localScale() * GradeUpEffectScale());
+  Sound::PlayVibration(6);
+  ReportGradeUp(Store::PermanentStore::Instance().stageIndex, newGrade - 1);
+}

@@ -1,0 +1,88 @@
+// OilFactory: what the oil jack and the oil changer share — start-up from the saved record,
+// activation, the output pile, the production sequences and the grade-up effects. Each machine
+// supplies its kinds, its capacity tables and its motions.
+#pragma once
+
+#include <vector>
+
+#include "data/store/BaseFactoryState.h"
+#include "engine/tween/Sequence.h"
+#include "production/BaseFactory.h"
+#include "production/DistributionPile.h"
+
+class FactoryController;
+class IdleGameController;
+
+// The master-data tables that steer one oil machine, by grade or by stage index.
+struct OilFactoryTables {
+  const std::vector<int>& maxGradeOfStage;                     // highest grade per stage
+  const std::vector<Store::Stock>& maxStocksOfGrade;           // capacity per grade
+  const std::vector<float>& processCountPerMinOfGrade;         // rate per grade
+  const std::vector<ContributionList>& requiredContributions;  // what each grade asks for
+};
+
+class OilFactory : public BaseFactory {
+ public:
+  static constexpr const char* OverCapacityWarning =
+      "置こうとした処理後アイテムの数が、定義された最大数を超えています";
+
+  engine::Ref<FactoryController> factoryController;                   // its pacing controller
+  engine::Ref<engine::GameObject> containerToHideModelsWhenInactive;  // shown while active
+  engine::Ref<engine::GameObject> inactiveShadowContainer;            // shown while inactive
+  engine::Ref<engine::GameObject> modelsContainerForGrade1;           // shown at saved grade 0
+  engine::Ref<engine::GameObject> modelsContainer;                    // shown above grade 0
+  engine::Ref<engine::Transform> distributionsContainer;              // parent of the output pile
+  engine::Ref<engine::Transform> workerPickUpFlourPoint;              // where walkers pick up
+
+  engine::Transform* WorkerPickUpFlourPoint() const { return workerPickUpFlourPoint.Get(); }
+  Store::BaseFactoryState* State() const override { return _state; }
+  Store::Stock MaxStock() const override;
+  // One start per 60 / rate seconds.
+  float ProcessingCoolTime() const override;
+  const std::vector<ContributionList>& RequiredContributions() const override;
+  GradeUpTargetList GradeUpTargets() const override;
+  bool IsContributable() const override { return !IsMaxGrade(); }
+  Collectable* FindLastDistributionIfExists() const override { return _distributions.Last(); }
+  void ReleaseDistribution(Collectable& distribution) override;
+  void ForceAdvanceTime(float deltaTime) override;
+
+  void Activate();
+  void Deactivate();
+  const DistributionPile& distributions() const { return _distributions; }
+  int runningSequenceCount() const { return static_cast<int>(_movingSequences.size()); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+  // The machine's saved record in the permanent store, and its master-data tables.
+  virtual Store::BaseFactoryState& AttachState() = 0;
+  virtual OilFactoryTables Tables() const = 0;
+  // Rebuilds what the machine holds besides its output (the changer's intake pile).
+  virtual void RebuildSources() {}
+  virtual ItemType DistributionItemType() const = 0;
+  // Runs or freezes the active model.
+  virtual void SetModelWorking(bool working) = 0;
+  virtual void UpdateModel() = 0;
+  // The grade-up burst's size and the analytics event of a grade-up after the first.
+  virtual float GradeUpEffectScale() const = 0;
+  virtual void ReportGradeUp(int stageIndex, int newGrade) const = 0;
+  // Moves a new canister to its pile position; animate chooses the machine's own motion.
+  virtual void AnimateToPile(Collectable& distribution, const engine::Vec3& localTarget) = 0;
+
+  void OnGradeUp(int newGrade) override;
+  // A new finished canister, owned by this machine.
+  Collectable& CreateDistribution();
+  void MoveDistributionTo(int positionIndex, Collectable& distribution, bool animate);
+  // Keeps a production sequence so ForceAdvanceTime can drive it; skipMotion completes it now.
+  void Run(engine::tween::Sequence sequence, bool skipMotion);
+  void ForgetFinishedSequences();
+  void ShowByGrade();
+
+  engine::Ref<IdleGameController> _idleGame;  // the idle controller
+  Store::BaseFactoryState* _state = nullptr;  // the saved record (lives in the permanent store)
+  DistributionPile _distributions;            // the output pile
+
+ private:
+  std::vector<engine::tween::Sequence> _movingSequences;  // running production sequences
+};

@@ -1,0 +1,44 @@
+#include "ui/ItemCountRow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/NumberFormat.h"
+
+void ItemCountRow::Show(ItemType itemType, int count) {
+  ShowText(itemType, std::to_string(count));
+}
+
+void ItemCountRow::ShowAsFraction(ItemType itemType, int numerator, int denominator) {
+  ShowText(itemType, UI::FormatGrouped(numerator) + "/" + UI::FormatGrouped(denominator));
+}
+
+void ItemCountRow::Hide() {
+  gameObject().SetActive(false);
+}
+
+void ItemCountRow::ShowText(ItemType itemType, const std::string& text) {
+  gameObject().SetActive(true);
+  if (itemType != _currentItemType) {
+    _currentItemType = itemType;
+    ApplyIcons();
+  }
+  if (text != _currentText) {
+    _currentText = text;
+    if (countText) countText->SetText(_currentText);
+  }
+}
+
+void ItemCountRow::ApplyIcons() {
+  for (auto* icon : {iconMoney.Get(), iconWheat.Get(), iconFlour.Get()})
+    if (icon) icon->SetActive(false);
+  engine::GameObject* shown = nullptr;
+  if (_currentItemType == ItemType::Wheat) shown = iconWheat.Get();
+  if (_currentItemType == ItemType::Flour) shown = iconFlour.Get();
+  if (_currentItemType == ItemType::Money) shown = iconMoney.Get();
+  if (shown) shown->SetActive(true);
+}
+
+void ItemCountRow::OnEnable() {
+  ApplyIcons();
+  if (countText) countText->SetText(_currentText);
+}

@@ -1,0 +1,412 @@
+#include "data/store/PermanentStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "tests/src/support/MasterTexts.h"
+#include "tests/src/support/TempPrefs.h"
+
+namespace {
+
+using Store::PermanentStore;
+using testing_support::TempPrefs;
+
+// A game of 10 stages with two donut factories, three gardens, two units per fruit area, two
+// sales tables and one worker.
+class PermanentStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // the warnings are checked, not shown
+    testing_support::MasterTexts(10).Load();
+    PermanentStore::SetMaxGardensCount(3);
+    PermanentStore::SetMaxFruitsAreasCount(2);
+    PermanentStore::SetDonutsFactoriesCount(2);
+    PermanentStore::SetDonutsTypesCount(10);
+    PermanentStore::SetToppingTypesCount(20);
+    PermanentStore::SetDirectSalesTablesCount(2);
+    PermanentStore::SetMaxWorkersCount(1);
+  }
+
+  void TearDown() override { engine::Log::SetConsoleLevel(engine::LogLevel::Info); }
+
+  // The text of a fresh record of this build, edited by `edit`, stored under the key.
+  void StoreEdited(const std::function<void(nlohmann::json&)>& edit) {
+    PermanentStore fresh;
+    fresh.LoadFromPlayerPrefs();
+    auto json = nlohmann::json::parse(engine::json::ToText(fresh));
+    edit(json);
+    prefs_.store().SetString(PermanentStore::PlayerPrefsKey, json.dump());
+  }
+
+  PermanentStore Loaded() {
+    PermanentStore store;
+    store.LoadFromPlayerPrefs();
+    return store;
+  }
+
+  TempPrefs prefs_;  // the preference store of the test
+};
+
+TEST_F(PermanentStoreTest, NoSavedTextGivesANewRecordOfTheBuildsSizes) {
+  const PermanentStore s = Loaded();
+  EXPECT_EQ(s.schemeVersion, "0.1");
+  EXPECT_EQ(s.stageIndex, 0);
+  EXPECT_EQ(s.nextGamePhase, GamePhase::Idle);
+  EXPECT_EQ(s.money, 0);
+  EXPECT_EQ(s.highScoreByStage, std::vector<double>(10, 0.0));
+  EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
+  EXPECT_EQ(s.player.stock.donuts.size(), 10u);
+  EXPECT_EQ(s.player.stock.toppings.size(), 20u);
+  EXPECT_EQ(s.player.soldDonuts.size(), 10u);
+  EXPECT_TRUE(s.oilJack.isActive);
+  EXPECT_TRUE(s.oilJack.stock.sources.empty());
+  EXPECT_TRUE(s.oilChanger.isActive);
+  EXPECT_EQ(s.oilChanger.stock.sources, (std::vector<int>{0}));
+  ASSERT_EQ(s.donutsFactories.size(), 2u);
+  EXPECT_EQ(s.donutsFactories[1].stock.sources, (std::vector<int>{0, 0}));
+  EXPECT_FALSE(s.donutsFactories[1].isActive);
+  EXPECT_EQ(s.gardens.size(), 3u);
+  EXPECT_EQ(s.fruitsAreas4.size(), 2u);
+  EXPECT_EQ(s.directSalesTables.size(), 2u);
+  EXPECT_EQ(s.workers.size(), 1u);
+  EXPECT_FALSE(s.stageIsInitialized);
+}
+
+TEST_F(PermanentStoreTest, SavedRecordsArePaddedClampedAndSchemeChecked) {
+  using nlohmann::json;
+  struct Case {
+    const char* what;
+    std::function<void(json&)> edit;
+    std::function<void(const PermanentStore&)> check;
+  };
+  const Case cases[] = {
+      {"another scheme keeps only the stage index",
+       [](json& j) {
+         j["schemeVersion"] = "0.0";
+         j["stageIndex"] = 4;
+         j["money"] = 500;
+         j["oilJack"]["grade"] = 3;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.stageIndex, 4);
+         EXPECT_EQ(s.money, 0);
+         EXPECT_EQ(s.oilJack.grade, 0);
+         EXPECT_EQ(s.schemeVersion, "0.1");
+       }},
+      {"stage index past the last stage", [](json& j) { j["stageIndex"] = 12; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.stageIndex, 9); }},
+      {"negative stage index, other scheme",
+       [](json& j) {
+         j["stageIndex"] = -2;
+         j["schemeVersion"] = "0.2";
+       },
+       [](const PermanentStore& s) { EXPECT_EQ(s.stageIndex, 0); }},
+      {"short lists are padded, what is there is kept",
+       [](json& j) {
+         j["highScoreByStage"] = {1.5, 2.5, 3.5};
+         j["oilChanger"]["stock"]["sources"] = json::array();
+         j["donutsFactories"] = {{{"stock", {{"sources", {5}}}}}};
+         j["goal"]["chargedCounts"] = {7};
+         j["player"]["stock"]["donuts"] = {1, 2};
+         j["gardens"] = json::array();
+       },
+       [](const PermanentStore& s) {
+         ASSERT_EQ(s.highScoreByStage.size(), 10u);
+         EXPECT_EQ(s.highScoreByStage[2], 3.5);
+         EXPECT_EQ(s.highScoreByStage[3], 0.0);
+         EXPECT_EQ(s.oilChanger.stock.sources, (std::vector<int>{0}));
+         ASSERT_EQ(s.donutsFactories.size(), 2u);
+         EXPECT_EQ(s.donutsFactories[0].stock.sources, (std::vector<int>{5, 0}));
+         EXPECT_EQ(s.donutsFactories[1].stock.sources, (std::vector<int>{0, 0}));
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{7, 0}));
+         EXPECT_EQ(s.player.stock.donuts[1], 2);
+         EXPECT_EQ(s.player.stock.donuts.size(), 10u);
+         EXPECT_EQ(s.gardens.size(), 3u);
+       }},
+      {"long lists are kept",
+       [](json& j) {
+         j["highScoreByStage"] = std::vector<double>(12, 1.0);
+         j["workers"] = json::array({j["workers"][0], j["workers"][0], j["workers"][0]});
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.highScoreByStage.size(), 12u);
+         EXPECT_EQ(s.workers.size(), 3u);
+       }},
+      {"a record without nextGamePhase is Unspecified", [](json& j) { j.erase("nextGamePhase"); },
+       [](const PermanentStore& s) { EXPECT_EQ(s.nextGamePhase, GamePhase::Unspecified); }},
+      {"the progress of this scheme is taken over",
+       [](json& j) {
+         j["stageIsInitialized"] = true;
+         j["nextGamePhase"] = 1;
+         j["money"] = 9'000'000'000LL;
+         j["player"]["jetpackGrade"] = 4;
+         j["stats"]["jumpCountTotal"] = 17;
+         j["forgotToUpgradeJetpack"] = true;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_TRUE(s.stageIsInitialized);
+         EXPECT_EQ(s.nextGamePhase, GamePhase::Run);
+         EXPECT_EQ(s.money, 9'000'000'000LL);
+         EXPECT_EQ(s.player.jetpackGrade, 4);
+         EXPECT_EQ(s.stats.jumpCountTotal, 17);
+         EXPECT_TRUE(s.forgotToUpgradeJetpack);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreEdited(c.edit);
+    engine::LogCapture log;
+    c.check(Loaded());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_FALSE(prefs_.store().HasKey(PermanentStore::UnreadablePlayerPrefsKey));
+  }
+}
+
+// An unreadable text gives a new record, but it is kept aside first and a warning says so.
+TEST_F(PermanentStoreTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::string valid;
+  {
+    PermanentStore s = Loaded();
+    s.money = 1234;
+    s.stageIndex = 3;
+    valid = engine::json::ToText(s);
+  }
+  auto without = [&](const char* key) {
+    auto j = nlohmann::json::parse(valid);
+    j.erase(key);
+    return j.dump();
+  };
+  auto withoutStock = [&](const char* key) {
+    auto j = nlohmann::json::parse(valid);
+    j[key].erase("stock");
+    return j.dump();
+  };
+  const Case cases[] = {
+      {"garbage", "\x01\x02not json at all"},
+      {"truncated", valid.substr(0, valid.size() / 2)},
+      {"wrong type", R"({"schemeVersion":"0.1","stageIndex":"three"})"},
+      {"a nested record is null",
+       [&] {
+         auto j = nlohmann::json::parse(valid);
+         j["player"] = nullptr;
+         return j.dump();
+       }()},
+      {"player missing", without("player")},
+      {"goal missing", without("goal")},
+      {"oil jack stock missing", withoutStock("oilJack")},
+      {"not an object", "[1, 2, 3]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs_.store().DeleteKey(PermanentStore::UnreadablePlayerPrefsKey);
+    prefs_.store().SetString(PermanentStore::PlayerPrefsKey, c.text);
+    engine::LogCapture log;
+    PermanentStore s = Loaded();
+    EXPECT_EQ(s.money, 0);
+    EXPECT_EQ(s.stageIndex, 0);
+    EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
+    EXPECT_EQ(s.donutsFactories.size(), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PermanentStore.unreadable"));
+
+    // The first autosave replaces the record; the unreadable text survives beside it.
+    s.Save(true);
+    prefs_.Reopen();
+    EXPECT_EQ(prefs_.store().GetString(PermanentStore::UnreadablePlayerPrefsKey), c.text);
+    EXPECT_EQ(Loaded().money, 0);
+  }
+}
+
+// Whatever damage the text has, loading never fails outward and always leaves a usable record.
+TEST_F(PermanentStoreTest, DamagedTextsNeverFailOutward) {
+  PermanentStore s = Loaded();
+  s.money = 99;
+  const std::string valid = engine::json::ToText(s);
+  for (size_t cut = 0; cut < valid.size(); cut += 29) {
+    for (const std::string& text :
+         {valid.substr(0, cut), valid.substr(0, cut) + "}" + valid.substr(cut + 1),
+          valid.substr(0, cut) + "\xff" + valid.substr(cut)}) {
+      prefs_.store().SetString(PermanentStore::PlayerPrefsKey, text);
+      PermanentStore loaded;
+      ASSERT_NO_THROW(loaded.LoadFromPlayerPrefs()) << text;
+      EXPECT_TRUE(loaded.money == 0 || loaded.money == 99);
+      EXPECT_GE(loaded.highScoreByStage.size(), 10u);
+      EXPECT_GE(loaded.goal.chargedCounts.size(), 2u);
+      EXPECT_GE(loaded.oilChanger.stock.sources.size(), 1u);
+      EXPECT_GE(loaded.donutsFactories.size(), 2u);
+      EXPECT_GE(loaded.player.stock.toppings.size(), 20u);
+    }
+  }
+}
+
+TEST_F(PermanentStoreTest, SaveWritesTheTextAndOnlyAFlushMakesItDurable) {
+  PermanentStore s = Loaded();
+  s.money = 42;
+  s.Save(false);
+  EXPECT_EQ(Loaded().money, 42);  // in the store's memory
+  prefs_.Reopen();
+  EXPECT_EQ(Loaded().money, 0);  // but not on disk
+
+  s.Save(true);
+  prefs_.Reopen();
+  EXPECT_EQ(Loaded().money, 42);
+
+  s.Clear();
+  EXPECT_FALSE(prefs_.store().HasKey(PermanentStore::PlayerPrefsKey));
+  EXPECT_EQ(s.money, 0);
+}
+
+TEST_F(PermanentStoreTest, SavedTextKeepsTheDeclaredFieldOrder) {
+  PermanentStore s = Loaded();
+  s.Save(false);
+  const auto saved =
+      nlohmann::ordered_json::parse(prefs_.store().GetString(PermanentStore::PlayerPrefsKey));
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : saved.items())
+    keys.push_back(key);
+  const std::vector<std::string> expected = {"schemeVersion",
+                                             "stageIndex",
+                                             "stageIsInitialized",
+                                             "nextGamePhase",
+                                             "money",
+                                             "highScoreByStage",
+                                             "player",
+                                             "oilJack",
+                                             "oilChanger",
+                                             "goal",
+                                             "playerShop",
+                                             "donutsFactories",
+                                             "gardens",
+                                             "fruitsAreas1",
+                                             "fruitsAreas2",
+                                             "fruitsAreas3",
+                                             "fruitsAreas4",
+                                             "factoryShop",
+                                             "directSalesTables",
+                                             "workers",
+                                             "stats",
+                                             "forgotToUpgradeJetpack"};
+  EXPECT_EQ(keys, expected);
+  // Base-record fields come first; enums are integers.
+  std::vector<std::string> factoryKeys;
+  for (const auto& [key, value] : saved["oilJack"].items())
+    factoryKeys.push_back(key);
+  EXPECT_EQ(factoryKeys,
+            (std::vector<std::string>{"maxGrade", "grade", "contributions", "isActive", "stock"}));
+  EXPECT_EQ(saved["nextGamePhase"], 2);
+}
+
+// A record written by Save in one process reads back identically in another.
+TEST_F(PermanentStoreTest, RoundTripAcrossProcesses) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PermanentStore s = Loaded();
+    s.stageIndex = 7;
+    s.stageIsInitialized = true;
+    s.nextGamePhase = GamePhase::Run;
+    s.money = 123'456'789'012LL;
+    s.highScoreByStage[7] = 345.678901234;
+    s.player.stock.wheat = 3;
+    s.player.stock.toppings[19] = 2;
+    s.player.jetpackGrade = 5;
+    s.oilJack.grade = 2;
+    s.oilJack.contributions = {40};
+    s.oilChanger.stock = {{4}, 1, 6};
+    s.goal.chargedCounts = {9, 4};
+    s.donutsFactories[1].isActive = true;
+    s.directSalesTables[0].isActive = true;
+    s.stats.putToGoalOilReceiverCountTotal = 99;
+    s.forgotToUpgradeJetpack = true;
+    s.Save(true);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  prefs_.Reopen();
+  const std::string written = prefs_.store().GetString(PermanentStore::PlayerPrefsKey);
+  const PermanentStore loaded = Loaded();
+  EXPECT_EQ(engine::json::ToText(loaded), written);
+  EXPECT_EQ(loaded.money, 123'456'789'012LL);
+  EXPECT_EQ(loaded.highScoreByStage[7], 345.678901234);
+  EXPECT_EQ(loaded.nextGamePhase, GamePhase::Run);
+}
+
+TEST_F(PermanentStoreTest, InitializeStageResetsOnlyThePerStageState) {
+  PermanentStore s = Loaded();
+  s.money = 700;
+  s.player.speedGrade = 1;
+  s.player.capacityGrade = 2;
+  s.player.jetpackGrade = 3;
+  s.player.stock.wheat = 5;
+  s.player.soldDonuts[0] = 4;
+  s.oilJack.grade = 2;
+  s.oilJack.stock = {{}, 1, 6};
+  s.oilChanger.grade = 1;
+  s.oilChanger.stock = {{3}, 1, 2};
+  s.goal.chargedCounts = {5, 6, 7};
+  s.donutsFactories[0] = {};
+  s.donutsFactories[0].maxGrade = 2;
+  s.donutsFactories[0].grade = 2;
+  s.donutsFactories[0].isActive = true;
+  s.donutsFactories[0].contributions = {1};
+  s.gardens[1].grade = 1;
+  s.fruitsAreas3[0].contributions = {2};
+  s.factoryShop.grade = 1;
+  s.playerShop.grade = 1;
+  s.directSalesTables[1].maxGrade = 1;
+  s.directSalesTables[1].isActive = true;
+  s.stats.jumpCountInStage = 3;
+
+  s.InitializeStage();
+  EXPECT_TRUE(s.stageIsInitialized);
+  EXPECT_EQ(s.money, 700);
+  EXPECT_EQ(s.player.speedGrade, 1);
+  EXPECT_EQ(s.player.capacityGrade, 2);
+  EXPECT_EQ(s.player.jetpackGrade, 3);
+  EXPECT_EQ(s.player.stock.wheat, 0);
+  EXPECT_EQ(s.player.stock.donuts.size(), 10u);
+  EXPECT_EQ(s.player.soldDonuts, std::vector<int>(10, 0));
+  EXPECT_EQ(s.oilJack.grade, 2);
+  EXPECT_TRUE(s.oilJack.stock.sources.empty());
+  EXPECT_EQ(s.oilJack.stock.distributions, 0);
+  EXPECT_EQ(s.oilChanger.grade, 1);
+  EXPECT_EQ(s.oilChanger.stock.sources, (std::vector<int>{0}));
+  EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(s.donutsFactories[0].maxGrade, 2);
+  EXPECT_EQ(s.donutsFactories[0].grade, 0);
+  EXPECT_FALSE(s.donutsFactories[0].isActive);
+  EXPECT_TRUE(s.donutsFactories[0].contributions.empty());
+  EXPECT_EQ(s.donutsFactories[0].stock.sources, (std::vector<int>{0, 0}));
+  EXPECT_EQ(s.gardens[1].grade, 0);
+  EXPECT_TRUE(s.fruitsAreas3[0].contributions.empty());
+  EXPECT_EQ(s.factoryShop.grade, 0);
+  EXPECT_EQ(s.playerShop.grade, 1);
+  EXPECT_EQ(s.directSalesTables[1].maxGrade, 0);
+  EXPECT_FALSE(s.directSalesTables[1].isActive);
+  EXPECT_EQ(s.stats.jumpCountInStage, 3);
+}
+
+TEST_F(PermanentStoreTest, PhaseInitializers) {
+  PermanentStore s = Loaded();
+  s.player.stock.flour = 4;
+  s.player.stock.toppings[3] = 1;
+  s.goal.chargedCounts = {8, 3};
+  s.InitializeIdleGame();
+  EXPECT_EQ(s.player.stock.flour, 0);
+  EXPECT_EQ(s.player.stock.toppings, std::vector<int>(20, 0));
+  EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{8, 3}));
+  s.InitializeRunGame();
+  EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
+}
+
+}  // namespace
