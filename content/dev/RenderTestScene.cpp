@@ -10,10 +10,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 
-#if __has_include("content/dev/RenderTestUi.h")
+#include "content/dev/RenderTestActors.h"
 #include "content/dev/RenderTestUi.h"
-#define OILJET_HAS_RENDER_TEST_UI 1
-#endif
 
 namespace content {
 
@@ -137,9 +135,8 @@ void BuildRenderTestScene(engine::Scene& scene) {
   AddChimneySmoke(scene);
   AddFades(scene);
 
-#ifdef OILJET_HAS_RENDER_TEST_UI
   AddRenderTestUi(scene);
-#endif
+  AddRenderTestActors(scene);
 }
 
 }  // namespace content

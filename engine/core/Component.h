@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -39,14 +40,24 @@ class Component : public Object {
   // Active in the hierarchy and enabled.
   bool isActiveAndEnabled() const;
 
+  // Lookups on the owning object. They need GameObject.h where they are used; a missing include
+  // is a compile error here rather than a link error later.
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    return Owner<T>().template GetComponent<T>();
+  }
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return Owner<T>().template GetComponentInChildren<T>(includeInactive);
+  }
   template <class T>
-  T* GetComponentInParent() const;
+  T* GetComponentInParent() const {
+    return Owner<T>().template GetComponentInParent<T>();
+  }
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    return Owner<T>().template GetComponentsInChildren<T>(includeInactive);
+  }
 
  protected:
   virtual void Awake() {}
@@ -58,6 +69,12 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+
+  // The owner, typed so that using it waits until the lookup is instantiated.
+  template <class T>
+  const std::conditional_t<sizeof(T*) != 0, GameObject, T>& Owner() const {
+    return *gameObject_;
+  }
 
   GameObject* gameObject_ = nullptr;  // owner; outlives the component
   bool enabled_ = true;               // the component's own switch

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
