@@ -1,6 +1,10 @@
 # Shared compile settings and helpers for declaring the project's libraries, tests and benchmarks.
 add_library(oiljet_options INTERFACE)
 target_compile_options(oiljet_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 reports a false -Wrestrict at -O3 for "literal" + std::string (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(oiljet_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(oiljet_options INTERFACE Threads::Threads)
 if(OILJET_SANITIZE)
