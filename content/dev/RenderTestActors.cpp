@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/store/ConfigStore.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidController.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "sound/Sound.h"
 
 namespace content {
@@ -120,6 +122,16 @@ void AddCameraButton(engine::Scene& scene, engine::VirtualCamera& wide,
 }  // namespace
 
 void AddRenderTestActors(engine::Scene& scene) {
+  // The test scene plays its sounds while the "Sound on" toggle is on (in memory, not saved).
+  Store::ConfigStore::Instance().soundEnabled = true;
+  if (auto* tapObject = scene.Find("Button"))
+    if (auto* tap = tapObject->GetComponent<engine::ui::Button>())
+      tap->onClick().Subscribe(*tap, [] { Sound::PlaySE(SE::Coin, false, true); });
+  if (auto* toggleObject = scene.Find("Toggle"))
+    if (auto* toggle = toggleObject->GetComponent<engine::ui::Toggle>())
+      toggle->onValueChanged().Subscribe(
+          *toggle, [](bool on) { Store::ConfigStore::Instance().soundEnabled = on; });
+
   if (!scene.Get<engine::AnimatorSystem>()) scene.Emplace<engine::AnimatorSystem>();
   if (!scene.Get<engine::CameraBrain>()) scene.Emplace<engine::CameraBrain>(scene);
   engine::NavField::Of(scene).SetArea({-10.0f, -8.0f}, {10.0f, 12.0f});
