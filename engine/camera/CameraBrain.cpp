@@ -40,7 +40,13 @@ void CameraBrain::SetOutputCamera(Camera* camera) {
 
 Camera* CameraBrain::outputCamera() const {
   if (Camera* c = output_camera_.Get()) return c;
-  return Camera::main(scene_);
+  // Finding the main camera walks the scene, so the answer is kept while it stays usable.
+  Camera* found = found_camera_.Get();
+  if (!found || !found->isActiveAndEnabled()) {
+    found = Camera::main(scene_);
+    found_camera_ = Ref<Camera>(found);
+  }
+  return found;
 }
 
 float CameraBrain::blendProgress() const {

@@ -81,6 +81,7 @@ class CameraBrain final : public SceneSystem {
   UpdateMethod updateMethod_ = UpdateMethod::SmartUpdate;  // when ManualUpdate runs
   CameraBlendDefinition defaultBlend_;                     // used for every change
   Ref<Camera> output_camera_;                              // explicit output, may be unset
+  mutable Ref<Camera> found_camera_;                       // the main camera found when unset
   std::vector<Ref<VirtualCamera>> cameras_;                // enabled virtual cameras
   unsigned long nextSequence_ = 0;                         // activation counter
   Ref<VirtualCamera> live_;                                // chosen at the last update

@@ -27,6 +27,7 @@ void Input::BeforeFrame() {
     if (e.kind == Kind::Down && !pressed_) {
       pressed_ = true;
       down_ = true;
+      pressPosition_ = e.position;
     } else if (e.kind == Kind::Up && pressed_) {
       pressed_ = false;
       up_ = true;

@@ -25,6 +25,9 @@ class Input : public SceneSystem {
   // The pointer was released during the frame.
   bool GetMouseButtonUp(int button = 0) const { return button == 0 && up_; }
   Vec2 mousePosition() const { return position_; }
+  // Where the pointer went down, when it went down this frame (a press and a move that both
+  // came before the frame keep both positions); otherwise the current position.
+  Vec2 pressPosition() const { return down_ ? pressPosition_ : position_; }
   int touchCount() const { return held_ || down_ ? 1 : 0; }
   bool multiTouchEnabled() const { return multiTouch_; }
   void SetMultiTouchEnabled(bool value) { multiTouch_ = value; }
@@ -54,6 +57,7 @@ class Input : public SceneSystem {
   bool multiTouch_ = true;
   bool claimedByUI_ = false;  // the current press began on a UI control
   Vec2 position_{0.0f};
+  Vec2 pressPosition_{0.0f};  // position of this frame's press
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void PlayerMove::Update() {
   };
   if (input->GetMouseButtonDown(0)) {
     _dragging = true;
-    _dragStartMousePosition = toViewport(input->mousePosition());
+    _dragStartMousePosition = toViewport(input->pressPosition());
   }
   if (input->GetMouseButton(0)) _mousePosition = toViewport(input->mousePosition());
   if (input->GetMouseButtonUp(0) || (_dragging && !input->GetMouseButton(0))) _dragging = false;

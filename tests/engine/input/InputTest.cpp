@@ -37,4 +37,17 @@ TEST(Input, EdgesAreSeenForExactlyOneFrameEvenWhenPressAndReleaseShareIt) {
   }
 }
 
+TEST(Input, APressAndAMoveBeforeOneFrameKeepThePressPosition) {
+  engine::Scene scene;
+  auto& input = scene.Emplace<engine::Input>();
+  input.PointerDown({10, 20});
+  input.PointerMove({40, 60});
+  scene.Step(1 / 30.0f);
+  EXPECT_EQ(input.pressPosition(), engine::Vec2(10, 20));
+  EXPECT_EQ(input.mousePosition(), engine::Vec2(40, 60));
+  scene.Step(1 / 30.0f);
+  EXPECT_EQ(input.pressPosition(), engine::Vec2(40, 60))
+      << "after the press frame it follows the pointer";
+}
+
 }  // namespace
