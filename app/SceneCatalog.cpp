@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "content/common/GameSystems.h"
 #include "content/dev/RenderTestScene.h"
 #include "content/dev/SmokeScene.h"
+#include "content/idle/IdleSandbox.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
@@ -29,9 +31,9 @@ const std::vector<SceneEntry>& Catalog() {
       {"smoke", true, false, [](engine::Scene& s) { s.Emplace<engine::Input>(); },
        content::BuildSmokeScene, 90},
       {"render-test", true, false, InstallPresentation, content::BuildRenderTestScene, 90},
-      // Until the game scene exists, a player gets the engine's smoke scene.
-      {"", false, false, [](engine::Scene& s) { s.Emplace<engine::Input>(); },
-       content::BuildSmokeScene, 90},
+      {"idle-sandbox", true, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
+      // Until the stage flow exists, a player gets the idle field with its whole oil chain.
+      {"", false, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
   };
   return entries;
 }

@@ -1,0 +1,51 @@
+// Balloons: the world-space boards that float over the facilities — a count row (an item icon and
+// a number), the count balloon of a factory's source slot, the goal balloon listing what is still
+// required, and the "output full" sign. Each board is its own canvas that follows a target and
+// faces the camera; its size is authored in canvas units and shrunk into the world by a scale.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Transform;
+}
+class ItemCountBalloon;
+class ItemCountRow;
+class SalesGoalBalloon;
+
+namespace content {
+
+// Sizes of the boards, in canvas units, and how big a canvas unit is in the world.
+struct BalloonTuning {
+  float worldUnitsPerCanvasUnit = 0.012f;    // 250 canvas units are 3 world units
+  engine::Vec2 rowSize{240.0f, 90.0f};       // one icon-and-number line
+  float iconSize = 74.0f;                    // side of the item icon
+  float fontSize = 60.0f;                    // the count text
+  float padding = 14.0f;                     // inside the background
+  float cornerRadius = 30.0f;                // rounded background corners
+  engine::Vec2 fullSignSize{190.0f, 80.0f};  // the "output full" sign
+};
+
+// A world-space canvas following target at offset, facing the camera.
+engine::GameObject& BuildWorldBoard(engine::GameObject& parent, std::string name,
+                                    engine::Transform* target, const engine::Vec3& offset,
+                                    const engine::Vec2& size, const BalloonTuning& tuning = {});
+// An icon-and-number line filling parent's rectangle.
+ItemCountRow& BuildItemCountRow(engine::GameObject& parent, const BalloonTuning& tuning = {});
+// A one-line count balloon over target (for a factory's source slot).
+ItemCountBalloon& BuildItemCountBalloon(engine::GameObject& parent, engine::Transform* target,
+                                        const engine::Vec3& offset,
+                                        const BalloonTuning& tuning = {});
+// The goal balloon over target: one background per number of lines (1 and 2) and two lines.
+SalesGoalBalloon& BuildSalesGoalBalloon(engine::GameObject& parent, engine::Transform* target,
+                                        const engine::Vec3& offset,
+                                        const BalloonTuning& tuning = {});
+// The red "FULL" sign shown while a factory's output pile is full; returned hidden.
+engine::GameObject& BuildOutputFullSign(engine::GameObject& parent, engine::Transform* target,
+                                        const engine::Vec3& offset,
+                                        const BalloonTuning& tuning = {});
+
+}  // namespace content

@@ -1,0 +1,66 @@
+// IdleFieldBuilder: the idle field of a stage, put together — the stage field template (grass,
+// paths, hedges that keep the character on the field, the starting pile of red oil), the oil jack,
+// the oil changer, the goal tank, the jetpack on display, the trash bin, the character, the
+// three-quarter top-down camera that follows it, the stage-clear confetti, and every item and
+// effect template. BuildIdleField wires all of it into the idle controller's authored fields.
+#pragma once
+
+#include "content/idle/OilChangerBuilder.h"
+#include "content/idle/PlayerBuilder.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Scene;
+class VirtualCamera;
+}  // namespace engine
+class GoalOilReceiver;
+class IdleGameController;
+class Jetpack;
+class OilJack;
+class TrashBox;
+
+namespace content {
+
+// Where everything stands (world units; +z runs up the screen, away from the camera) and how the
+// camera frames it.
+struct IdleFieldLayout {
+  engine::Vec2 fieldMin{-11.0f, -16.0f};           // the walkable field's corner (x, z)
+  engine::Vec2 fieldMax{11.0f, 22.0f};             // the opposite corner
+  float hedgeHeight = 1.0f;                        // the edges around the field
+  float hedgeThickness = 0.8f;                     // their depth
+  engine::Vec3 playerStart{0.0f, 0.0f, -9.0f};     // where the character begins
+  engine::Vec3 oilJack{-5.5f, 0.0f, 15.5f};        // the pump, its pile in front of it
+  engine::Vec3 oilChanger{5.0f, 0.0f, 15.5f};      // the changer, intake to the left
+  engine::Vec3 goalTank{-5.2f, 0.0f, -1.5f};       // the goal tank
+  engine::Vec3 startingPile{2.4f, 0.0f, 3.0f};     // the starting pile of red oil
+  engine::Vec3 jetpackDisplay{5.8f, 0.0f, -5.0f};  // the jetpack on its pedestal
+  float jetpackDisplayScale = 5.0f;                // the worn size times this
+  engine::Vec3 trashBin{6.0f, 0.0f, -12.0f};       // the bin
+  float cameraPitch = 55.0f;                       // degrees below the horizon
+  float cameraDistance = 38.0f;                    // along the view, from the character
+  float cameraFieldOfView = 50.0f;                 // vertical, degrees
+  float cameraScreenY = 0.34f;                     // the character sits low: more field ahead
+  float cameraDamping = 0.25f;                     // seconds of follow lag
+};
+
+// What was built, for the scene builder, tests and tools.
+struct IdleFieldObjects {
+  PlayerParts player;                       // the character
+  OilJack* oilJack = nullptr;               // the pump
+  OilChangerParts oilChanger;               // the changer and its receiver
+  GoalOilReceiver* goal = nullptr;          // the goal tank
+  Jetpack* jetpack = nullptr;               // the jetpack on display
+  TrashBox* trashBox = nullptr;             // the bin
+  engine::VirtualCamera* camera = nullptr;  // the idle main camera
+};
+
+// The stage field template: ground, paths, hedges with blockers and the starting pile.
+engine::PrefabRef IdleStageFieldPrefab(const IdleFieldLayout& layout = {});
+
+// Builds the field into scene and sets the idle controller's references and templates. Call it
+// after the idle controller is added and before the scene's creation step runs.
+IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
+                                const IdleFieldLayout& layout = {});
+
+}  // namespace content

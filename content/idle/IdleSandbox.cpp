@@ -1,0 +1,30 @@
+#include "content/idle/IdleSandbox.h"
+
+#include "content/idle/IdleFieldBuilder.h"
+#include "content/idle/IdleSandboxStart.h"
+#include "engine/core/Scene.h"
+#include "game/FpsCounter.h"
+#include "game/Game.h"
+#include "game/IdleGameController.h"
+
+namespace content {
+
+void BuildIdleSandbox(engine::Scene& scene) {
+  // The game shell first: its creation step loads the saved stage the idle controller reads.
+  auto& gameObject = scene.CreateGameObject("Game");
+  gameObject.SetTag(Game::Tag);
+  auto& game = gameObject.AddComponent<Game>();
+  game.fpsCounter =
+      &scene.CreateGameObject("FpsCounter", &gameObject.transform()).AddComponent<FpsCounter>();
+
+  auto& idleObject = scene.CreateGameObject("IdleGameController");
+  idleObject.SetTag(IdleGameController::Tag);
+  auto& idle = idleObject.AddComponent<IdleGameController>();
+  game.idleGameController = &idle;
+  BuildIdleField(scene, idle);
+  idleObject.AddComponent<IdleSandboxStart>();
+  // No start panel in the sandbox: the character may move at once.
+  idle.MarkStartPanelClosed();
+}
+
+}  // namespace content

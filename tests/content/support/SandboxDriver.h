@@ -1,0 +1,104 @@
+// SandboxDriver: the idle sandbox in a headless scene on the shipped master data with a temporary
+// preference store, and a finger that walks the character: it presses in the middle of the screen
+// and holds the pointer towards a world target, as a player steering the stick would. Frames are
+// stepped with a fixed time step.
+#pragma once
+
+#include <functional>
+
+#include "content/common/GameSystems.h"
+#include "content/idle/IdleSandbox.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
+#include "player/Player.h"
+#include "player/PlayerMove.h"
+#include "tests/src/support/IdleField.h"
+#include "tests/src/support/TempPrefs.h"
+
+namespace testing_support {
+
+class SandboxDriver {
+ public:
+  static constexpr float kDt = 1.0f / 30.0f;  // one frame
+  // How far the finger is held from where it went down, in viewport units: past the stick's
+  // top-speed distance and inside its origin-follow distance, so the centre never moves.
+  static constexpr float kHold = 0.14f;
+
+  SandboxDriver() {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    scene.Emplace<engine::Resources>(ShippedResources());
+    scene.Emplace<engine::Screen>();
+    content::InstallGameSystems(scene);
+    Store::PermanentStore::Instance().stageIsInitialized = false;  // as in a new process
+    scene.Load("idle-sandbox", content::BuildIdleSandbox);
+    Frames(1);
+    player = scene.FindObjectOfType<Player>();
+  }
+  ~SandboxDriver() { engine::Log::SetConsoleLevel(engine::LogLevel::Info); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      scene.Step(kDt);
+  }
+  // Steps until done() holds or maxSeconds of game time pass; false on time-out.
+  bool StepUntil(const std::function<bool()>& done, float maxSeconds) {
+    for (int i = 0; i < int(maxSeconds / kDt); ++i) {
+      if (done()) return true;
+      scene.Step(kDt);
+    }
+    return done();
+  }
+  engine::Vec3 PlayerPosition() const { return player->transform().position(); }
+
+  // Walks towards target until arrived() holds (by default: within reach of it on the ground),
+  // then lets go and waits until the character stands. False when it did not arrive in time.
+  bool WalkTo(const engine::Vec3& target, std::function<bool()> arrived = nullptr,
+              float maxSeconds = 20.0f) {
+    if (!arrived)
+      arrived = [this, target] { return GroundDistance(PlayerPosition(), target) < 0.6f; };
+    engine::Input& input = engine::Input::Of(scene);
+    const engine::Screen& screen = *scene.Get<engine::Screen>();
+    const engine::Vec2 size(float(screen.width()), float(screen.height()));
+    const engine::Vec2 centre = size * 0.5f;
+    input.PointerDown(centre);
+    Frames(1);  // the stick's centre is where the finger went down, before it moves
+    const bool ok = StepUntil(
+        [&] {
+          if (arrived()) return true;
+          // The camera looks along +z without turning, so up the screen is +z and right is +x.
+          const engine::Vec3 d = target - PlayerPosition();
+          engine::Vec2 dir(d.x, d.z);
+          const float length = glm::length(dir);
+          if (length > 1e-4f) dir /= length;
+          input.PointerMove(centre + dir * kHold * size);
+          return false;
+        },
+        maxSeconds);
+    input.PointerUp(centre);
+    StepUntil([this] { return player->playerMove->IsSlowerThan(0.2f); }, 2.0f);
+    return ok;
+  }
+  // The character's body overlaps the collider's volume on the ground plane.
+  bool Touches(const engine::Collider& volume) const {
+    const engine::Bounds b = volume.bounds();
+    const engine::Vec3 p = PlayerPosition();
+    const float margin = 0.5f;  // well inside, not just grazing
+    return p.x > b.min().x - margin && p.x < b.max().x + margin && p.z > b.min().z - margin &&
+           p.z < b.max().z + margin;
+  }
+  static float GroundDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+  }
+  Store::PermanentStore& store() { return Store::PermanentStore::Instance(); }
+
+  TempPrefs prefs;           // declared first: the store outlives the scene
+  engine::Scene scene;       // the sandbox
+  Player* player = nullptr;  // the character
+};
+
+}  // namespace testing_support
