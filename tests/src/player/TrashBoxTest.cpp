@@ -14,24 +14,28 @@ namespace {
 
 using testing_support::IdleField;
 
-TEST(TrashBox, EmptiesAnIdlingPlayersBackpackTopFirst) {
-  Player* player = nullptr;
-  TrashBox* bin = nullptr;
-  IdleField field([&](engine::Scene& s, IdleGameController& idle) {
+IdleField::Extra PlayerOnABin(Player** out) {
+  return [out](engine::Scene& s, IdleGameController& idle) {
     auto& p = s.CreateGameObject("Player");
     p.SetTag(Player::Tag);
     p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
     p.AddComponent<engine::CapsuleCollider>(engine::Vec3(0, 1, 0), 0.5f, 2.0f, 1);
     auto& move = p.AddComponent<PlayerMove>();
-    player = &p.AddComponent<Player>();
+    Player* player = &p.AddComponent<Player>();
     player->playerMove = &move;
     player->backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
     idle.player = player;
+    *out = player;
     auto& b = s.CreateGameObject("Bin");
     b.SetTag(TrashBox::Tag);
     b.AddComponent<engine::BoxCollider>(engine::Vec3(0), engine::Vec3(3)).SetIsTrigger(true);
-    bin = &b.AddComponent<TrashBox>();
-  });
+    b.AddComponent<TrashBox>();
+  };
+}
+
+TEST(TrashBox, EmptiesAnIdlingPlayersBackpackTopFirst) {
+  Player* player = nullptr;
+  IdleField field(PlayerOnABin(&player));
   player->PutItem(ItemType::Wheat, nullptr);
   player->PutItem(ItemType::Flour, nullptr);
   for (int i = 0; i < 4; ++i)
@@ -46,6 +50,23 @@ TEST(TrashBox, EmptiesAnIdlingPlayersBackpackTopFirst) {
   field.Seconds(0.5, 0.02f);
   EXPECT_EQ(player->backpackCount(), 0);
   EXPECT_EQ(field.store().player.stock.flour, 0);
+}
+
+TEST(TrashBox, APlayerWhoKeepsSwipingDiscardsNothing) {
+  Player* player = nullptr;
+  IdleField field(PlayerOnABin(&player));
+  player->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // held on the bin
+  auto& input = engine::Input::Of(field.scene);
+  input.PointerDown({100, 100});
+  input.PointerMove({100, 300});  // a long drag asks for full speed
+  field.Frames(1);
+  for (int i = 0; i < 4; ++i)
+    player->PutItem(ItemType::Wheat, nullptr);
+  field.Seconds(0.5, 0.02f);
+  EXPECT_EQ(player->backpackCount(), 4);
+  input.PointerUp({100, 300});
+  field.Seconds(0.5, 0.02f);
+  EXPECT_EQ(player->backpackCount(), 0) << "standing still again, the bin takes everything";
 }
 
 }  // namespace

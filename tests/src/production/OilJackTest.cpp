@@ -80,4 +80,18 @@ TEST(OilJack, ASavedPileIsRebuiltWithUnitsInTheMachineFinished) {
   EXPECT_THROW(jack->AddToSources(nullptr, nullptr, true, true), engine::NotImplementedException);
 }
 
+TEST(OilJack, APileSavedBeyondTheCapacityIsLaidOutWithAWarning) {
+  OilJack* jack = nullptr;
+  engine::LogCapture log;
+  IdleField field(AddJack(&jack), [](Store::PermanentStore& store) {
+    const int grade = std::max(store.oilJack.grade, 1);
+    store.oilJack.stock = {
+        {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + 1};
+    store.oilJack.isActive = true;
+  });
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, OilFactory::OverCapacityWarning));
+  EXPECT_EQ(jack->distributions().size(), jack->MaxStock().distributions + 1)
+      << "placed all the same";
+}
+
 }  // namespace
