@@ -132,15 +132,7 @@ void OilChanger::SetModelWorking(bool working) {
 }
 
 void OilChanger::UpdateModel() {
-  ShowByGrade();
-  for (auto& m : modelsByGrade)
-    if (m) m->gameObject().SetActive(false);
-  _activeModel.Reset();
-  if (!modelsByGrade.empty()) {
-    const int index = std::min(Grade(), static_cast<int>(modelsByGrade.size()) - 1);
-    _activeModel = modelsByGrade[static_cast<size_t>(index)];
-  }
-  if (auto* model = _activeModel.Get()) model->gameObject().SetActive(true);
+  _activeModel = ShowModelOfGrade(modelsByGrade);
   if (factoryController) factoryController->UpdateUI();
 }
 

@@ -3,9 +3,11 @@
 // supplies its kinds, its capacity tables and its motions.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "data/store/BaseFactoryState.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "production/BaseFactory.h"
 #include "production/DistributionPile.h"
@@ -78,6 +80,19 @@ class OilFactory : public BaseFactory {
   void Run(engine::tween::Sequence sequence, bool skipMotion);
   void ForgetFinishedSequences();
   void ShowByGrade();
+  // Shows the containers of the saved grade and, of the models, only the one for the current
+  // grade (the last one above it); returns that model, or null.
+  template <class Model>
+  Model* ShowModelOfGrade(const std::vector<engine::Ref<Model>>& models) {
+    ShowByGrade();
+    for (const auto& m : models)
+      if (m) m->gameObject().SetActive(false);
+    if (models.empty()) return nullptr;
+    const int index = std::min(Grade(), static_cast<int>(models.size()) - 1);
+    Model* shown = models[static_cast<size_t>(std::max(index, 0))].Get();
+    if (shown) shown->gameObject().SetActive(true);
+    return shown;
+  }
 
   engine::Ref<IdleGameController> _idleGame;  // the idle controller
   Store::BaseFactoryState* _state = nullptr;  // the saved record (lives in the permanent store)

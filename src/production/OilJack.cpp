@@ -74,18 +74,9 @@ void OilJack::UpdateModel() {
   std::vector<engine::AnimatorStateInfo> remembered;
   const bool hadModel = static_cast<bool>(_activeModel);
   if (hadModel) remembered = _activeModel->GetAnimatorState();
-  ShowByGrade();
-  for (auto& m : modelsByGrade)
-    if (m) m->gameObject().SetActive(false);
-  _activeModel.Reset();
-  if (!modelsByGrade.empty()) {
-    const int index = std::min(Grade(), static_cast<int>(modelsByGrade.size()) - 1);
-    _activeModel = modelsByGrade[static_cast<size_t>(index)];
-  }
-  if (auto* model = _activeModel.Get()) {
-    model->gameObject().SetActive(true);
-    if (hadModel) model->SetAnimatorState(remembered);
-  }
+  _activeModel = ShowModelOfGrade(modelsByGrade);
+  // The new pump goes on at the phase of the cycle where the old one was.
+  if (auto* model = _activeModel.Get(); model && hadModel) model->SetAnimatorState(remembered);
   if (factoryController) factoryController->UpdateUI();
 }
 
