@@ -107,17 +107,19 @@ int main(int argc, char** argv) {
     prefs->WaitForPendingWrites();
   };
 
+  const std::string shownName =
+      entry->name.empty() ? std::string("the game") : "'" + entry->name + "'";
   int code = 0;
   if (options->headless) {
     if (host.maxFrames < 0 && host.runUntilGameTime < 0 && host.screenshotPath.empty())
       host.maxFrames = entry->defaultHeadlessFrames;
-    engine::Log::Info("oiljet: running '{}' headless", entry->name);
+    engine::Log::Info("oiljet: running {} headless", shownName);
     code = engine::platform::RunHeadless(scene, host);
   } else {
     code = engine::platform::RunWindowed(scene, host);
     if (code == engine::platform::kExitNoWindow) {
-      engine::Log::Warning("oiljet: no window could be opened; running '{}' headless instead",
-                           entry->name);
+      engine::Log::Warning("oiljet: no window could be opened; running {} headless instead",
+                           shownName);
       if (host.maxFrames < 0 && host.runUntilGameTime < 0)
         host.maxFrames = entry->defaultHeadlessFrames;
       code = engine::platform::RunHeadless(scene, host);
