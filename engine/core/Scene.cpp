@@ -42,23 +42,24 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   return go;
 }
 
-GameObject& Scene::Instantiate(const PrefabRef& prefab, Transform* parent) {
+GameObject& Scene::BuildFromPrefab(const PrefabRef& prefab, Transform* parent) {
   if (!prefab) throw InvalidOperationException("Instantiate was given no prefab.");
-  BuildScope scope(*this);
   GameObject& root = CreateGameObject(prefab->name(), parent);
   root.sourcePrefab_ = prefab;
   prefab->Build(root);
   return root;
 }
 
+GameObject& Scene::Instantiate(const PrefabRef& prefab, Transform* parent) {
+  BuildScope scope(*this);
+  return BuildFromPrefab(prefab, parent);
+}
+
 GameObject& Scene::Instantiate(const PrefabRef& prefab, const Vec3& position, const Quat& rotation,
                                Transform* parent) {
-  if (!prefab) throw InvalidOperationException("Instantiate was given no prefab.");
   BuildScope scope(*this);
-  GameObject& root = CreateGameObject(prefab->name(), parent);
-  root.sourcePrefab_ = prefab;
-  prefab->Build(root);
-  root.transform().SetPositionAndRotation(position, rotation);
+  GameObject& root = BuildFromPrefab(prefab, parent);
+  root.transform().SetPositionAndRotation(position, rotation);  // before the creation step
   return root;
 }
 
@@ -270,11 +271,7 @@ void Scene::ForEachBehaviour(Fn&& fn, const char* callback) {
     if (!b->started_ || b->destroyRequested_ || !b->enabled_ ||
         !b->gameObject_->activeInHierarchy())
       continue;
-    try {
-      fn(*b);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in {} of '{}': {}", callback, b->gameObject_->name(), e.what());
-    }
+    Guard(*b, callback, [&] { fn(*b); });
   }
 }
 

@@ -135,6 +135,8 @@ class Scene {
   };
 
  private:
+  // Builds a prefab's tree under parent; the caller holds the build scope.
+  GameObject& BuildFromPrefab(const PrefabRef& prefab, Transform* parent);
   void RunStarts();
   void CreationStep();
   void ProcessDestroyed();

@@ -16,11 +16,11 @@ class BaseFactory : public BaseContributable {
   using Action = std::function<void()>;
 
   // Kinds of the source slots, in slot order; empty for a factory without inputs.
-  virtual std::vector<ItemType> SourceItemTypes() const = 0;
+  virtual const std::vector<ItemType>& SourceItemTypes() const = 0;
   // The saved record (null before it is attached).
   virtual Store::BaseFactoryState* State() const = 0;
   // Capacity at the current grade.
-  virtual Store::Stock MaxStock() const = 0;
+  virtual const Store::Stock& MaxStock() const = 0;
   // Minimum time between two starts of processing.
   virtual float ProcessingCoolTime() const { return 0.0f; }
   // Takes a source object into the intake; onComplete runs once it has arrived.

@@ -28,7 +28,7 @@ bool FactoryController::IdleGameIsRunning() {
 
 bool FactoryController::CanAddSource(ItemType itemType, int count, bool ignoreCoolTime) const {
   if (!factory) return false;
-  const auto kinds = factory->SourceItemTypes();
+  const auto& kinds = factory->SourceItemTypes();
   const int slot = SlotOf(kinds, itemType);
   if (slot < 0 || !IdleGameIsRunning()) return false;
   const auto* state = factory->State();
@@ -62,10 +62,10 @@ bool FactoryController::CanMoveSourceToDistribution(bool forceMove) const {
   if (!state || !state->isActive || !factory->IsUnlocked()) return false;
   if (!forceMove && _processingTimeout > 0.0f) return false;
   const auto& stock = state->stock;
-  const auto kinds = factory->SourceItemTypes();
+  const auto& kinds = factory->SourceItemTypes();
   for (size_t i = 0; i < kinds.size(); ++i)
     if (At(stock.sources, static_cast<int>(i)) <= 0) return false;
-  const auto max = factory->MaxStock();
+  const auto& max = factory->MaxStock();
   if (!forceMove && stock.processing >= max.processing) return false;
   return stock.processing + stock.distributions < max.distributions;
 }
@@ -116,9 +116,9 @@ void FactoryController::Update() {
 
 void FactoryController::UpdateUI() {
   if (!factory || !factory->State()) return;
-  const auto kinds = factory->SourceItemTypes();
+  const auto& kinds = factory->SourceItemTypes();
   const auto& stock = factory->State()->stock;
-  const auto max = factory->MaxStock();
+  const auto& max = factory->MaxStock();
   for (size_t i = 0; i < kinds.size() && i < sourceCountBalloons.size(); ++i)
     if (auto* b = sourceCountBalloons[i].Get())
       b->ShowAsFraction(kinds[i], At(stock.sources, static_cast<int>(i)),

@@ -15,7 +15,7 @@ void FactorySourceReceiver::OnEnable() {
 
 ItemType FactorySourceReceiver::GetItemType() const {
   if (!factoryController || !factoryController->factory) return ItemType::None;
-  const auto kinds = factoryController->Factory().SourceItemTypes();
+  const auto& kinds = factoryController->Factory().SourceItemTypes();
   return receiverIndex >= 0 && receiverIndex < static_cast<int>(kinds.size()) ? kinds[receiverIndex]
                                                                               : ItemType::None;
 }

@@ -35,7 +35,7 @@ Store::BaseFactoryState& OilChanger::AttachState() {
 }
 
 void OilChanger::RebuildSources() {
-  const auto kinds = SourceItemTypes();
+  const auto& kinds = SourceItemTypes();
   for (size_t i = 0; i < kinds.size() && i < _state->stock.sources.size(); ++i)
     for (int n = 0; n < _state->stock.sources[i]; ++n) {
       Collectable& c = _idleGame->InstantiateCollectable(
@@ -49,16 +49,11 @@ void OilChanger::AddToSources(Collectable* source, Action onComplete, bool skipM
   if (!source)
     source = &_idleGame->InstantiateCollectable(
         SourceItemTypes()[0], sourceStorage ? &sourceStorage->transform() : nullptr, false);
-  const auto kinds = SourceItemTypes();
+  const auto& kinds = SourceItemTypes();
   if (std::find(kinds.begin(), kinds.end(), source->GetItemType()) == kinds.end())
     throw engine::ArgumentOutOfRangeException("source");
   if (!sourceStorage) return;
-  sourceStorage->Add(
-      *source,
-      [onComplete] {
-        if (onComplete) onComplete();
-      },
-      skipMotion, skipSound);
+  sourceStorage->Add(*source, std::move(onComplete), skipMotion, skipSound);
 }
 
 void OilChanger::MoveSourcesToDistribution(Action onComplete, bool skipMotion) {

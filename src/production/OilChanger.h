@@ -23,7 +23,10 @@ class OilChanger : public OilFactory {
   engine::Ref<engine::Transform> processingPoint3;          // where yellow oil lands
 
   bool IsOilChanger() const override { return true; }
-  std::vector<ItemType> SourceItemTypes() const override { return {ItemType::Wheat}; }
+  const std::vector<ItemType>& SourceItemTypes() const override {
+    static const std::vector<ItemType> kinds{ItemType::Wheat};  // red oil in, yellow oil out
+    return kinds;
+  }
   void AddToSources(Collectable* source, Action onComplete, bool skipMotion,
                     bool skipSound) override;
   void MoveSourcesToDistribution(Action onComplete, bool skipMotion) override;

@@ -20,7 +20,7 @@ const T& Row(const std::vector<T>& table, int index) {
 }
 }  // namespace
 
-Store::Stock OilFactory::MaxStock() const {
+const Store::Stock& OilFactory::MaxStock() const {
   return Row(Tables().maxStocksOfGrade, Grade());
 }
 

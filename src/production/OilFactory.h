@@ -38,7 +38,7 @@ class OilFactory : public BaseFactory {
 
   engine::Transform* WorkerPickUpFlourPoint() const { return workerPickUpFlourPoint.Get(); }
   Store::BaseFactoryState* State() const override { return _state; }
-  Store::Stock MaxStock() const override;
+  const Store::Stock& MaxStock() const override;
   // One start per 60 / rate seconds.
   float ProcessingCoolTime() const override;
   const std::vector<ContributionList>& RequiredContributions() const override;

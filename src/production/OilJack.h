@@ -13,7 +13,10 @@ class OilJack : public OilFactory {
   std::vector<engine::Ref<OilJackModel>> modelsByGrade;        // one pump model per grade
   engine::Ref<engine::Transform> distributionGenerationPoint;  // where a new canister appears
 
-  std::vector<ItemType> SourceItemTypes() const override { return {}; }
+  const std::vector<ItemType>& SourceItemTypes() const override {
+    static const std::vector<ItemType> none;  // the jack makes oil out of nothing
+    return none;
+  }
   // The jack takes no sources: NotImplementedException.
   void AddToSources(Collectable* source, Action onComplete, bool skipMotion,
                     bool skipSound) override;

@@ -3,24 +3,16 @@
 #pragma once
 
 #include "data/ItemType.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/ScalingBalloon.h"
 
 class ItemCountRow;
-class SmoothScaler;
 
-class ItemCountBalloon : public engine::Behaviour {
+class ItemCountBalloon : public ScalingBalloon {
  public:
+  ItemCountBalloon() : ScalingBalloon(0.55f) {}
+
   engine::Ref<ItemCountRow> itemCountRow;  // the line it shows
-  float _shrinkRatio = 0.55f;              // rest size as a share of the full size
 
   void ShowAsFraction(ItemType itemType, int numerator, int denominator);
-  void Expand();
-  void Shrink();
-
- protected:
-  void OnEnable() override;
-
- private:
-  engine::Ref<SmoothScaler> _smoothScaler;  // on the same object
 };

@@ -1,9 +1,7 @@
 #include "ui/SalesGoalBalloon.h"
 
 #include "engine/core/GameObject.h"
-#include "game/IdleGameController.h"
 #include "ui/ItemCountRow.h"
-#include "ui/SmoothScaler.h"
 
 void SalesGoalBalloon::Show(int count) {
   if (count <= 0) {
@@ -26,19 +24,4 @@ void SalesGoalBalloon::UpdateRequiredCounts(const ContributionList& remains) {
 
 void SalesGoalBalloon::Hide() {
   gameObject().SetActive(false);
-}
-
-void SalesGoalBalloon::Expand() {
-  if (_smoothScaler) _smoothScaler->ScaleTo(IdleGameController::BalloonsScaleFactor());
-}
-
-void SalesGoalBalloon::Shrink() {
-  if (_smoothScaler)
-    _smoothScaler->ScaleTo(_shrinkRatio * IdleGameController::BalloonsScaleFactor());
-}
-
-void SalesGoalBalloon::OnEnable() {
-  _smoothScaler = GetComponent<SmoothScaler>();
-  if (_smoothScaler)
-    _smoothScaler->SetScaleImmediately(_shrinkRatio * IdleGameController::BalloonsScaleFactor());
 }

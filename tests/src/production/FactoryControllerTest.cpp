@@ -18,17 +18,18 @@ class ManualFactory : public BaseFactory {
  public:
   Store::BaseFactoryState state;
   Store::Stock max{{10}, 3, 5};
+  std::vector<ItemType> kinds{ItemType::Wheat};
   float coolTime = 2.0f;
   std::vector<Action> arriving;   // intake motions in flight
   std::vector<Action> finishing;  // processing motions in flight
   std::vector<bool> skipped;      // skipMotion of each processing start
   float advanced = 0.0f;
 
-  std::vector<ItemType> SourceItemTypes() const override { return {ItemType::Wheat}; }
+  const std::vector<ItemType>& SourceItemTypes() const override { return kinds; }
   Store::BaseFactoryState* State() const override {
     return const_cast<Store::BaseFactoryState*>(&state);
   }
-  Store::Stock MaxStock() const override { return max; }
+  const Store::Stock& MaxStock() const override { return max; }
   float ProcessingCoolTime() const override { return coolTime; }
   const std::vector<ContributionList>& RequiredContributions() const override { return none; }
   GradeUpTargetList GradeUpTargets() const override { return {}; }
