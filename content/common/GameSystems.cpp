@@ -12,13 +12,13 @@
 namespace content {
 
 void InstallGameSystems(engine::Scene& scene) {
-  if (!scene.Get<engine::Input>()) scene.Emplace<engine::Input>();
-  if (!scene.Get<engine::PhysicsWorld>()) scene.Emplace<engine::PhysicsWorld>();
-  if (!scene.Get<engine::tween::TweenManager>()) scene.Emplace<engine::tween::TweenManager>(scene);
-  if (!scene.Get<engine::AnimatorSystem>()) scene.Emplace<engine::AnimatorSystem>();
-  if (!scene.Get<engine::CameraBrain>()) scene.Emplace<engine::CameraBrain>(scene);
-  if (!scene.Get<engine::render::Renderer>()) scene.Emplace<engine::render::Renderer>(scene);
-  if (!scene.Get<engine::ui::UiSystem>()) scene.Emplace<engine::ui::UiSystem>(scene);
+  scene.GetOrEmplace<engine::Input>();
+  scene.GetOrEmplace<engine::PhysicsWorld>();
+  scene.GetOrEmplace<engine::tween::TweenManager>(scene);
+  scene.GetOrEmplace<engine::AnimatorSystem>();
+  scene.GetOrEmplace<engine::CameraBrain>(scene);
+  scene.GetOrEmplace<engine::render::Renderer>(scene);
+  scene.GetOrEmplace<engine::ui::UiSystem>(scene);
 }
 
 }  // namespace content

@@ -132,8 +132,8 @@ void AddRenderTestActors(engine::Scene& scene) {
       toggle->onValueChanged().Subscribe(
           *toggle, [](bool on) { Store::ConfigStore::Instance().soundEnabled = on; });
 
-  if (!scene.Get<engine::AnimatorSystem>()) scene.Emplace<engine::AnimatorSystem>();
-  if (!scene.Get<engine::CameraBrain>()) scene.Emplace<engine::CameraBrain>(scene);
+  scene.GetOrEmplace<engine::AnimatorSystem>();
+  scene.GetOrEmplace<engine::CameraBrain>(scene);
   engine::NavField::Of(scene).SetArea({-10.0f, -8.0f}, {10.0f, 12.0f});
 
   auto& walker = scene.CreateGameObject("Walker");

@@ -103,8 +103,8 @@ void AddFades(engine::Scene& scene) {
 }  // namespace
 
 void BuildRenderTestScene(engine::Scene& scene) {
-  if (!scene.Get<engine::render::Renderer>()) scene.Emplace<engine::render::Renderer>(scene);
-  if (!scene.Get<engine::tween::TweenManager>()) scene.Emplace<engine::tween::TweenManager>(scene);
+  scene.GetOrEmplace<engine::render::Renderer>(scene);
+  scene.GetOrEmplace<engine::tween::TweenManager>(scene);
 
   auto& cam = scene.CreateGameObject("Main Camera");
   cam.SetTag("MainCamera");

@@ -163,7 +163,7 @@ void AddToggle(GameObject& canvas) {
 }  // namespace
 
 void AddRenderTestUi(engine::Scene& scene) {
-  if (!scene.Get<UiSystem>()) scene.Emplace<UiSystem>(scene);
+  scene.GetOrEmplace<UiSystem>(scene);
   GameObject& canvasObject = scene.CreateGameObject("RenderTestCanvas");
   canvasObject.AddComponent<Canvas>().SetSortingOrder(10);
   CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();

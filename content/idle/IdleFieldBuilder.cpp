@@ -72,8 +72,8 @@ void AddPaths(engine::GameObject& field, const IdleFieldLayout& l) {
   strip(hub, l.goalTank + Vec3(3.0f, 0, 0), 3.0f);
 }
 
-engine::GameObject& AddCamera(engine::Scene& scene, engine::Transform& player,
-                              const IdleFieldLayout& l) {
+engine::VirtualCamera& AddCamera(engine::Scene& scene, engine::Transform& player,
+                                 const IdleFieldLayout& l) {
   const engine::Quat rotation = engine::math::Euler(l.cameraPitch, 0.0f, 0.0f);
   auto& cameraObject = scene.CreateGameObject("Main Camera");
   cameraObject.SetTag("MainCamera");
@@ -96,7 +96,7 @@ engine::GameObject& AddCamera(engine::Scene& scene, engine::Transform& player,
   vcam.SetPriority(10);
   // Named outright, so the brain need not search the scene for the main camera every frame.
   if (auto* brain = scene.Get<engine::CameraBrain>()) brain->SetOutputCamera(&camera);
-  return virtualObject;
+  return vcam;
 }
 
 }  // namespace
@@ -146,8 +146,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   confetti.SetActive(false);
 
   built.player = BuildPlayer(facilities, layout.playerStart);
-  built.camera = AddCamera(scene, built.player.root->transform(), layout)
-                     .GetComponent<engine::VirtualCamera>();
+  built.camera = &AddCamera(scene, built.player.root->transform(), layout);
 
   idle.player = built.player.player;
   idle.playerMove = built.player.move;

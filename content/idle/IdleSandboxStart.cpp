@@ -3,7 +3,6 @@
 #include "data/store/ConfigStore.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "game/IdleGameController.h"
 #include "player/PlayerMove.h"
 #include "ui/SalesGoalBalloon.h"
@@ -18,7 +17,7 @@ void IdleSandboxStart::Start() {
   idle->UpdateDisplayCounts();
   // There is no settings panel yet, so a fresh install would stay silent: until the player has
   // saved a choice, the sandbox plays sound (in memory only; nothing is saved).
-  if (!PlayerPrefsRepository::Prefs().HasKey(Store::ConfigStore::PlayerPrefsKey))
+  if (!PlayerPrefsRepository::HasKey(Store::ConfigStore::PlayerPrefsKey))
     Store::ConfigStore::Instance().soundEnabled = true;
   // There is no start panel to close: the stick works from the first frame.
   if (PlayerMove* move = idle->GetPlayerMove(); move && idle->StartPanelIsClosed())

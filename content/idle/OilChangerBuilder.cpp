@@ -6,6 +6,7 @@
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
 #include "content/idle/ChangerMachineController.h"
+#include "content/idle/OilMachineFrame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
@@ -20,6 +21,7 @@ namespace content {
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 namespace Shapes = engine::Shapes;
@@ -27,7 +29,7 @@ namespace Shapes = engine::Shapes;
 Vec4 ColorOfGrade(int grade) {
   const std::array<Vec4, 5> colors = {palette::Teal, palette::Royal, palette::Gold,
                                       palette::ShirtGrade3, palette::RedOil};
-  return colors[static_cast<size_t>((grade - 1) % 5)];
+  return AccentOfGrade(colors, grade);
 }
 
 // One grade's machine: a housing with a hopper on the intake side, a chute at the front, rollers
@@ -35,8 +37,7 @@ Vec4 ColorOfGrade(int grade) {
 OilChangerModel& BuildMachine(engine::GameObject& models, int grade,
                               const std::shared_ptr<engine::AnimatorController>& controller,
                               const OilChangerTuning& t) {
-  engine::GameObject& root = AddAnchor(models, "MachineGrade" + std::to_string(grade), Vec3(0.0f));
-  root.transform().SetLocalScale(Vec3(1.0f + t.growthPerGrade * float(grade - 1)));
+  engine::GameObject& root = AddGradeModelRoot(models, "MachineGrade", grade, t.growthPerGrade);
   const Vec4 accent = ColorOfGrade(grade);
   AddPart(root, "Housing", Shapes::RoundedBox(Vec3(4.4f, 2.6f, 3.2f), 0.3f), accent,
           {Vec3(1.0f, 1.3f, 0.6f)});
@@ -74,31 +75,18 @@ OilChangerModel& BuildMachine(engine::GameObject& models, int grade,
 OilChangerParts BuildOilChanger(engine::GameObject& parent, const Vec3& position,
                                 const OilChangerTuning& t) {
   engine::GameObject& root = AddAnchor(parent, "OilChanger", position);
-  auto& controller = root.AddComponent<FactoryController>();
-  auto& changer = root.AddComponent<OilChanger>();
-  controller.factory = &changer;
-  changer.factoryController = &controller;
-
-  engine::GameObject& shown = AddAnchor(root, "Models", Vec3(0.0f));
-  changer.containerToHideModelsWhenInactive = &shown;
-  engine::GameObject& firstGrade = AddAnchor(shown, "ModelsForGrade1", Vec3(0.0f));
-  AddPart(firstGrade, "Frame", Shapes::Box(Vec3(4.4f, 0.2f, 3.2f)), palette::SteelLight,
-          {Vec3(1.0f, 0.1f, 0.6f)});
-  changer.modelsContainerForGrade1 = &firstGrade;
-  engine::GameObject& models = AddAnchor(shown, "ModelsContainer", Vec3(0.0f));
-  changer.modelsContainer = &models;
+  auto& changer = AddOilMachine<OilChanger>(
+      root,
+      {.frameSize = Vec2(4.4f, 3.2f), .shadowSize = Vec2(5.0f, 3.8f), .center = Vec2(1.0f, 0.6f)});
+  FactoryController& controller = *changer.factoryController;
 
   ChangerMotionSettings motion;
   motion.cycleSeconds = t.rollerCycleSeconds;
   const auto machineController = ChangerMachineController::Build(motion);
-  changer.modelsByGrade.emplace_back();  // grade 0 is the bare frame above
+  changer.modelsByGrade.emplace_back();  // grade 0 is the bare frame
   for (int grade = 1; grade <= t.gradeLooks; ++grade)
-    changer.modelsByGrade.emplace_back(&BuildMachine(models, grade, machineController, t));
-
-  engine::GameObject& shadow = AddAnchor(root, "InactiveShadow", Vec3(0.0f));
-  AddPart(shadow, "Pad", Shapes::Box(Vec3(5.0f, 0.06f, 3.8f)), palette::SteelDark,
-          {Vec3(1.0f, 0.03f, 0.6f)}, false);
-  changer.inactiveShadowContainer = &shadow;
+    changer.modelsByGrade.emplace_back(
+        &BuildMachine(*changer.modelsContainer, grade, machineController, t));
 
   engine::GameObject& storage = AddAnchor(root, "SourceStorage", t.storageOrigin);
   AddPart(storage, "Pallet", Shapes::Box(Vec3(3.4f, 0.12f, 4.8f)), palette::Concrete,
@@ -108,9 +96,7 @@ OilChangerParts BuildOilChanger(engine::GameObject& parent, const Vec3& position
   changer.processingPoint1 = &AddAnchor(root, "ProcessingPoint1", t.point1).transform();
   changer.processingPoint2 = &AddAnchor(root, "ProcessingPoint2", t.point2).transform();
   changer.processingPoint3 = &AddAnchor(root, "ProcessingPoint3", t.point3).transform();
-  changer.distributionsContainer = &AddAnchor(root, "Distributions", t.pileOrigin).transform();
-  changer.workerPickUpFlourPoint =
-      &AddAnchor(root, "WorkerPickUpPoint", t.pileOrigin + Vec3(0, 0, -4.0f)).transform();
+  AddOilMachineOutput(root, changer, t.pileOrigin);
   AddBlocker(root, "Blocker", t.blockerCenter, t.blockerSize);
 
   // The hand-in volume in front of the intake pile, with a painted pad to show where it is.

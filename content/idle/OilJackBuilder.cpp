@@ -5,6 +5,7 @@
 #include "content/common/Balloons.h"
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
+#include "content/idle/OilMachineFrame.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/RockingBeamController.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@ namespace content {
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 namespace Shapes = engine::Shapes;
@@ -24,7 +26,7 @@ namespace Shapes = engine::Shapes;
 Vec4 ColorOfGrade(int grade) {
   const std::array<Vec4, 5> colors = {palette::Rust, palette::Teal, palette::Royal, palette::Gold,
                                       palette::ShirtGrade3};
-  return colors[static_cast<size_t>((grade - 1) % 5)];
+  return AccentOfGrade(colors, grade);
 }
 
 // One grade's pump: a samson post, a beam with a horse head over the well, a crank with its
@@ -32,8 +34,7 @@ Vec4 ColorOfGrade(int grade) {
 OilJackModel& BuildPump(engine::GameObject& models, int grade,
                         const std::shared_ptr<engine::AnimatorController>& controller,
                         const OilJackTuning& t) {
-  engine::GameObject& root = AddAnchor(models, "PumpGrade" + std::to_string(grade), Vec3(0.0f));
-  root.transform().SetLocalScale(Vec3(1.0f + t.growthPerGrade * float(grade - 1)));
+  engine::GameObject& root = AddGradeModelRoot(models, "PumpGrade", grade, t.growthPerGrade);
   // Side-on to the camera, so the rocking beam reads; the horse head faces the field's middle.
   root.transform().SetLocalEulerAngles(Vec3(0, t.pumpYaw, 0));
   const Vec4 accent = ColorOfGrade(grade);
@@ -75,40 +76,25 @@ OilJackModel& BuildPump(engine::GameObject& models, int grade,
 
 OilJack& BuildOilJack(engine::GameObject& parent, const Vec3& position, const OilJackTuning& t) {
   engine::GameObject& root = AddAnchor(parent, "OilJack", position);
-  auto& controller = root.AddComponent<FactoryController>();
-  auto& jack = root.AddComponent<OilJack>();
-  controller.factory = &jack;
-  jack.factoryController = &controller;
-
-  engine::GameObject& shown = AddAnchor(root, "Models", Vec3(0.0f));
-  jack.containerToHideModelsWhenInactive = &shown;
-  engine::GameObject& firstGrade = AddAnchor(shown, "ModelsForGrade1", Vec3(0.0f));
-  AddPart(firstGrade, "Frame", Shapes::Box(Vec3(2.6f, 0.2f, 5.4f)), palette::SteelLight,
-          {Vec3(0, 0.1f, 0), Vec3(0, t.pumpYaw, 0)});
-  jack.modelsContainerForGrade1 = &firstGrade;
-  engine::GameObject& models = AddAnchor(shown, "ModelsContainer", Vec3(0.0f));
-  jack.modelsContainer = &models;
+  auto& jack = AddOilMachine<OilJack>(root, {.frameSize = Vec2(2.6f, 5.4f),
+                                             .shadowSize = Vec2(3.0f, 5.8f),
+                                             .center = Vec2(0.0f),
+                                             .yaw = t.pumpYaw});
 
   engine::RockingBeamSettings rocking;
   rocking.rockDegrees = t.rockDegrees;
   rocking.cycleSeconds = t.cycleSeconds;
   const auto beamController = engine::RockingBeamController::Build(rocking);
-  jack.modelsByGrade.emplace_back();  // grade 0 is the bare frame above
+  jack.modelsByGrade.emplace_back();  // grade 0 is the bare frame
   for (int grade = 1; grade <= t.gradeLooks; ++grade)
-    jack.modelsByGrade.emplace_back(&BuildPump(models, grade, beamController, t));
-
-  engine::GameObject& shadow = AddAnchor(root, "InactiveShadow", Vec3(0.0f));
-  AddPart(shadow, "Pad", Shapes::Box(Vec3(3.0f, 0.06f, 5.8f)), palette::SteelDark,
-          {Vec3(0, 0.03f, 0), Vec3(0, t.pumpYaw, 0)}, false);
-  jack.inactiveShadowContainer = &shadow;
+    jack.modelsByGrade.emplace_back(&BuildPump(*jack.modelsContainer, grade, beamController, t));
 
   jack.distributionGenerationPoint =
       &AddAnchor(root, "GenerationPoint", t.generationPoint).transform();
-  jack.distributionsContainer = &AddAnchor(root, "Distributions", t.pileOrigin).transform();
-  jack.workerPickUpFlourPoint =
-      &AddAnchor(root, "WorkerPickUpPoint", t.pileOrigin + Vec3(0, 0, -4.0f)).transform();
+  AddOilMachineOutput(root, jack, t.pileOrigin);
   AddBlocker(root, "Blocker", t.blockerCenter, t.blockerSize);
-  controller.distributionIsFullUI = &BuildOutputFullSign(root, &root.transform(), t.fullSignOffset);
+  jack.factoryController->distributionIsFullUI =
+      &BuildOutputFullSign(root, &root.transform(), t.fullSignOffset);
   return jack;
 }
 

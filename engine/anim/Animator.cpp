@@ -206,38 +206,43 @@ bool Animator::HasState(int layerIndex, int stateHash) const {
   return layerIndex == 0 && controller_ && controller_->FindState(stateHash) != nullptr;
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
+const AnimatorState* Animator::StateToJumpTo(int stateHash, int layer, const char* call) const {
   CheckLayer(layer, "layer");
   const AnimatorState* state = controller_ ? controller_->FindState(stateHash) : nullptr;
-  if (!state) {
-    Log::Warning("Animator.Play: State could not be found ('Hash {}' on '{}').", stateHash,
+  if (!state)
+    Log::Warning("Animator.{}: State could not be found ('Hash {}' on '{}').", call, stateHash,
                  gameObject().name());
-    return;
-  }
+  return state;
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+  const AnimatorState* state = StateToJumpTo(stateHash, layer, "Play");
+  if (!state) return;
   entryPending_ = false;
   Enter(*state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f);
 }
 
 void Animator::CrossFade(int stateHash, float normalizedDuration, int layer) {
-  CheckLayer(layer, "layer");
-  const AnimatorState* state = controller_ ? controller_->FindState(stateHash) : nullptr;
-  if (!state) {
-    Log::Warning("Animator.CrossFade: State could not be found ('Hash {}' on '{}').", stateHash,
-                 gameObject().name());
-    return;
-  }
+  const AnimatorState* state = StateToJumpTo(stateHash, layer, "CrossFade");
+  if (!state) return;
   entryPending_ = false;
   const float length = current_.state ? current_.state->length : 0.0f;
   StartTransition(*state, std::max(0.0f, normalizedDuration) * length);
 }
 
-void Animator::Enter(const AnimatorState& state, float normalizedTime) {
-  current_ = {&state, normalizedTime};
-  next_.reset();
-  const AnimatorStateInfo info = InfoOf(current_);
+void Animator::NotifyEntered(const Playback& p) {
+  // Copied first: a behaviour may play another state, which rewrites p.
+  const AnimatorState& state = *p.state;
+  const AnimatorStateInfo info = InfoOf(p);
   for (const auto& b : state.behaviours)
     b->OnStateEnter(*this, info, 0);
   OnStateEntered.Invoke(state.nameHash);
+}
+
+void Animator::Enter(const AnimatorState& state, float normalizedTime) {
+  current_ = {&state, normalizedTime};
+  next_.reset();
+  NotifyEntered(current_);
 }
 
 void Animator::StartTransition(const AnimatorState& to, float duration) {
@@ -248,10 +253,7 @@ void Animator::StartTransition(const AnimatorState& to, float duration) {
   next_ = Playback{&to, 0.0f};
   fadeElapsed_ = 0.0f;
   fadeDuration_ = duration;
-  const AnimatorStateInfo info = InfoOf(*next_);
-  for (const auto& b : to.behaviours)
-    b->OnStateEnter(*this, info, 0);
-  OnStateEntered.Invoke(to.nameHash);
+  NotifyEntered(*next_);
 }
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {

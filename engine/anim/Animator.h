@@ -132,11 +132,15 @@ class Animator : public Behaviour {
   void WarnOnce(int id, const std::string& message) const;
   Value* Find(int id, AnimatorControllerParameterType type, const char* what);
   const Value* Find(int id, AnimatorControllerParameterType type, const char* what) const;
+  // The state Play or CrossFade (named by `call`) goes to; a warning and nullptr when unknown.
+  const AnimatorState* StateToJumpTo(int stateHash, int layer, const char* call) const;
   AnimatorStateInfo InfoOf(const Playback& p) const;
   float StateSpeed(const AnimatorState& s) const;
   void Advance(Playback& p, float dt) const;
   bool ConditionHolds(const AnimatorCondition& c) const;
   bool TryTransitions(float previousTime);
+  // Runs the state's behaviours and OnStateEntered for a state just entered.
+  void NotifyEntered(const Playback& p);
   void Enter(const AnimatorState& state, float normalizedTime);
   void StartTransition(const AnimatorState& to, float duration);
   void WritePose(float dt);

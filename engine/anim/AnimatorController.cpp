@@ -24,43 +24,32 @@ AnimatorCondition AnimatorCondition::NotEqual(std::string_view parameter, int va
   return {AnimatorConditionMode::NotEqual, Animator::StringToHash(parameter), float(value)};
 }
 
-void AnimatorController::AddParameter(AnimatorControllerParameter p) {
-  p.nameHash = Animator::StringToHash(p.name);
+AnimatorControllerParameter& AnimatorController::AddParameter(
+    std::string name, AnimatorControllerParameterType type) {
+  AnimatorControllerParameter p;
+  p.nameHash = Animator::StringToHash(name);
   if (FindParameter(p.nameHash) >= 0)
-    throw InvalidOperationException("The controller already has a parameter named '" + p.name +
-                                    "'.");
+    throw InvalidOperationException("The controller already has a parameter named '" + name + "'.");
+  p.name = std::move(name);
+  p.type = type;
   parameters_.push_back(std::move(p));
+  return parameters_.back();
 }
 
 void AnimatorController::AddFloat(std::string name, float defaultValue) {
-  AnimatorControllerParameter p;
-  p.name = std::move(name);
-  p.type = AnimatorControllerParameterType::Float;
-  p.defaultFloat = defaultValue;
-  AddParameter(std::move(p));
+  AddParameter(std::move(name), AnimatorControllerParameterType::Float).defaultFloat = defaultValue;
 }
 
 void AnimatorController::AddInt(std::string name, int defaultValue) {
-  AnimatorControllerParameter p;
-  p.name = std::move(name);
-  p.type = AnimatorControllerParameterType::Int;
-  p.defaultInt = defaultValue;
-  AddParameter(std::move(p));
+  AddParameter(std::move(name), AnimatorControllerParameterType::Int).defaultInt = defaultValue;
 }
 
 void AnimatorController::AddBool(std::string name, bool defaultValue) {
-  AnimatorControllerParameter p;
-  p.name = std::move(name);
-  p.type = AnimatorControllerParameterType::Bool;
-  p.defaultBool = defaultValue;
-  AddParameter(std::move(p));
+  AddParameter(std::move(name), AnimatorControllerParameterType::Bool).defaultBool = defaultValue;
 }
 
 void AnimatorController::AddTrigger(std::string name) {
-  AnimatorControllerParameter p;
-  p.name = std::move(name);
-  p.type = AnimatorControllerParameterType::Trigger;
-  AddParameter(std::move(p));
+  AddParameter(std::move(name), AnimatorControllerParameterType::Trigger);
 }
 
 AnimatorState& AnimatorController::AddState(std::string name, float length, bool loop,

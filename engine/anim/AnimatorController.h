@@ -130,7 +130,8 @@ class AnimatorController {
 
  private:
   AnimatorState& StateNamed(std::string_view name);
-  void AddParameter(AnimatorControllerParameter p);
+  // Appends a parameter with zero defaults (InvalidOperationException for a name in use).
+  AnimatorControllerParameter& AddParameter(std::string name, AnimatorControllerParameterType type);
 
   std::string name_;                                     // for logs
   int boneCount_ = 0;                                    // size of the poses

@@ -14,14 +14,16 @@ void AnimatorSystem::Register(Animator& animator) {
 
 void AnimatorSystem::AfterUpdate() {
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a || a->IsDestroyRequested(); });
-  // A snapshot: an animator's hook may enable another animator.
-  const std::vector<Ref<Animator>> snapshot = animators_;
-  for (const Ref<Animator>& ref : snapshot) {
+  // A snapshot: an animator's hook may enable another animator. The buffer is kept between
+  // frames so that a frame allocates nothing.
+  snapshot_.assign(animators_.begin(), animators_.end());
+  for (const Ref<Animator>& ref : snapshot_) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;
     Scene& scene = a->scene();
     scene.Guard(*a, "Animator", [&] { a->Evaluate(scene.time().deltaTime()); });
   }
+  snapshot_.clear();  // keeps its capacity
 }
 
 void AnimatorSystem::SceneUnloading() {

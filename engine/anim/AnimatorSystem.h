@@ -23,6 +23,7 @@ class AnimatorSystem final : public SceneSystem {
 
  private:
   std::vector<Ref<Animator>> animators_;  // in registration order; may hold dead refs
+  std::vector<Ref<Animator>> snapshot_;   // animators_ while they are evaluated; reused
 };
 
 }  // namespace engine

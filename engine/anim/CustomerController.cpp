@@ -25,12 +25,10 @@ std::shared_ptr<AnimatorController> CustomerController::Build() {
   c->AddState("Idle", 3.0f, true, [idleNumber](const Animator& a, float t, Pose& p) {
      HumanoidPoses::IdleVariant(a.GetInteger(idleNumber), t, p);
    }).cycleOffsetParameter = cycleOffset;
-  c->AddState("Walk", 1.0f, true, [](const Animator&, float t, Pose& p) {
-     HumanoidPoses::Walk(t, p);
-   }).cycleOffsetParameter = cycleOffset;
-  c->AddState("Eat", 1.2f, true, [](const Animator&, float t, Pose& p) {
-     HumanoidPoses::Eat(t, p);
-   }).cycleOffsetParameter = cycleOffset;
+  c->AddState("Walk", 1.0f, true, HumanoidPoses::Plain(HumanoidPoses::Walk)).cycleOffsetParameter =
+      cycleOffset;
+  c->AddState("Eat", 1.2f, true, HumanoidPoses::Plain(HumanoidPoses::Eat)).cycleOffsetParameter =
+      cycleOffset;
   for (int i = 1; i <= 3; ++i) {
     const std::string name = "Happy " + std::to_string(i);
     c->AddState(name, 1.0f, false,

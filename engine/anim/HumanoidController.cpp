@@ -1,5 +1,7 @@
 #include "engine/anim/HumanoidController.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBone.h"
 #include "engine/anim/HumanoidPoses.h"
@@ -10,11 +12,7 @@ namespace engine {
 namespace {
 
 using C = AnimatorCondition;
-
-// A pose function that ignores the animator.
-PoseFunction Plain(void (*pose)(float, Pose&)) {
-  return [pose](const Animator&, float t, Pose& p) { pose(t, p); };
-}
+using HumanoidPoses::Plain;
 
 }  // namespace
 
@@ -83,15 +81,16 @@ std::shared_ptr<AnimatorController> HumanoidController::Build(const HumanoidCont
   for (const char* ground : {"Idle", "Walk", "Run", "Standby"})
     add(ground, "Jump", {C::If("Jump")}, 0.05f);
   add("Jump", "Land", {C::If("Land")}, 0.05f);
-  AnimatorTransition& toRun = add("Land", "Run", {C::Greater("Speed", s.runThreshold)}, f);
-  toRun.hasExitTime = true;
-  toRun.exitTime = 0.9f;
-  AnimatorTransition& toWalk = add("Land", "Walk", {C::Greater("Speed", s.walkThreshold)}, f);
-  toWalk.hasExitTime = true;
-  toWalk.exitTime = 0.9f;
-  AnimatorTransition& toIdle = add("Land", "Idle", {C::Less("Speed", s.walkThreshold)}, f);
-  toIdle.hasExitTime = true;
-  toIdle.exitTime = 0.9f;
+  // Out of the landing near its end, into whatever the speed asks for.
+  const std::pair<const char*, AnimatorCondition> afterLanding[] = {
+      {"Run", C::Greater("Speed", s.runThreshold)},
+      {"Walk", C::Greater("Speed", s.walkThreshold)},
+      {"Idle", C::Less("Speed", s.walkThreshold)}};
+  for (const auto& [to, condition] : afterLanding) {
+    AnimatorTransition& t = add("Land", to, {condition}, f);
+    t.hasExitTime = true;
+    t.exitTime = 0.9f;
+  }
 
   // Arms forward while carrying, over whatever the legs do.
   AnimatorOverlay carry;

@@ -53,6 +53,10 @@ void Gait(float t, Pose& p, float legSwing, float knee, float armSwing, float el
 
 }  // namespace
 
+PoseFunction Plain(void (*motion)(float, Pose&)) {
+  return [motion](const Animator&, float t, Pose& p) { motion(t, p); };
+}
+
 void Idle(float t, Pose& p) {
   const float s = std::sin(t * kTau);
   RestArms(p, 5.0f + 2.0f * s);

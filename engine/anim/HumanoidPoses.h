@@ -5,9 +5,13 @@
 // negative x rotation swings a hanging limb forward, a positive one bends a knee.
 #pragma once
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/Pose.h"
 
 namespace engine::HumanoidPoses {
+
+// One of the motions below as a state's pose function (it reads no parameters).
+PoseFunction Plain(void (*motion)(float t, Pose& pose));
 
 void Idle(float t, Pose& pose);
 void Walk(float t, Pose& pose);

@@ -93,10 +93,6 @@ AudioOutput::Kind AlsoftConfig::chosen() const {
   return Choice().kind;
 }
 
-const std::filesystem::path& AlsoftConfig::waveFile() const {
-  return Choice().waveFile;
-}
-
 bool AlsoftConfig::MachineHasSoundOutput() {
   if (auto server = GetEnv("PULSE_SERVER"); server && !server->empty()) return true;
   if (auto runtime = GetEnv("XDG_RUNTIME_DIR"); runtime && !runtime->empty()) {

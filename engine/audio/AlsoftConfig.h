@@ -27,8 +27,6 @@ class AlsoftConfig {
 
   // The backend OpenAL uses in this process: Default (its own choice), Null or Wave.
   AudioOutput::Kind chosen() const;
-  // The wave file when chosen() is Wave.
-  const std::filesystem::path& waveFile() const;
 
   // True when a PulseAudio/PipeWire server or an ALSA playback device is present.
   static bool MachineHasSoundOutput();

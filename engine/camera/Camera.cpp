@@ -19,8 +19,10 @@ Camera* Camera::main(Scene& scene) {
   Camera* first = nullptr;
   for (const auto& go : scene.objects()) {
     if (go->IsDestroyRequested() || !go->activeInHierarchy()) continue;
-    for (Camera* c : go->GetComponents<Camera>()) {
-      if (!c->enabled()) continue;
+    // Called every frame: read the components in place rather than collecting them.
+    for (const auto& component : go->components()) {
+      auto* c = dynamic_cast<Camera*>(component.get());
+      if (!c || c->IsDestroyRequested() || !c->enabled()) continue;
       if (go->CompareTag("MainCamera")) return c;
       if (!first) first = c;
     }

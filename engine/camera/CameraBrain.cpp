@@ -1,7 +1,5 @@
 #include "engine/camera/CameraBrain.h"
 
-#include <cmath>
-
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -54,10 +52,10 @@ float CameraBrain::blendProgress() const {
   return math::Clamp01(blend_->elapsed / blend_->duration);
 }
 
-unsigned long CameraBrain::Register(VirtualCamera& camera) {
+void CameraBrain::Register(VirtualCamera& camera) {
   Unregister(camera);
   cameras_.push_back(Ref<VirtualCamera>(camera));
-  return ++nextSequence_;
+  camera.activationSequence_ = ++nextSequence_;
 }
 
 void CameraBrain::Unregister(VirtualCamera& camera) {
@@ -84,8 +82,7 @@ void CameraBrain::ManualUpdate(float dt) {
     // Cameras enabled before the brain was installed register now, in scene order.
     scannedScene_ = true;
     for (VirtualCamera* c : scene_.FindObjectsOfType<VirtualCamera>())
-      if (c->isActiveAndEnabled() && c->activationSequence() == 0)
-        c->activationSequence_ = Register(*c);
+      if (c->isActiveAndEnabled() && c->activationSequence() == 0) Register(*c);
   }
   std::erase_if(cameras_, [](const Ref<VirtualCamera>& c) { return !c; });
   VirtualCamera* next = HighestPriorityCamera();
@@ -109,7 +106,8 @@ void CameraBrain::ManualUpdate(float dt) {
 
   // Every enabled camera follows its targets, so a blend source keeps moving and a camera
   // becoming live starts from a current state.
-  for (const Ref<VirtualCamera>& ref : std::vector<Ref<VirtualCamera>>(cameras_)) {
+  // Updating a camera only moves transforms, so the list cannot change underneath.
+  for (const Ref<VirtualCamera>& ref : cameras_) {
     VirtualCamera* c = ref.Get();
     if (c && !c->IsDestroyRequested() && c->isActiveAndEnabled()) c->UpdateCameraState(dt, aspect);
   }
@@ -118,15 +116,16 @@ void CameraBrain::ManualUpdate(float dt) {
   CameraState state = next->state();
   if (blend_) {
     blend_->elapsed += dt;
+    // Follow the source while it lives; once it is gone, blend from its last state.
     VirtualCamera* source = blend_->source.Get();
-    const CameraState from =
-        source && source->isActiveAndEnabled() ? source->state() : blend_->from;
-    if (!source || !source->isActiveAndEnabled()) blend_->source.Reset();
-    blend_->from = from;
+    if (source && source->isActiveAndEnabled())
+      blend_->from = source->state();
+    else
+      blend_->source.Reset();
     if (blend_->elapsed >= blend_->duration) {
       blend_.reset();
     } else {
-      state = Mix(from, state, defaultBlend_.Evaluate(blend_->elapsed / blend_->duration));
+      state = Mix(blend_->from, state, defaultBlend_.Evaluate(blend_->elapsed / blend_->duration));
     }
   }
   output_ = state;

@@ -57,8 +57,8 @@ class CameraBrain final : public SceneSystem {
   void ManualUpdate(float deltaSeconds);
 
   // ---- used by VirtualCamera ----
-  // Returns the camera's activation sequence number.
-  unsigned long Register(VirtualCamera& camera);
+  // Gives the camera the next activation sequence number.
+  void Register(VirtualCamera& camera);
   void Unregister(VirtualCamera& camera);
   // The enabled camera the brain would make live now.
   VirtualCamera* HighestPriorityCamera() const;

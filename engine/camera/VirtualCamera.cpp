@@ -67,7 +67,7 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
 void VirtualCamera::OnEnable() {
   previousValid_ = false;
   // Without a brain yet, the brain picks this camera up at its first update.
-  if (CameraBrain* brain = scene().Get<CameraBrain>()) activationSequence_ = brain->Register(*this);
+  if (CameraBrain* brain = scene().Get<CameraBrain>()) brain->Register(*this);
 }
 
 void VirtualCamera::OnDisable() {

@@ -106,6 +106,12 @@ class Scene {
   // Installs a T owned by the scene; a SceneSystem also joins the frame, in installation order.
   template <class T, class... Args>
   T& Emplace(Args&&... args);
+  // The installed T, or a new one made from args when there is none yet.
+  template <class T, class... Args>
+  T& GetOrEmplace(Args&&... args) {
+    if (T* t = Get<T>()) return *t;
+    return Emplace<T>(std::forward<Args>(args)...);
+  }
   template <class T>
   T* Get() const;
   // Like Get, but a missing T is an InvalidOperationException.

@@ -9,7 +9,7 @@
 namespace engine::platform {
 
 FrameLoop::FrameLoop(Scene& scene) : scene_(scene) {
-  if (!scene_.Get<Screen>()) scene_.Emplace<Screen>();
+  scene_.GetOrEmplace<Screen>();
   const Screen& s = *scene_.Get<Screen>();
   width_ = s.width();
   height_ = s.height();

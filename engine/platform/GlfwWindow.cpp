@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::platform {
 
@@ -46,29 +47,6 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(int width, int height, const std::s
   return result;
 }
 
-namespace {
-// One Unicode code point as UTF-8.
-std::string EncodeUtf8(unsigned int c) {
-  std::string out;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-}  // namespace
-
 GlfwWindow::GlfwWindow(Key, GLFWwindow* window) : window_(window) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
@@ -98,7 +76,10 @@ GlfwWindow::GlfwWindow(Key, GLFWwindow* window) : window_(window) {
   });
   glfwSetCharCallback(window_, [](GLFWwindow* w, unsigned int codepoint) {
     GlfwWindow& self = Of(w);
-    if (self.callbacks_.text) self.callbacks_.text(EncodeUtf8(codepoint));
+    if (!self.callbacks_.text) return;
+    std::string typed;
+    ui::utf8::Append(typed, char32_t(codepoint));
+    self.callbacks_.text(typed);
   });
   glfwSetKeyCallback(
       window_, [](GLFWwindow* w, int key, int /*scancode*/, int action, int /*mods*/) {

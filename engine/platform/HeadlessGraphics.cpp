@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/EglHeadlessContext.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlFramebuffer.h"
 
 namespace engine::platform {

@@ -9,7 +9,6 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlfwWindow.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::platform {
@@ -25,7 +24,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   FrameLoop loop(scene);
   const glm::ivec2 size = window->framebufferSize();
   loop.SetFramebufferSize(size.x, size.y);
-  if (!scene.Get<Input>()) scene.Emplace<Input>();
+  scene.GetOrEmplace<Input>();
 
   GlfwWindow::Callbacks callbacks;
   callbacks.pointerDown = [&scene](Vec2 p) { scene.Require<Input>().PointerDown(p); };

@@ -20,6 +20,11 @@ std::string Reason(const char* what, const fs::path& path, int error) {
   return fmt::format("could not {} {}: {}", what, path.string(), std::strerror(error));
 }
 
+// The folder holding file, whose entry a rename changes.
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 // Closes a descriptor when it goes out of scope, unless released.
 class FileDescriptor {
  public:
@@ -109,7 +114,7 @@ PrefsIoResult PosixPrefsFileSystem::WriteAndReplace(const fs::path& file, std::s
   if (const int error = fd.Close()) return fail("close", temp, error);
   if (const int error = Rename(temp, file)) return fail("replace", file, error);
   // The new file is in place; without this its name may not survive a power cut.
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(file);
   if (const int error = SyncDirectory(folder)) return {Reason("sync folder", folder, error)};
   return {};
 }
@@ -121,8 +126,7 @@ PrefsMoveResult PosixPrefsFileSystem::MoveAside(const fs::path& file) {
     target += ".corrupt-" + std::to_string(n);
     const int error = RenameNoReplace(file, target);
     if (error == 0) {
-      const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-      SyncDirectory(folder);
+      SyncDirectory(FolderOf(file));
       return {target, {}};
     }
     if (error != EEXIST) return {{}, Reason("move aside", file, error)};

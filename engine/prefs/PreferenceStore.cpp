@@ -91,20 +91,20 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   if (changed)
     Log::Warning("Preference \"{}\" was not valid UTF-8; invalid bytes replaced with U+FFFD",
                  PrefsFormat::ValidUtf8(key, changed));
-  const auto it = entries_.find(key);
-  if (it != entries_.end()) {
-    it->second = std::move(stored);
-  } else {
-    entries_.insert_or_assign(StoredKey(key), std::move(stored));
-  }
+  Put(key, std::move(stored));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Put(key, value);
+}
+
+void PreferenceStore::Put(std::string_view key, PrefsValue value) {
+  // An existing key is found as given; only a new one needs its stored (valid UTF-8) form.
   const auto it = entries_.find(key);
   if (it != entries_.end()) {
-    it->second = value;
+    it->second = std::move(value);
   } else {
-    entries_.insert_or_assign(StoredKey(key), value);
+    entries_.insert_or_assign(StoredKey(key), std::move(value));
   }
 }
 

@@ -66,6 +66,8 @@ class PreferenceStore {
   void ReportWriteErrors();
   // The key as stored (valid UTF-8).
   std::string StoredKey(std::string_view key) const;
+  // Sets the value under key, adding the key when it is new.
+  void Put(std::string_view key, PrefsValue value);
 
   std::filesystem::path directory_;      // folder of the file
   std::filesystem::path filePath_;       // <directory>/prefs.json

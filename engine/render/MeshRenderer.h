@@ -30,6 +30,7 @@ class MeshRenderer : public Component {
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
+    ownMaterials_ = false;  // new shared materials are copied again before they are changed
   }
   // This renderer's own first material: copied from the shared one on first use, so changing
   // it leaves other renderers alone.

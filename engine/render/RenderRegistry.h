@@ -3,6 +3,7 @@
 // disabled, so the renderer never walks the whole scene. Installed on demand as a scene service.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -36,19 +37,12 @@ class RenderRegistry {
 
 template <class T>
 void RenderRegistry::Insert(std::vector<T*>& list, T* item) {
-  for (T* t : list)
-    if (t == item) return;
-  list.push_back(item);
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
 template <class T>
 void RenderRegistry::Erase(std::vector<T*>& list, T* item) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i] == item) {
-      list.erase(list.begin() + std::ptrdiff_t(i));
-      return;
-    }
-  }
+  if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
 }
 
 }  // namespace engine

@@ -28,6 +28,14 @@ ParseError ParseError::Within(std::string_view segment) const {
   return ParseError(reason_, std::move(path));
 }
 
+nlohmann::json Parse(std::string_view text) {
+  try {
+    return nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ParseError("malformed JSON text: " + detail::ReasonOf(e));
+  }
+}
+
 namespace detail {
 
 double FloatForText(float value) {

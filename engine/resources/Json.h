@@ -207,16 +207,14 @@ std::string ToText(const T& value) {
                                                  nlohmann::json::error_handler_t::replace);
 }
 
+// The document of a JSON text; ParseError ("malformed JSON text: ...") when it is not JSON.
+nlohmann::json Parse(std::string_view text);
+
 // Fills an existing value from text; absent keys keep their values. On error `into` is left as it
 // was (for copyable types) and ParseError says what and where.
 template <class T>
 void FromTextInto(std::string_view text, T& into) {
-  nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ParseError("malformed JSON text: " + detail::ReasonOf(e));
-  }
+  const nlohmann::json parsed = Parse(text);
   try {
     if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
       T copy = into;

@@ -91,7 +91,7 @@ const AtlasGlyph* Font::AtlasGlyphFor(char32_t cp) const {
   unsigned char* image = stbtt_GetGlyphSDF(info_.get(), Scale(kAtlasEm), m.glyph, kAtlasPadding,
                                            kOnEdge, kPerPixel, &w, &h, &xoff, &yoff);
   if (!image) {
-    noImage_[cp] = true;
+    noImage_.insert(cp);
     return nullptr;
   }
   const Rect box{float(xoff), float(-(yoff + h)), float(w), float(h)};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/ui/GlyphAtlas.h"
@@ -65,7 +66,7 @@ class Font {
   float unitsToEm_ = 1.0f;                                  // pixels per font unit at size 1
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.0f;  // font units
   mutable std::unordered_map<char32_t, Metrics> metrics_;   // looked up so far
-  mutable std::unordered_map<char32_t, bool> noImage_;      // glyphs known to have no image
+  mutable std::unordered_set<char32_t> noImage_;            // glyphs known to have no image
   mutable GlyphAtlas atlas_;                                // glyph images made so far
 };
 

@@ -54,9 +54,6 @@ class IconPen {
 Vec4 Shade(const Vec4& c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
-Vec4 Mul(const Vec4& a, const Vec4& b) {
-  return a * b;
-}
 
 void Speaker(IconPen& pen, const Vec4& c) {
   pen.Block({-0.62f, 0.0f}, {0.18f, 0.26f}, 0.04f, c);
@@ -72,8 +69,8 @@ void IconPainter::Paint(Icon icon, const Rect& area, const Vec4& color, Painter&
   const Vec4 dark = Shade(color, 0.55f);
   switch (icon) {
     case Icon::Coin: {
-      const Vec4 gold = Mul(color, {1.0f, 0.8f, 0.18f, 1.0f});
-      const Vec4 rim = Mul(color, {0.86f, 0.56f, 0.06f, 1.0f});
+      const Vec4 gold = color * Vec4{1.0f, 0.8f, 0.18f, 1.0f};
+      const Vec4 rim = color * Vec4{0.86f, 0.56f, 0.06f, 1.0f};
       pen.Disc({0, 0}, 1.0f, rim);
       pen.Disc({0, 0}, 0.84f, gold);
       pen.Ring({0, 0}, 0.7f, 0.08f, rim);

@@ -142,9 +142,9 @@ std::optional<Quad2> RectTransform::GetScreenCorners() {
   const Vec2 size{float(screen.width()), float(screen.height())};
   Quad2 out;
   for (int i = 0; i < 4; ++i) {
-    const Vec4 clip = *toClip * Vec4{world[i], 1.0f};
-    if (clip.w <= 1e-6f) return std::nullopt;
-    out[i] = (Vec2{clip.x, clip.y} / clip.w * 0.5f + Vec2{0.5f}) * size;
+    const std::optional<Vec2> p = ClipToScreen(*toClip * Vec4{world[i], 1.0f}, size);
+    if (!p) return std::nullopt;
+    out[i] = *p;
   }
   return out;
 }

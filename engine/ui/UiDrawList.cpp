@@ -5,15 +5,6 @@
 
 namespace engine::ui {
 
-bool Painter::Map(const Vec2 local[4], Quad2& out) const {
-  for (int i = 0; i < 4; ++i) {
-    const Vec4 clip = localToClip_ * Vec4{local[i], 0.0f, 1.0f};
-    if (clip.w <= 1e-6f) return false;  // behind the camera
-    out[i] = (Vec2{clip.x, clip.y} / clip.w * 0.5f + Vec2{0.5f}) * screen_;
-  }
-  return true;
-}
-
 void Painter::Shape(PrimitiveShape shape, Vec2 c, Vec2 half, const Vec4& color, float radius,
                     float thickness, float angleDegrees) {
   if (half.x <= 0.0f || half.y <= 0.0f) return;
@@ -24,10 +15,12 @@ void Painter::Shape(PrimitiveShape shape, Vec2 c, Vec2 half, const Vec4& color, 
   const Vec2 h = half + Vec2{margin};
   const float a = angleDegrees * math::Deg2Rad;
   const Vec2 ax{std::cos(a), std::sin(a)}, ay{-ax.y, ax.x};
-  const Vec2 local[4] = {c - ax * h.x - ay * h.y, c - ax * h.x + ay * h.y, c + ax * h.x + ay * h.y,
-                         c + ax * h.x - ay * h.y};
+  const Quad2 local = {c - ax * h.x - ay * h.y, c - ax * h.x + ay * h.y, c + ax * h.x + ay * h.y,
+                       c + ax * h.x - ay * h.y};
+  const std::optional<Quad2> corners = ScreenQuad(localToClip_, local, screen_);
+  if (!corners) return;
   UiPrimitive p;
-  if (!Map(local, p.corners)) return;
+  p.corners = *corners;
   p.halfSize = half;
   p.quadHalf = h;
   p.shape = shape;
@@ -41,9 +34,10 @@ void Painter::Glyph(const Rect& r, const Vec4& uv, const Vec4& color,
                     const std::shared_ptr<const Font>& font) {
   const float alpha = color.a * alpha_;
   if (alpha <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
-  const Vec2 local[4] = {{r.x, r.y}, {r.x, yMax(r)}, {xMax(r), yMax(r)}, {xMax(r), r.y}};
+  const std::optional<Quad2> corners = ScreenQuad(localToClip_, r, screen_);
+  if (!corners) return;
   UiPrimitive p;
-  if (!Map(local, p.corners)) return;
+  p.corners = *corners;
   p.halfSize = {r.width * 0.5f, r.height * 0.5f};
   p.quadHalf = p.halfSize;
   p.shape = PrimitiveShape::Glyph;

@@ -64,8 +64,6 @@ class Painter {
   UiDrawList& list() { return list_; }
 
  private:
-  bool Map(const Vec2 local[4], Quad2& out) const;
-
   UiDrawList& list_;  // where shapes go
   Mat4 localToClip_;  // graphic space to GL clip space
   Vec2 screen_;       // screen size in pixels

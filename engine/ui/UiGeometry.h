@@ -50,17 +50,34 @@ inline Rect Bounds(const Quad2& q) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-// A rectangle of a local space mapped through localToClip onto a screen of the given size;
+// A GL clip-space point as screen pixels; nothing when it lies behind the camera.
+inline std::optional<Vec2> ClipToScreen(const Vec4& clip, Vec2 screenSize) {
+  if (clip.w <= 1e-6f) return std::nullopt;
+  return (Vec2{clip.x, clip.y} / clip.w * 0.5f + Vec2{0.5f}) * screenSize;
+}
+
+// The corners of a rectangle, in Quad2 order.
+inline Quad2 Corners(const Rect& r) {
+  return {Vec2{r.x, r.y}, Vec2{r.x, yMax(r)}, Vec2{xMax(r), yMax(r)}, Vec2{xMax(r), r.y}};
+}
+
+// Points of a local plane (z = 0) mapped through localToClip onto a screen of the given size;
 // nothing when a corner lies behind the camera.
-inline std::optional<Quad2> ScreenQuad(const Mat4& localToClip, const Rect& r, Vec2 screenSize) {
-  const Vec2 local[4] = {{r.x, r.y}, {r.x, yMax(r)}, {xMax(r), yMax(r)}, {xMax(r), r.y}};
+inline std::optional<Quad2> ScreenQuad(const Mat4& localToClip, const Quad2& local,
+                                       Vec2 screenSize) {
   Quad2 out;
   for (int i = 0; i < 4; ++i) {
-    const Vec4 clip = localToClip * Vec4{local[i], 0.0f, 1.0f};
-    if (clip.w <= 1e-6f) return std::nullopt;
-    out[i] = (Vec2{clip.x, clip.y} / clip.w * 0.5f + Vec2{0.5f}) * screenSize;
+    const std::optional<Vec2> p =
+        ClipToScreen(localToClip * Vec4{local[i], 0.0f, 1.0f}, screenSize);
+    if (!p) return std::nullopt;
+    out[i] = *p;
   }
   return out;
+}
+
+// A rectangle of a local space mapped onto the screen, as above.
+inline std::optional<Quad2> ScreenQuad(const Mat4& localToClip, const Rect& r, Vec2 screenSize) {
+  return ScreenQuad(localToClip, Corners(r), screenSize);
 }
 
 }  // namespace engine::ui

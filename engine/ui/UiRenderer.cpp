@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/render/Color32.h"
 #include "engine/ui/Font.h"
 
 namespace engine::ui {
@@ -74,10 +75,6 @@ void main() {
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
-
-std::uint8_t Byte(float v) {
-  return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 }  // namespace
 
@@ -174,11 +171,11 @@ void UiRenderer::Draw(const UiDrawList& list, Vec2 screenSize, int width, int he
                            {p.quadHalf.x, p.quadHalf.y},
                            {p.quadHalf.x, -p.quadHalf.y}};
     const Vec2 uv[4] = {{p.uv.x, p.uv.w}, {p.uv.x, p.uv.y}, {p.uv.z, p.uv.y}, {p.uv.z, p.uv.w}};
+    const Color32 c = render::ToColor32(p.color);
     for (int i = 0; i < 4; ++i) {
       vertices_.push_back({p.corners[i].x, p.corners[i].y, local[i].x, local[i].y, p.halfSize.x,
                            p.halfSize.y, float(static_cast<int>(p.shape)), p.radius, p.thickness,
-                           uv[i].x, uv[i].y, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b),
-                           Byte(p.color.a)});
+                           uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
     }
   }
   const size_t quads = list.primitives.size();

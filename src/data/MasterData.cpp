@@ -278,22 +278,16 @@ void MasterData::Load(const TextReader& read) {
     t.donutsFactoryProcessCountPerMinOfGrade.push_back(f.processCountPerMin);
   }
 
-  // 13. Factory shop targets: no file, always empty.
-  t.factoryShopGradeUpTargets.clear();
+  // 13. Factory shop targets: no file, so the list stays empty.
 
   // 14. Jetpack grades: the price entry is kept even when it is 0.
   auto jetpacks = KeepPositiveSorted(ReadRecords<JetpackGrade>(read, kJetpackGrades), grade);
   RequireRows(jetpacks, kJetpackGrades);
   for (const auto& j : jetpacks) {
     t.jetpackRequiredContributionsToGrade.push_back({{ItemType::Money, j.requiredCharge}});
-    JetpackGrade copy;
-    copy.grade = j.grade - 1;
-    copy.minStageNumber = j.minStageNumber;
-    copy.flyingDistance = j.flyingDistance;
-    copy.requiredOil01 = j.requiredOil01;
-    copy.requiredOil02 = j.requiredOil02;
-    copy.requiredCharge = j.requiredCharge;
-    t.jetpackGrades.push_back(copy);
+    JetpackGrade zeroBased = j;
+    zeroBased.grade = j.grade - 1;
+    t.jetpackGrades.push_back(zeroBased);
   }
   t.jetpackMaxGradeOfStage = MaxGradeOfStage(jetpacks, stageCount);
 

@@ -27,8 +27,9 @@ class SmoothNormals : public engine::Behaviour {
   // from source into destination (cleared first; it takes the source's name). A null argument
   // is an ArgumentNullException naming it.
   static void CopyMesh(const engine::Mesh* source, engine::Mesh* destination);
-  // Recalculates mesh's normals: each corner of a triangle averages (area-weighted) the faces at
-  // vertices of the same position whose normals are within angleDegrees of its own face's.
+  // Recalculates mesh's normals: each corner of a triangle averages (weighted by each face's
+  // angle at the corner) the faces at vertices of the same position whose normals are within
+  // angleDegrees of its own face's.
   static void RecalculateNormals(engine::Mesh& mesh, float angleDegrees);
 
   // Smooths every copied mesh with the current angle.

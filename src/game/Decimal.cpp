@@ -20,10 +20,6 @@ Int128 DropDigits(Int128 magnitude, int count) {
 
 }  // namespace
 
-Decimal Decimal::FromParts(Int128 unscaled, int scale) {
-  return FromRaw(unscaled, std::clamp(scale, 0, MaxScale));
-}
-
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {

@@ -20,8 +20,6 @@ class Decimal {
   // Any integer converts exactly (money, counts).
   template <std::integral I>
   Decimal(I value) : unscaled_(static_cast<Int128>(value)) {}  // NOLINT: implicit on purpose
-  // unscaled / 10^scale; scale is clamped to 0 ... MaxScale.
-  static Decimal FromParts(Int128 unscaled, int scale);
   // Plain decimal text such as "-12.50" or "3"; nothing for anything else.
   static std::optional<Decimal> Parse(std::string_view text);
 
@@ -31,7 +29,6 @@ class Decimal {
   Decimal DividedByPowerOfTen(int exponent) const { return FromRaw(unscaled_, scale_ + exponent); }
   // The value truncated towards zero.
   Int128 IntegerPart() const;
-  int scale() const { return scale_; }
 
   // The default text: every digit of the scale is kept ("1.50", "999", "-0.5").
   std::string ToString() const;

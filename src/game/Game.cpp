@@ -49,7 +49,7 @@ void Game::Awake() {
   engine::Scene& s = scene();
 
   // 1. Tweens, with room for the game's busiest moments.
-  if (!s.Get<engine::tween::TweenManager>()) s.Emplace<engine::tween::TweenManager>(s);
+  s.GetOrEmplace<engine::tween::TweenManager>(s);
   engine::tween::TweenManager::Of(s).SetCapacity(512, 256);
   // 2. The device is held at 30 frames per second.
   s.time().SetTargetFrameRate(30);

@@ -1,16 +1,13 @@
 // Helper: small tools shared across the game: the delayed call used for every timed step, scene
-// reload, debug logging, number texts with unit suffixes, weighted random choice, an exponential
-// approach, a character's constant-speed walk and two scene-tree utilities.
+// reload, number texts with unit suffixes, weighted random choice, an exponential approach, a
+// character's constant-speed walk and two scene-tree utilities.
 #pragma once
-
-#include <fmt/format.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -31,17 +28,6 @@ class Helper {
 
   // Ends every running tween, then loads the scene again from its builder.
   static void Reload(engine::Scene& scene);
-
-  // Debug builds only: the arguments joined with ", " as one information line.
-  template <class... Args>
-  static void Log(const Args&... args) {
-#ifndef NDEBUG
-    std::vector<std::string> parts{fmt::format("{}", args)...};
-    engine::Log::Info(fmt::format("{}", fmt::join(parts, ", ")));
-#else
-    ((void)args, ...);
-#endif
-  }
 
   // 999 -> "999", 1500 -> "1.5K", -2500000 -> "-2.5M"; K, M, G, T with one decimal digit
   // (midpoint away from zero); 10^15 and above -> "undefined". Exact decimal arithmetic.

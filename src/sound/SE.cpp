@@ -24,13 +24,12 @@ constexpr std::array<SEInfo, SECount> kInfo = {{
     {"FactoryShop", "se/factory_shop"},
 }};
 
-// The table index of a value, or -1 for a number outside the enumeration.
+}  // namespace
+
 int IndexOf(SE key) {
   const auto i = static_cast<std::int32_t>(key);
   return i >= 0 && i < SECount ? i : -1;
 }
-
-}  // namespace
 
 std::string ToString(SE key) {
   const int i = IndexOf(key);

@@ -32,6 +32,8 @@ inline constexpr std::array<SE, SECount> AllSEs = {
     SE::Footfalls, SE::Jump,  SE::Boost,    SE::BoostFadeIn, SE::Wind,
     SE::Landing,   SE::Coin,  SE::Confetti, SE::FactoryShop};
 
+// The value's position in AllSEs (its number), or -1 for a number outside the enumeration.
+int IndexOf(SE key);
 // The value's name as written in code ("GradeUp"), used in log texts; the number for a value
 // outside the enumeration.
 std::string ToString(SE key);

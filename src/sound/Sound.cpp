@@ -30,21 +30,13 @@ int AddableIndexOf(SE key) {
   return -1;
 }
 
-// Position of an effect in the ascending list of SE values (its own channel), or -1.
-int OwnChannelOf(SE key) {
-  for (size_t i = 0; i < AllSEs.size(); ++i)
-    if (AllSEs[i] == key) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 // ---- creation ----
 
 Sound::Sound(Private, std::optional<engine::Resources> resources,
              std::shared_ptr<engine::AudioDevice> device)
-    : _maxSEChannelNum(MaxSEChannelNum()),
-      _lastSECalledTimes(static_cast<size_t>(_maxSEChannelNum), kNeverStarted),
+    : _lastSECalledTimes(static_cast<size_t>(MaxSEChannelNum()), kNeverStarted),
       _resources(std::move(resources)),
       _device(std::move(device)) {
   if (!_resources)
@@ -123,7 +115,7 @@ std::shared_ptr<const engine::AudioClip> Sound::LoadClip(std::string_view name) 
 }
 
 void Sound::RegisterSE(SE key, std::string_view name) {
-  if (OwnChannelOf(key) < 0) throw engine::ArgumentOutOfRangeException("key");
+  if (IndexOf(key) < 0) throw engine::ArgumentOutOfRangeException("key");
   if (_poolSE.erase(key) > 0) engine::Log::Warning("同じキーを持つSEを重複して登録しました");
   _poolSE[key] = LoadClip(name);
 }
@@ -146,7 +138,7 @@ void Sound::LoadBGM(BGM key, std::string_view name) {
 bool Sound::EnsureChannels() {
   const bool complete =
       _object && !_object->IsDestroyRequested() && _sourceBGM &&
-      _sourceSEChannels.size() == static_cast<size_t>(_maxSEChannelNum) &&
+      _sourceSEChannels.size() == static_cast<size_t>(MaxSEChannelNum()) &&
       std::all_of(_sourceSEChannels.begin(), _sourceSEChannels.end(),
                   [](const engine::Ref<engine::AudioChannel>& c) { return c.Get() != nullptr; });
   if (complete) return true;
@@ -161,7 +153,7 @@ bool Sound::EnsureChannels() {
   engine::GameObject& holder = s->CreateGameObject("Sound");
   _sourceBGM = holder.AddComponent<engine::AudioChannel>(_device);
   _sourceSEChannels.clear();
-  for (int i = 0; i < _maxSEChannelNum; ++i)
+  for (int i = 0; i < MaxSEChannelNum(); ++i)
     _sourceSEChannels.emplace_back(holder.AddComponent<engine::AudioChannel>(_device));
   s->DontDestroyOnLoad(holder);
   _object = holder;
@@ -169,7 +161,7 @@ bool Sound::EnsureChannels() {
 }
 
 int Sound::ChannelIndexFor(SE key) const {
-  const int own = OwnChannelOf(key);
+  const int own = IndexOf(key);  // an effect's own channel is its number
   const int addable = AddableIndexOf(key);
   if (addable < 0) return own;
   const int second = static_cast<int>(AllSEs.size()) + addable;
@@ -180,7 +172,7 @@ int Sound::ChannelIndexFor(SE key) const {
 }
 
 void Sound::StopChannels(SE key) {
-  const int own = OwnChannelOf(key);
+  const int own = IndexOf(key);  // an effect's own channel is its number
   if (own < 0) return;
   if (auto* c = _sourceSEChannels[static_cast<size_t>(own)].Get()) c->Stop();
   if (const int addable = AddableIndexOf(key); addable >= 0) {

@@ -67,7 +67,10 @@ class Sound {
   static void LoadBGM(BGM key, std::string_view name);
 
   // ---- state, for tests and tools ----
-  static int MaxSEChannelNum() { return static_cast<int>(AllSEs.size() + AddableSEs.size()); }
+  // One channel per effect plus a second one per addable effect: 14 + 3 = 17.
+  static constexpr int MaxSEChannelNum() {
+    return static_cast<int>(AllSEs.size() + AddableSEs.size());
+  }
   static bool IsRegistered(SE key);
   // The registered clip (nullptr for an empty entry or an unregistered key).
   static std::shared_ptr<const engine::AudioClip> ClipOf(SE key);
@@ -105,7 +108,6 @@ class Sound {
 
   static std::unique_ptr<Sound> _instance;  // the singleton, created on first use
 
-  int _maxSEChannelNum;                                              // 14 + 3 = 17
   engine::Ref<engine::GameObject> _object;                           // holder "Sound"
   engine::Ref<engine::AudioChannel> _sourceBGM;                      // the music channel
   std::vector<engine::Ref<engine::AudioChannel>> _sourceSEChannels;  // 17 effect channels

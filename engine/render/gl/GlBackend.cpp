@@ -145,7 +145,7 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
   meshProgram_.Set("uCameraPosition", list.cameraPosition);
   if (!list.instances.empty())
     Upload(instanceBuffer_, list.instances.data(), list.instances.size() * sizeof(InstanceData));
-  DrawBatches(list.opaque, list);
+  DrawBatches(list.opaque);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -162,14 +162,12 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
 
   if (!list.transparent.empty()) {
     meshProgram_.Use();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    DrawBatches(list.transparent, list);
+    DrawBatches(list.transparent);
   }
-  DrawParticles(list);
+  DrawParticles(list, viewProjection);
 }
 
-void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches, const DrawList& /*list*/) {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches) {
   for (const DrawBatch& batch : batches) {
     const GlMesh* mesh = MeshFor(batch.mesh);
     const Material& material = *batch.material;
@@ -178,17 +176,18 @@ void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches, const DrawLis
                                                                  : 0;
     meshProgram_.Set("uMode", mode);
     meshProgram_.Set("uDissolve", mode == 2 ? material.GetFloat("_Dissolve") : 0.0f);
+    // Uploading a mesh binds its own vertex buffer; the instance attributes read this one.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     mesh->DrawInstanced(batch.subMesh, GLsizei(batch.count),
                         std::uintptr_t(batch.first) * sizeof(InstanceData));
   }
 }
 
-void GlBackend::DrawParticles(const DrawList& list) {
+void GlBackend::DrawParticles(const DrawList& list, const Mat4& viewProjection) {
   if (list.particles.empty()) return;
   Upload(particleBuffer_, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
   particleProgram_.Use();
-  particleProgram_.Set("uViewProjection", list.projection * list.view);
+  particleProgram_.Set("uViewProjection", viewProjection);
   // The camera's axes in world space: rows of the view rotation (z mirrored does not matter here).
   particleProgram_.Set("uCameraRight", Vec3(list.view[0][0], list.view[1][0], list.view[2][0]));
   particleProgram_.Set("uCameraUp", Vec3(list.view[0][1], list.view[1][1], list.view[2][1]));

@@ -31,7 +31,6 @@ class GlBackend {
   bool valid() const { return valid_; }
   // Draws the list into the framebuffer bound now, which is width x height pixels.
   void Draw(const DrawList& list, const RenderSettings& settings, int width, int height);
-  std::size_t cachedMeshCount() const { return meshes_.size(); }
 
  private:
   struct CachedMesh {
@@ -41,8 +40,8 @@ class GlBackend {
   };
   const GlMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
   void DrawScene(const DrawList& list, const RenderSettings& settings, int width, int height);
-  void DrawBatches(const std::vector<DrawBatch>& batches, const DrawList& list);
-  void DrawParticles(const DrawList& list);
+  void DrawBatches(const std::vector<DrawBatch>& batches);
+  void DrawParticles(const DrawList& list, const Mat4& viewProjection);
   static void Upload(GLuint buffer, const void* data, std::size_t bytes);
 
   bool valid_ = false;                                  // programs compiled

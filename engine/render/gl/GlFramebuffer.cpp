@@ -33,9 +33,9 @@ GlFramebuffer::~GlFramebuffer() {
 }
 
 std::vector<std::uint8_t> GlFramebuffer::ReadPixels() const {
+  if (!complete_) return {};
   const std::size_t row = std::size_t(width_) * 4;
   std::vector<std::uint8_t> bottomUp(row * std::size_t(height_));
-  if (!complete_) return {};
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

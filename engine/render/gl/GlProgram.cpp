@@ -67,7 +67,7 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
 }
 
 GLint GlProgram::Uniform(const char* name) {
-  auto it = uniforms_.find(name);
+  auto it = uniforms_.find(std::string_view(name));
   if (it != uniforms_.end()) return it->second;
   const GLint location = glGetUniformLocation(id_, name);
   uniforms_.emplace(name, location);

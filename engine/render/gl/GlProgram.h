@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/math/Math.h"
@@ -32,8 +34,16 @@ class GlProgram {
   void Set(const char* name, const Mat4& m);
 
  private:
-  GLuint id_ = 0;                                    // program object, 0 when invalid
-  std::unordered_map<std::string, GLint> uniforms_;  // location cache
+  // Hashes names as string views, so looking one up each frame makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+
+  GLuint id_ = 0;  // program object, 0 when invalid
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> uniforms_;  // location cache
 };
 
 }  // namespace engine::render::gl

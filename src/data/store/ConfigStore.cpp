@@ -23,8 +23,7 @@ void ConfigStore::LoadFromPlayerPrefs() {
     soundEnabled = saved->soundEnabled;
     vibrationEnabled = saved->vibrationEnabled;
   } catch (const std::exception&) {
-    // Unreadable settings are not worth reporting to the player: the defaults apply.
-    Initialize();
+    // Unreadable settings are not worth reporting to the player: the defaults set above apply.
   }
 }
 

@@ -57,21 +57,22 @@ void PermanentStore::Initialize() {
   goal = GoalState{};
   playerShop = PlayerShopState{};
   player = PlayerState{};
-  ResetPlayerStock();
-  ResetPlayerSoldDonuts();
   oilJack = OilJackState{};
   oilJack.isActive = true;
   oilChanger = OilChangerState{};
   oilChanger.isActive = true;
   oilChanger.stock.sources = {0};
-  ResetDonutsFactories();
-  ResetGardens();
-  ResetFruitsAreas();
+  donutsFactories.clear();
+  gardens.clear();
+  for (auto* area : {&fruitsAreas1, &fruitsAreas2, &fruitsAreas3, &fruitsAreas4})
+    area->clear();
   factoryShop = FactoryShopState{};
-  ResetDirectSalesTables();
-  ResetWorkers();
+  directSalesTables.clear();
+  workers.clear();
   stats = Stats{};
   forgotToUpgradeJetpack = false;
+  // The emptied lists and the new player's stock get the sizes of the current build.
+  FillLackedElements();
 }
 
 void PermanentStore::FillLackedElements() {
@@ -98,50 +99,14 @@ void PermanentStore::ResetPlayerStock() {
   FillLackedElements();
 }
 
-void PermanentStore::ResetPlayerSoldDonuts() {
-  player.soldDonuts.clear();
-  FillLackedElements();
-}
-
-void PermanentStore::ResetDonutsFactories() {
-  donutsFactories.clear();
-  FillLackedElements();
-}
-
-void PermanentStore::ResetGardens() {
-  gardens.clear();
-  FillLackedElements();
-}
-
-void PermanentStore::ResetFruitsAreas() {
-  for (auto* area : {&fruitsAreas1, &fruitsAreas2, &fruitsAreas3, &fruitsAreas4})
-    area->clear();
-  FillLackedElements();
-}
-
-void PermanentStore::ResetDirectSalesTables() {
-  directSalesTables.clear();
-  FillLackedElements();
-}
-
-void PermanentStore::ResetWorkers() {
-  workers.clear();
-  FillLackedElements();
-}
-
 void PermanentStore::LoadFromPlayerPrefs() {
   Initialize();
   std::string text;
   try {
     text = PlayerPrefsRepository::LoadText(PlayerPrefsKey);
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;  // none: a new record
+    if (PlayerPrefsRepository::IsBlank(text)) return;  // none: a new record
 
-    nlohmann::json parsed;
-    try {
-      parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      throw engine::json::ParseError("malformed JSON text: " + engine::json::detail::ReasonOf(e));
-    }
+    const nlohmann::json parsed = engine::json::Parse(text);
     PermanentStore saved;
     parsed.get_to(saved);
     const bool sameScheme = saved.schemeVersion == SCHEME_VERSION;
@@ -175,7 +140,6 @@ void PermanentStore::LoadFromPlayerPrefs() {
   } catch (const std::exception& e) {
     KeepUnreadableText(text, e.what());
     Initialize();
-    FillLackedElements();
   }
 }
 
@@ -212,9 +176,9 @@ void PermanentStore::Clear() {
 
 void PermanentStore::InitializeStage() {
   stageIsInitialized = true;
+  player.stock = PlayerStock{};
+  player.soldDonuts.clear();
   FillLackedElements();
-  ResetPlayerStock();
-  ResetPlayerSoldDonuts();
   oilJack.stock = Stock{};
   oilChanger.stock = Stock{{0}, 0, 0};
   std::fill(goal.chargedCounts.begin(), goal.chargedCounts.end(), 0);

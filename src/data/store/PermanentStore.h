@@ -87,12 +87,6 @@ class PermanentStore {
   void Initialize();
   // Brings every list to at least the size of the current build; never shortens one.
   void FillLackedElements();
-  void ResetPlayerSoldDonuts();
-  void ResetDonutsFactories();
-  void ResetGardens();
-  void ResetFruitsAreas();
-  void ResetDirectSalesTables();
-  void ResetWorkers();
   // Keeps an unreadable saved text under UnreadablePlayerPrefsKey and says so in the log.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
 

@@ -41,7 +41,6 @@ class PlayerPrefsRepository {
   static void Flush();
   static void Delete(std::string_view key);
   static bool HasKey(std::string_view key);
-
- private:
+  // Whether a stored text holds nothing but white space (no record).
   static bool IsBlank(std::string_view text);
 };

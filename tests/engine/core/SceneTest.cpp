@@ -126,6 +126,7 @@ TEST(Scene, SystemsAreInstalledOnceAndFoundByType) {
   auto& c = scene.Emplace<Counter>();
   EXPECT_EQ(scene.Get<Counter>(), &c);
   EXPECT_THROW(scene.Emplace<Counter>(), engine::InvalidOperationException);
+  EXPECT_EQ(&scene.GetOrEmplace<Counter>(), &c) << "an installed system is kept";
   scene.Step(0.02f);
   scene.Step(0.02f);
   EXPECT_EQ(c.frames, 2);

@@ -84,6 +84,10 @@ TEST(MeshRendererTest, OwnMaterialLeavesTheSharedOneAlone) {
   EXPECT_FALSE(shared->HasProperty("_Dissolve"));
   EXPECT_EQ(b.sharedMaterial(), shared);
   EXPECT_NE(a.sharedMaterial(), shared);
+  // Shared materials set again after a copy are copied again before they are changed.
+  a.SetSharedMaterials({shared});
+  a.material().SetFloat("_Dissolve", 0.25f);
+  EXPECT_FALSE(shared->HasProperty("_Dissolve"));
 }
 
 TEST(MeshRendererTest, RegistryHoldsOnlyEnabledRenderersOfActiveObjects) {
