@@ -11,7 +11,6 @@
 #include "data/MasterData.h"
 #include "data/MasterDataError.h"
 #include "data/store/PermanentStore.h"
-#include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -22,7 +21,7 @@
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/Haptics.h"
 #include "game/Game.h"
-#include "sound/Sound.h"
+#include "game/GameContext.h"
 
 namespace {
 
@@ -61,6 +60,16 @@ int main(int argc, char** argv) {
   }
   engine::Resources resources(resourceRoot);
 
+  // Saved progress and settings.
+  const std::filesystem::path dataDir = options->dataDir.empty()
+                                            ? engine::PreferenceStore::DefaultDirectory()
+                                            : std::filesystem::path(options->dataDir);
+  auto prefs = std::make_shared<engine::PreferenceStore>(dataDir);
+
+  // The scene owns the game: its services, then its objects.
+  engine::Scene scene(options->seed);
+  InstallGameContext(scene, prefs, resources);
+
   // The master data is read once up front so that a broken file stops start-up with one line.
   if (entry->usesGameData) {
     try {
@@ -70,14 +79,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Saved progress and settings.
-  const std::filesystem::path dataDir = options->dataDir.empty()
-                                            ? engine::PreferenceStore::DefaultDirectory()
-                                            : std::filesystem::path(options->dataDir);
-  auto prefs = std::make_unique<engine::PreferenceStore>(dataDir);
-  PlayerPrefsRepository::SetPreferenceStore(prefs.get());
-
-  engine::Scene scene(options->seed);
   scene.Emplace<engine::Resources>(resources);
   scene.Emplace<engine::Screen>();
   engine::DeviceInfo::Settings device;
@@ -91,7 +92,6 @@ int main(int argc, char** argv) {
                     store.Save();
                   }});
   scene.Emplace<engine::Haptics>();
-  Sound::Attach(scene, resources);
   entry->install(scene);
   scene.Load(entry->name, entry->build);
 
@@ -125,7 +125,5 @@ int main(int argc, char** argv) {
       code = engine::platform::RunHeadless(scene, host);
     }
   }
-  Sound::Shutdown();
-  PlayerPrefsRepository::SetPreferenceStore(nullptr);
   return code;
 }

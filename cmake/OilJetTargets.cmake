@@ -5,7 +5,7 @@ target_compile_options(oiljet_options INTERFACE -Wall -Wextra -Wno-missing-field
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(oiljet_options INTERFACE -Wno-restrict)
 endif()
-target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(oiljet_options INTERFACE Threads::Threads)
 if(OILJET_SANITIZE)
   target_compile_options(oiljet_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

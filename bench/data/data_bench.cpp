@@ -10,8 +10,10 @@
 #include "data/store/PermanentStore.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "game/GameContext.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ class Fixture {
     PermanentStore::SetMaxWorkersCount(0);
     std::string pattern = (std::filesystem::temp_directory_path() / "oiljet-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
-    prefs_ = std::make_unique<engine::PreferenceStore>(directory_);
-    PlayerPrefsRepository::SetPreferenceStore(prefs_.get());
+    prefs_ = std::make_shared<engine::PreferenceStore>(directory_);
+    InstallGameContext(context_, prefs_);
 
     store.LoadFromPlayerPrefs();
     store.InitializeStage();
@@ -61,17 +63,18 @@ class Fixture {
     store.Save(false);
   }
   ~Fixture() {
-    PlayerPrefsRepository::SetPreferenceStore(nullptr);
+    PlayerPrefsRepository::Attach(context_, nullptr);
     prefs_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
 
-  PermanentStore store;  // the full record
+  engine::Scene context_;  // owns the game's services, first so that it outlives the rest
+  PermanentStore store;    // the full record
 
  private:
   std::filesystem::path directory_;                 // the temporary folder
-  std::unique_ptr<engine::PreferenceStore> prefs_;  // the store the record goes to
+  std::shared_ptr<engine::PreferenceStore> prefs_;  // the store the record goes to
 };
 
 void BM_MasterDataLoad(benchmark::State& state) {

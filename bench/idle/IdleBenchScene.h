@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "game/GameContext.h"
 #include "game/IdleGameController.h"
 #include "player/Player.h"
 #include "production/FactorySourceReceiver.h"
@@ -41,8 +42,8 @@ class IdleBenchScene {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     std::string pattern = (std::filesystem::temp_directory_path() / "oiljet-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
-    prefs_ = std::make_unique<engine::PreferenceStore>(directory_);
-    PlayerPrefsRepository::SetPreferenceStore(prefs_.get());
+    prefs_ = std::make_shared<engine::PreferenceStore>(directory_);
+    InstallGameContext(scene, prefs_);
     scene.Emplace<engine::Resources>(resources);
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
@@ -69,7 +70,6 @@ class IdleBenchScene {
       scene.Step(kDt);  // both machines are busy from here on
   }
   ~IdleBenchScene() {
-    PlayerPrefsRepository::SetPreferenceStore(nullptr);
     prefs_->WaitForPendingWrites();
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
@@ -93,7 +93,7 @@ class IdleBenchScene {
   // Declared before the scene: the store outlives it.
  private:
   std::filesystem::path directory_;                 // the temporary preference folder
-  std::unique_ptr<engine::PreferenceStore> prefs_;  // the store the autosave writes to
+  std::shared_ptr<engine::PreferenceStore> prefs_;  // the store the autosave writes to
 
  public:
   engine::Scene scene;                 // the sandbox

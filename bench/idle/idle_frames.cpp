@@ -9,6 +9,7 @@
 
 #include "bench/idle/IdleBenchScene.h"
 #include "engine/platform/HeadlessHost.h"
+#include "game/GameContext.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ int Screenshot(const std::filesystem::path& resources, const std::string& path, 
   const std::filesystem::path directory = mkdtemp(pattern.data());
   int code = 0;
   {
-    engine::PreferenceStore prefs(directory);
-    PlayerPrefsRepository::SetPreferenceStore(&prefs);
+    auto prefs = std::make_shared<engine::PreferenceStore>(directory);
     engine::Scene scene;
+    InstallGameContext(scene, prefs);
     scene.Emplace<engine::Resources>(resources);
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
@@ -29,8 +30,7 @@ int Screenshot(const std::filesystem::path& resources, const std::string& path, 
     host.screenshotAt = at;
     host.runUntilGameTime = at + 0.1;
     code = engine::platform::RunHeadless(scene, host);
-    PlayerPrefsRepository::SetPreferenceStore(nullptr);
-    prefs.WaitForPendingWrites();
+    prefs->WaitForPendingWrites();
   }
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);

@@ -153,6 +153,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.oilJack = built.oilJack;
   idle.oilChanger = built.oilChanger.changer;
   idle.goalOilReceiver = built.goal;
+  idle.salesGoalBalloon = built.goal->salesGoalBalloon;
   idle.jetpack = built.jetpack;
   idle.clearStageEffect = &confetti;
   idle.idleMainCamera = built.camera;

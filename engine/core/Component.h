@@ -84,6 +84,11 @@ class Component : public Object {
 };
 
 class Behaviour : public Component {
+ public:
+  // Where this behaviour's frame callbacks run among the others: lower first, 0 by default.
+  // Read once, when it is attached.
+  virtual int ExecutionOrder() const { return 0; }
+
  protected:
   friend class Scene;
   virtual void FixedUpdate() {}
@@ -99,6 +104,9 @@ class Behaviour : public Component {
   void SendTriggerEnter(Collider& other);
   void SendTriggerStay(Collider& other);
   void SendTriggerExit(Collider& other);
+
+ private:
+  int executionOrder_ = 0;  // ExecutionOrder() as read at attach
 };
 
 }  // namespace engine

@@ -12,8 +12,22 @@ std::vector<Scene*>& LiveScenes() {
 }
 }  // namespace
 
+size_t Scene::NextServiceSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
 Scene* Scene::Active() {
   return LiveScenes().empty() ? nullptr : LiveScenes().back();
+}
+
+const std::vector<Scene*>& Scene::Live() {
+  return LiveScenes();
+}
+
+Scene& Scene::RequireActive() {
+  if (Scene* scene = Active()) return *scene;
+  throw InvalidOperationException("There is no scene; the game's services live on one.");
 }
 
 Scene::Scene(std::uint64_t randomSeed) : random_(randomSeed) {
@@ -27,8 +41,9 @@ Scene::~Scene() {
     MarkDestroyed(*go);
   ProcessDestroyed();
   systems_.clear();
+  renderSystems_.clear();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-    services_.erase(*it);
+    services_[*it].reset();
   std::erase(LiveScenes(), this);
 }
 
@@ -79,7 +94,12 @@ Scene::BuildScope::~BuildScope() noexcept(false) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    b->executionOrder_ = b->ExecutionOrder();
+    if (!behaviours_.empty() && behaviours_.back()->executionOrder_ > b->executionOrder_)
+      behavioursUnsorted_ = true;
+    behaviours_.push_back(b);
+  }
   if (building()) {
     pendingAwake_.emplace_back(component);
     return;
@@ -262,9 +282,20 @@ void Scene::DoLoad() {
 
 // ---- the frame ----
 
+void Scene::SortBehavioursIfNeeded() {
+  if (!behavioursUnsorted_) return;
+  std::stable_sort(behaviours_.begin(), behaviours_.end(),
+                   [](const Behaviour* a, const Behaviour* b) {
+                     return a->executionOrder_ < b->executionOrder_;
+                   });
+  behavioursUnsorted_ = false;
+}
+
 template <class Fn>
 void Scene::ForEachBehaviour(Fn&& fn, const char* callback) {
-  // Behaviours added during the pass wait for the next frame.
+  // Between passes only, so a pass never sees its list reshuffled; behaviours added during the
+  // pass wait for the next one.
+  SortBehavioursIfNeeded();
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
@@ -320,7 +351,7 @@ void Scene::Step(float frameSeconds) {
 }
 
 void Scene::Render(int framebufferWidth, int framebufferHeight) {
-  for (SceneSystem* s : systems_)
+  for (SceneSystem* s : renderSystems_)
     s->Render(framebufferWidth, framebufferHeight);
 }
 

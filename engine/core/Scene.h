@@ -17,15 +17,24 @@
 //  11. deferred destruction (OnDisable, OnDestroy, free), then a requested scene load
 // A host renders after Step returns. A behaviour callback that throws is logged as an error with
 // its object's name and the frame goes on with the next callback.
+//
+// Order within a step: systems run by SceneSystem::Order() (lower first; equal orders in
+// installation order), so Input (SystemOrder::Input) samples before the UI (Default) routes the
+// pointer, whatever order a builder installs them in; they render by RenderOrder(), so the UI
+// (SystemOrder::Overlay) draws over the world. Behaviours run FixedUpdate,
+// Update, LateUpdate and OnApplicationPause by Behaviour::ExecutionOrder() (lower first; equal
+// orders in attach order), so a behaviour that must see another's result of the same frame
+// declares a higher number than it (the player's swipe stick, PlayerMove, runs at -100 so that
+// Player, at 0, moves with this frame's stick). Awake, OnEnable and Start keep attach / enable
+// order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -48,6 +57,10 @@ class Scene {
   // The scene the game's tag-found singletons search (GameObject.FindWithTag without a scene):
   // the most recently created scene that still exists, or nullptr.
   static Scene* Active();
+  // Active(), or an InvalidOperationException when no scene exists.
+  static Scene& RequireActive();
+  // Every live scene, oldest first.
+  static const std::vector<Scene*>& Live();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
@@ -168,30 +181,52 @@ class Scene {
   std::vector<Ref<Component>> destroyComponents_;
   bool anythingDestroyed_ = false;
 
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::type_index> serviceOrder_;  // installation order, for teardown
-  std::vector<SceneSystem*> systems_;          // frame hooks, in installation order
+  // Puts behaviours_ in execution order when an attach has disturbed it.
+  void SortBehavioursIfNeeded();
+  // A small dense number per service type, so Get<T> is an index, not a hash lookup.
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+
+  std::vector<std::shared_ptr<void>> services_;  // by ServiceSlot<T>(); empty where none
+  std::vector<size_t> serviceOrder_;             // slots in installation order, for teardown
+  std::vector<SceneSystem*> systems_;            // frame hooks, by Order() then installation
+  std::vector<SceneSystem*> renderSystems_;      // the same, by RenderOrder() then installation
+  bool behavioursUnsorted_ = false;              // an attach broke the execution order
 };
 
 // ---- template definitions ----
 
 template <class T, class... Args>
 T& Scene::Emplace(Args&&... args) {
+  const size_t slot = ServiceSlot<T>();
+  if (slot < services_.size() && services_[slot])
+    throw InvalidOperationException("A system of this type is already installed.");
   auto owned = std::make_shared<T>(std::forward<Args>(args)...);
   T& ref = *owned;
-  auto key = std::type_index(typeid(T));
-  if (services_.count(key))
-    throw InvalidOperationException("A system of this type is already installed.");
-  services_[key] = owned;
-  serviceOrder_.push_back(key);
-  if constexpr (std::is_base_of_v<SceneSystem, T>) systems_.push_back(&ref);
+  if (slot >= services_.size()) services_.resize(slot + 1);
+  services_[slot] = owned;
+  serviceOrder_.push_back(slot);
+  if constexpr (std::is_base_of_v<SceneSystem, T>) {
+    // After every installed system of the same or a lower order.
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), ref.Order(),
+                               [](int order, const SceneSystem* s) { return order < s->Order(); });
+    systems_.insert(at, &ref);
+    auto drawAt =
+        std::upper_bound(renderSystems_.begin(), renderSystems_.end(), ref.RenderOrder(),
+                         [](int order, const SceneSystem* s) { return order < s->RenderOrder(); });
+    renderSystems_.insert(drawAt, &ref);
+  }
   return ref;
 }
 
 template <class T>
 T* Scene::Get() const {
-  auto it = services_.find(std::type_index(typeid(T)));
-  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  const size_t slot = ServiceSlot<T>();
+  return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
 }
 
 template <class T>

@@ -7,9 +7,21 @@ namespace engine {
 class Scene;
 class GameObject;
 
+// Where a system runs among the others in each hook of the frame: lower first, equal orders in
+// installation order.
+namespace SystemOrder {
+inline constexpr int Input = -100;   // samples the pointer before anyone reads it
+inline constexpr int Default = 0;    // the UI's pointer routing, physics, tweens, cameras
+inline constexpr int Overlay = 100;  // as a RenderOrder: drawn over the world (the UI)
+}  // namespace SystemOrder
+
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+  // See SystemOrder; read once, when the system is installed. Orders every hook but Render.
+  virtual int Order() const { return SystemOrder::Default; }
+  // The order of Render among the systems, likewise.
+  virtual int RenderOrder() const { return SystemOrder::Default; }
   // Before anything else in a frame: sample input.
   virtual void BeforeFrame() {}
   // After the FixedUpdate callbacks of one fixed step: integrate, then report trigger contacts.

@@ -42,6 +42,8 @@ class Input : public SceneSystem {
   bool IsPointerClaimedByUI() const { return claimedByUI_; }
 
   void BeforeFrame() override;
+  // Samples before every reader of the pointer, the UI's routing included.
+  int Order() const override { return SystemOrder::Input; }
 
  private:
   enum class Kind { Down, Move, Up };

@@ -40,7 +40,10 @@ class UiSystem : public SceneSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
+  // Routes the pointer that Input (SystemOrder::Input) sampled earlier in the same hook.
   void BeforeFrame() override;
+  // Canvases draw over the world.
+  int RenderOrder() const override { return SystemOrder::Overlay; }
   void AfterLateUpdate() override;
   void Render(int framebufferWidth, int framebufferHeight) override;
   // Drops the quad renderer and its textures; it is made again on the next frame drawn.

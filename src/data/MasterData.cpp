@@ -15,6 +15,7 @@
 #include "data/PlayerGrade.h"
 #include "data/Stage.h"
 #include "data/StageBackground.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 
 struct MasterData::Tables {
@@ -306,9 +307,11 @@ void MasterData::Load(const TextReader& read) {
   current() = std::move(t);
 }
 
+MasterData::MasterData() : _tables(std::make_unique<Tables>()) {}
+MasterData::~MasterData() = default;
+
 MasterData::Tables& MasterData::current() {
-  static Tables current;
-  return current;
+  return *engine::Scene::RequireActive().GetOrEmplace<MasterData>()._tables;
 }
 
 const ::Constants& MasterData::Constants() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +88,16 @@ class MasterData {
 
   struct Tables;
 
+  // One set of tables per game: a service of the scene (see game/GameContext.h). Made empty;
+  // Load fills the one of the active scene.
+  MasterData();
+  ~MasterData();
+  MasterData(const MasterData&) = delete;
+  MasterData& operator=(const MasterData&) = delete;
+
  private:
-  // The tables of the last successful load.
+  // The tables of the last successful load into the active scene's game.
   static Tables& current();
+
+  std::unique_ptr<Tables> _tables;  // the loaded tables (empty ones before the first load)
 };

@@ -60,12 +60,12 @@ void Game::Awake() {
   // 6. The saved record is sized before it is read.
   SizePermanentStore();
   // 7. and 8. Saved progress, and a new stage set up on its first visit.
-  _store = &Store::PermanentStore::Instance();
-  _store->LoadFromPlayerPrefs();
-  if (!_store->stageIsInitialized) _store->InitializeStage();
+  auto& store = Store::PermanentStore::Instance();
+  store.LoadFromPlayerPrefs();
+  if (!store.stageIsInitialized) store.InitializeStage();
+  _loaded = true;
   // 9. The phase.
-  _phase =
-      _store->nextGamePhase == GamePhase::Unspecified ? GamePhase::Idle : _store->nextGamePhase;
+  _phase = store.nextGamePhase == GamePhase::Unspecified ? GamePhase::Idle : store.nextGamePhase;
   // 10. Autosave, durable autosave and the governor.
   s.scheduler().InvokeRepeating(*this, 1.0f, 1.0f, [this] { SavePermanentStore(); });
   s.scheduler().InvokeRepeating(*this, 10.5f, 10.0f, [this] { SavePermanentStoreWithFlush(); });
@@ -89,9 +89,10 @@ void Game::SizePermanentStore() {
 }
 
 void Game::Start() {
-  if (!_store) return;  // start-up failed and was reported; there is no stage to run
+  if (!_loaded) return;  // start-up failed and was reported; there is no stage to run
   if (auto* input = scene().Get<engine::Input>()) input->SetMultiTouchEnabled(false);
-  CallIfSet(links.trackStageStart, std::to_string(_store->stageIndex + 1));
+  CallIfSet(links.trackStageStart,
+            std::to_string(Store::PermanentStore::Instance().stageIndex + 1));
   if (_phase == GamePhase::Run) {
     InitializeRunGame();
     InitializeRunGamePlayer(std::nullopt);
@@ -123,11 +124,11 @@ void Game::StartRunGame() {
 }
 
 void Game::SavePermanentStore() {
-  if (_store) _store->Save(false);
+  if (_loaded) Store::PermanentStore::Instance().Save(false);
 }
 
 void Game::SavePermanentStoreWithFlush() {
-  if (_store) _store->Save(true);
+  if (_loaded) Store::PermanentStore::Instance().Save(true);
 }
 
 void Game::DecreaseQualityIfNeeded() {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "data/GamePhase.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/FpsCounter.h"
-#include "game/GamePhase.h"
 
 namespace engine {
 class Scene;
@@ -75,5 +75,5 @@ class Game : public engine::Behaviour {
 
   inline static engine::Ref<Game> _instance;  // the cached singleton
   GamePhase _phase = GamePhase::Unspecified;  // the phase of the running stage
-  Store::PermanentStore* _store = nullptr;    // the process-wide saved record
+  bool _loaded = false;                       // the saved record was loaded at creation
 };

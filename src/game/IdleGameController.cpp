@@ -8,7 +8,6 @@
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "production/GoalOilReceiver.h"
 #include "sound/Sound.h"
 #include "ui/SalesGoalBalloon.h"
 
@@ -36,10 +35,6 @@ void IdleGameController::Awake() {
 
 void IdleGameController::OnDestroy() {
   if (_instance.Get() == this) _instance.Reset();
-}
-
-SalesGoalBalloon* IdleGameController::GetSalesGoalBalloon() const {
-  return goalOilReceiver ? goalOilReceiver->GetSalesGoalBalloon() : nullptr;
 }
 
 Jetpack* IdleGameController::GetJetpack() const {

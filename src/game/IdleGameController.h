@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Math.h"
+#include "ui/ScalingBalloon.h"
 
 namespace engine {
 class ParticleSystem;
@@ -56,6 +57,7 @@ class IdleGameController : public engine::Behaviour {
   engine::Ref<OilChanger> oilChanger;
   engine::Ref<OilJack> oilJack;
   engine::Ref<GoalOilReceiver> goalOilReceiver;
+  engine::Ref<SalesGoalBalloon> salesGoalBalloon;           // the goal receiver's goal balloon
   engine::Ref<PathToRunGame> pathToRunGame;                 // the walk to the run phase
   engine::Ref<JetpackShop> jetpackShop;                     // the jetpack shop
   engine::Ref<Jetpack> jetpack;                             // the jetpack on display at the shop
@@ -74,7 +76,7 @@ class IdleGameController : public engine::Behaviour {
   static IdleGameController* Instance();
   static constexpr const char* Tag = "IdleGameController";
   // The scale that all balloons apply to their size.
-  static float BalloonsScaleFactor() { return 1.0f; }
+  static float BalloonsScaleFactor() { return ScalingBalloon::BalloonsScaleFactor; }
 
   engine::VirtualCamera* MainCamera() const { return idleMainCamera.Get(); }
   engine::VirtualCamera* JetpackShopCamera() const { return jetpackShopCamera.Get(); }
@@ -85,7 +87,7 @@ class IdleGameController : public engine::Behaviour {
   GoalOilReceiver* GetGoalOilReceiver() const { return goalOilReceiver.Get(); }
   const std::vector<engine::Ref<DonutsFactory>>& DonutsFactories() const { return donutsFactories; }
   UI::JetpackShopPanel* JetpackShopPanel() const { return jetpackShopPanel.Get(); }
-  SalesGoalBalloon* GetSalesGoalBalloon() const;
+  SalesGoalBalloon* GetSalesGoalBalloon() const { return salesGoalBalloon.Get(); }
   Jetpack* GetJetpack() const;
   bool StartPanelIsClosed() const { return _startPanelIsClosed; }
   bool StageIsCleared() const { return _stageIsCleared; }

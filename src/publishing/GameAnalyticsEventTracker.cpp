@@ -1,10 +1,20 @@
 #include "publishing/GameAnalyticsEventTracker.h"
 
+#include "engine/core/Scene.h"
+
 #include <fmt/format.h>
 
+namespace {
+
+// The scene service behind Sink().
+struct AnalyticsSink {
+  engine::Event<const std::string&> event;  // formatted design-event names, in order
+};
+
+}  // namespace
+
 engine::Event<const std::string&>& GameAnalyticsEventTracker::Sink() {
-  static engine::Event<const std::string&> sink;
-  return sink;
+  return engine::Scene::RequireActive().GetOrEmplace<AnalyticsSink>().event;
 }
 
 void GameAnalyticsEventTracker::TrackEvent(const std::string& name) {

@@ -10,8 +10,9 @@
 
 class GameAnalyticsEventTracker {
  public:
-  // Where formatted event names go; the publishing layer subscribes to it. Each name is sent as a
-  // design event without a value.
+  // Where formatted event names go: the active scene's sink (a scene service, so each game has
+  // its own); the publishing layer subscribes to it. Each name is sent as a design event without
+  // a value.
   static engine::Event<const std::string&>& Sink();
 
   static void Progress_00_RedStackUU(int stageIndex);

@@ -10,9 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
 
-std::unique_ptr<Sound> Sound::_instance;
-
 namespace {
+
+// The scene service that owns the game's one sound manager.
+struct SoundSlot {
+  std::unique_ptr<Sound> sound;  // the manager, while this scene holds it
+};
+
+// The slot of the live scene that holds a manager, or null.
+SoundSlot* HeldSlot() {
+  for (engine::Scene* scene : engine::Scene::Live())
+    if (auto* slot = scene->Get<SoundSlot>(); slot && slot->sound) return slot;
+  return nullptr;
+}
 
 constexpr double kNeverStarted = -std::numeric_limits<double>::infinity();
 constexpr float kBGMVolume = 0.4f;
@@ -51,28 +61,33 @@ Sound::~Sound() {
 }
 
 Sound& Sound::Instance() {
+  if (SoundSlot* held = HeldSlot()) return *held->sound;
   // Nothing can play before Attach names a scene, so no output is opened until then.
-  if (!_instance)
-    _instance = std::make_unique<Sound>(Private{}, std::nullopt, engine::AudioDevice::OpenSilent());
-  return *_instance;
+  auto& slot = engine::Scene::RequireActive().GetOrEmplace<SoundSlot>();
+  slot.sound = std::make_unique<Sound>(Private{}, std::nullopt, engine::AudioDevice::OpenSilent());
+  return *slot.sound;
 }
 
 void Sound::Attach(engine::Scene& scene, engine::Resources resources,
                    std::shared_ptr<engine::AudioDevice> device) {
-  if (_instance) {
-    const bool sameResources =
-        _instance->_resources && _instance->_resources->root() == resources.root();
-    const bool sameDevice = !device || device == _instance->_device;
-    if (!sameResources || !sameDevice) Shutdown();
+  std::unique_ptr<Sound> sound;
+  if (SoundSlot* held = HeldSlot()) {
+    sound = std::move(held->sound);
+    const bool sameResources = sound->_resources && sound->_resources->root() == resources.root();
+    const bool sameDevice = !device || device == sound->_device;
+    if (!sameResources || !sameDevice) sound.reset();
   }
-  if (!_instance)
-    _instance = std::make_unique<Sound>(Private{}, std::move(resources),
-                                        device ? std::move(device) : engine::AudioDevice::Open());
-  _instance->BindScene(scene);
+  if (!sound)
+    sound = std::make_unique<Sound>(Private{}, std::move(resources),
+                                    device ? std::move(device) : engine::AudioDevice::Open());
+  // The manager moves to the scene it plays in and goes with it.
+  auto& slot = scene.GetOrEmplace<SoundSlot>();
+  slot.sound = std::move(sound);
+  slot.sound->BindScene(scene);
 }
 
 void Sound::Shutdown() {
-  _instance.reset();
+  if (SoundSlot* held = HeldSlot()) held->sound.reset();
 }
 
 void Sound::BindScene(engine::Scene& scene) {

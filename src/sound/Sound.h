@@ -1,17 +1,20 @@
 // Sound: the one place through which the game plays sound effects and music and asks the device
-// to vibrate. A process-wide singleton with a fixed bank of channels — one per effect, a second
-// one for each of AddableSEs, and one for music — on a holder object named "Sound" that survives
-// scene loads. An effect restarted within PitchUpThreshold seconds plays PitchUpIncrement higher.
-// Sound and vibration follow the player's settings (Store::ConfigStore).
+// to vibrate. The game's one manager is a service of the scene it is attached to (see
+// game/GameContext.h): it moves with Attach and goes with its scene. It has a fixed bank of
+// channels — one per effect, a second one for each of AddableSEs, and one for music — on a
+// holder object named "Sound" that survives scene loads. An effect restarted within
+// PitchUpThreshold seconds plays PitchUpIncrement higher. Sound and vibration follow the
+// player's settings (Store::ConfigStore).
 //
-// Start-up: the game calls Sound::Attach(scene, resources) once the scene exists. The singleton
+// Start-up: the game calls Sound::Attach(scene, resources) once the scene exists. The manager
 // is created there (or on first use) and loads every effect; it owns the audio device, opened
 // from OILJET_AUDIO unless one is given (see engine/audio/AudioOutput.h). The holder object is
 // made in the attached scene whenever a channel is needed and it does not exist. Vibration goes
 // to the engine::Haptics service of the attached scene; without one the device has no vibrator.
-// Attaching another scene moves the holder there; attaching other resources or another device
-// starts a new singleton. Used before any Attach (tests of other parts), every effect counts as
-// registered but empty, nothing plays, and the log says so once at information level.
+// Attaching another scene moves the manager and its holder there; attaching other resources or
+// another device starts a new manager. Used before any Attach (tests of other parts), every
+// effect counts as registered but empty, nothing plays, and the log says so once at
+// information level.
 #pragma once
 
 #include <array>
@@ -105,8 +108,6 @@ class Sound {
   void RegisterSE(SE key, std::string_view name);
   void RegisterBGM(BGM key, std::string_view name);
   void StopChannels(SE key);
-
-  static std::unique_ptr<Sound> _instance;  // the singleton, created on first use
 
   engine::Ref<engine::GameObject> _object;                           // holder "Sound"
   engine::Ref<engine::AudioChannel> _sourceBGM;                      // the music channel

@@ -12,6 +12,9 @@ class ScalingBalloon : public engine::Behaviour {
  public:
   explicit ScalingBalloon(float shrinkRatio) : _shrinkRatio(shrinkRatio) {}
 
+  // The scale that every balloon (contribution, item count, goal) applies to its full size.
+  static constexpr float BalloonsScaleFactor = 1.0f;
+
   float _shrinkRatio;  // rest size as a share of the full size
 
   void Expand();

@@ -1,12 +1,12 @@
 #include "data/store/ConfigStore.h"
 
 #include "data/store/PlayerPrefsRepository.h"
+#include "engine/core/Scene.h"
 
 namespace Store {
 
 ConfigStore& ConfigStore::Instance() {
-  static ConfigStore instance;
-  return instance;
+  return engine::Scene::RequireActive().GetOrEmplace<ConfigStore>();
 }
 
 void ConfigStore::Initialize() {

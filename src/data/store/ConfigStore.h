@@ -13,7 +13,8 @@ class ConfigStore {
   static constexpr const char* SCHEME_VERSION = "0.2";          // the scheme this build reads
   static constexpr const char* PlayerPrefsKey = "ConfigStore";  // key in the preference store
 
-  // The process-wide settings, created empty on first use; nothing is loaded until asked.
+  // The settings of the active scene's game (a scene service), created empty on first use;
+  // nothing is loaded until asked.
   static ConfigStore& Instance();
 
   // Replaces the settings by the saved ones when their scheme matches; any fault keeps defaults.

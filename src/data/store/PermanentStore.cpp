@@ -7,6 +7,7 @@
 #include "data/store/PermanentStoreText.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace Store {
 
@@ -44,8 +45,11 @@ void RequireNestedRecords(const nlohmann::json& saved) {
 }  // namespace
 
 PermanentStore& PermanentStore::Instance() {
-  static PermanentStore instance;
-  return instance;
+  return engine::Scene::RequireActive().GetOrEmplace<PermanentStore>();
+}
+
+PermanentStore::BuildSizes& PermanentStore::Sizes() {
+  return engine::Scene::RequireActive().GetOrEmplace<BuildSizes>();
 }
 
 void PermanentStore::Initialize() {
@@ -76,22 +80,23 @@ void PermanentStore::Initialize() {
 }
 
 void PermanentStore::FillLackedElements() {
+  const BuildSizes& sizes = Sizes();
   PadTo(highScoreByStage, MasterData::TotalStageCount(), 0.0);
-  PadTo(player.stock.donuts, _donutsTypesCount);
-  PadTo(player.stock.toppings, _toppingTypesCount);
-  PadTo(player.soldDonuts, _donutsTypesCount);
+  PadTo(player.stock.donuts, sizes.donutsTypesCount);
+  PadTo(player.stock.toppings, sizes.toppingTypesCount);
+  PadTo(player.soldDonuts, sizes.donutsTypesCount);
   PadTo(oilChanger.stock.sources, MasterData::MaxSourceTypesCountOfOilChanger);
   PadTo(goal.chargedCounts, 2);
   DonutsFactoryState newFactory;
   newFactory.stock.sources.assign(MasterData::MaxSourceTypesCountOfDonutsFactory, 0);
-  PadTo(donutsFactories, _donutsFactoriesCount, newFactory);
+  PadTo(donutsFactories, sizes.donutsFactoriesCount, newFactory);
   for (auto& factory : donutsFactories)
     PadTo(factory.stock.sources, MasterData::MaxSourceTypesCountOfDonutsFactory);
-  PadTo(gardens, _maxGardensCount);
+  PadTo(gardens, sizes.maxGardensCount);
   for (auto* area : {&fruitsAreas1, &fruitsAreas2, &fruitsAreas3, &fruitsAreas4})
-    PadTo(*area, _maxFruitsAreasCount);
-  PadTo(directSalesTables, _directSalesTablesCount);
-  PadTo(workers, _maxWorkersCount);
+    PadTo(*area, sizes.maxFruitsAreasCount);
+  PadTo(directSalesTables, sizes.directSalesTablesCount);
+  PadTo(workers, sizes.maxWorkersCount);
 }
 
 void PermanentStore::ResetPlayerStock() {

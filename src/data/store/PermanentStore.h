@@ -1,6 +1,7 @@
 // Store::PermanentStore: the player's whole saved progress (stage, money, high scores, the
-// player's stock and grades, every facility, the goal's charge, counters), one process-wide
-// record that every part of the game reads and changes in place. Saved as JSON under
+// player's stock and grades, every facility, the goal's charge, counters): one record per game,
+// a service of the scene (see game/GameContext.h) that every part reads and changes in place
+// through Instance(). Saved as JSON under
 // "PermanentStore" with scheme "0.1", fields in declaration order. Loading never fails outward:
 // an unreadable text is kept aside under "PermanentStore.unreadable" and a new record is used.
 #pragma once
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GamePhase.h"
 #include "data/store/DirectSalesTableState.h"
 #include "data/store/DonutsFactoryState.h"
 #include "data/store/FactoryShopState.h"
@@ -21,7 +23,6 @@
 #include "data/store/PlayerState.h"
 #include "data/store/Stats.h"
 #include "data/store/WorkerState.h"
-#include "game/GamePhase.h"
 
 namespace Store {
 
@@ -33,17 +34,29 @@ class PermanentStore {
   static constexpr const char* UnreadablePlayerPrefsKey = "PermanentStore.unreadable";
   static constexpr int INITIAL_STAGE_INDEX = 0;  // stage index of a new record
 
-  // The process-wide record, created on first use; it loads nothing by itself.
+  // The record of the active scene's game (a scene service, see game/GameContext.h), created
+  // on first use; it loads nothing by itself.
   static PermanentStore& Instance();
 
-  // List sizes of the current build; set once at start-up before loading.
-  static void SetMaxGardensCount(int count) { _maxGardensCount = count; }
-  static void SetMaxFruitsAreasCount(int count) { _maxFruitsAreasCount = count; }
-  static void SetDonutsFactoriesCount(int count) { _donutsFactoriesCount = count; }
-  static void SetDonutsTypesCount(int count) { _donutsTypesCount = count; }
-  static void SetToppingTypesCount(int count) { _toppingTypesCount = count; }
-  static void SetDirectSalesTablesCount(int count) { _directSalesTablesCount = count; }
-  static void SetMaxWorkersCount(int count) { _maxWorkersCount = count; }
+  // List sizes of the current build, which every record of the active scene's game is padded
+  // to (a scene service beside the record); set once at start-up before loading.
+  struct BuildSizes {
+    int maxGardensCount = 0;         // length of gardens
+    int maxFruitsAreasCount = 0;     // length of each fruitsAreasN
+    int donutsFactoriesCount = 0;    // length of donutsFactories
+    int donutsTypesCount = 0;        // length of the per-donut lists
+    int toppingTypesCount = 0;       // length of player.stock.toppings
+    int directSalesTablesCount = 0;  // length of directSalesTables
+    int maxWorkersCount = 0;         // length of workers
+  };
+  static BuildSizes& Sizes();
+  static void SetMaxGardensCount(int count) { Sizes().maxGardensCount = count; }
+  static void SetMaxFruitsAreasCount(int count) { Sizes().maxFruitsAreasCount = count; }
+  static void SetDonutsFactoriesCount(int count) { Sizes().donutsFactoriesCount = count; }
+  static void SetDonutsTypesCount(int count) { Sizes().donutsTypesCount = count; }
+  static void SetToppingTypesCount(int count) { Sizes().toppingTypesCount = count; }
+  static void SetDirectSalesTablesCount(int count) { Sizes().directSalesTablesCount = count; }
+  static void SetMaxWorkersCount(int count) { Sizes().maxWorkersCount = count; }
 
   // Replaces this record by the saved one: the stage index is clamped and always taken; the rest
   // only from a record of this scheme. Short lists are padded, long ones kept.
@@ -89,14 +102,6 @@ class PermanentStore {
   void FillLackedElements();
   // Keeps an unreadable saved text under UnreadablePlayerPrefsKey and says so in the log.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
-
-  inline static int _maxGardensCount = 0;         // length of gardens
-  inline static int _maxFruitsAreasCount = 0;     // length of each fruitsAreasN
-  inline static int _donutsFactoriesCount = 0;    // length of donutsFactories
-  inline static int _donutsTypesCount = 0;        // length of the per-donut lists
-  inline static int _toppingTypesCount = 0;       // length of player.stock.toppings
-  inline static int _directSalesTablesCount = 0;  // length of directSalesTables
-  inline static int _maxWorkersCount = 0;         // length of workers
 };
 OILJET_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,
                    money, highScoreByStage, player, oilJack, oilChanger, goal, playerShop,

@@ -1,21 +1,18 @@
 #include "data/store/PlayerPrefsRepository.h"
 
+#include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 
-namespace {
-
-// The app's one preference store; not owned.
-engine::PreferenceStore* g_store = nullptr;
-
-}  // namespace
-
-void PlayerPrefsRepository::SetPreferenceStore(engine::PreferenceStore* store) {
-  g_store = store;
+void PlayerPrefsRepository::Attach(engine::Scene& scene,
+                                   std::shared_ptr<engine::PreferenceStore> store) {
+  scene.GetOrEmplace<PlayerPrefsRepository>()._store = std::move(store);
 }
 
 engine::PreferenceStore& PlayerPrefsRepository::Prefs() {
-  if (!g_store) throw engine::InvalidOperationException("No preference store has been set.");
-  return *g_store;
+  const auto* repository = engine::Scene::RequireActive().Get<PlayerPrefsRepository>();
+  if (!repository || !repository->_store)
+    throw engine::InvalidOperationException("No preference store has been set.");
+  return *repository->_store;
 }
 
 std::string PlayerPrefsRepository::LoadText(std::string_view key) {

@@ -1,7 +1,9 @@
-// PlayerPrefsRepository: records as JSON texts under keys of the engine's preference store. The
-// app hands it the one store at start-up; progress and settings go through it.
+// PlayerPrefsRepository: records as JSON texts under keys of the engine's preference store. It is
+// a service of the scene (see game/GameContext.h) that shares the store with whoever opened it
+// (the app, a test); progress and settings go through the active scene's repository.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +13,14 @@
 
 namespace engine {
 class PreferenceStore;
-}
+class Scene;
+}  // namespace engine
 
 class PlayerPrefsRepository {
  public:
-  // The store every call uses (not owned; it outlives the game). nullptr detaches it.
-  static void SetPreferenceStore(engine::PreferenceStore* store);
-  // The store in use; InvalidOperationException when none was set.
+  // Makes scene's repository use store (nullptr detaches it).
+  static void Attach(engine::Scene& scene, std::shared_ptr<engine::PreferenceStore> store);
+  // The active scene's store; InvalidOperationException when none was attached.
   static engine::PreferenceStore& Prefs();
 
   // Stores the record's JSON text under key; with flush, also forces the store to disk.
@@ -43,4 +46,7 @@ class PlayerPrefsRepository {
   static bool HasKey(std::string_view key);
   // Whether a stored text holds nothing but white space (no record).
   static bool IsBlank(std::string_view text);
+
+ private:
+  std::shared_ptr<engine::PreferenceStore> _store;  // the store this game's records go to
 };

@@ -31,10 +31,10 @@ class SandboxDriver {
 
   SandboxDriver() {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    prefs.Install(scene);  // a fresh game, as in a new process
     scene.Emplace<engine::Resources>(ShippedResources());
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
-    Store::PermanentStore::Instance().stageIsInitialized = false;  // as in a new process
     scene.Load("idle-sandbox", content::BuildIdleSandbox);
     Frames(1);
     player = scene.FindObjectOfType<Player>();

@@ -4,6 +4,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::GameObject;
@@ -177,3 +180,76 @@ TEST(Scene, TheNewestLiveSceneIsTheActiveOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Appends its name to a shared log on every Update and LateUpdate.
+class Ordered : public engine::Behaviour {
+ public:
+  Ordered(std::vector<std::string>& log, std::string name, int order)
+      : log_(log), name_(std::move(name)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+
+ protected:
+  void Update() override { log_.push_back(name_); }
+  void LateUpdate() override { log_.push_back("late " + name_); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  int order_;
+};
+
+}  // namespace
+
+TEST(Scene, BehavioursRunByExecutionOrderThenAttachOrder) {
+  std::vector<std::string> log;
+  Scene scene;
+  auto& go = scene.CreateGameObject("A");
+  go.AddComponent<Ordered>(log, "player", 0);
+  go.AddComponent<Ordered>(log, "stick", -100);
+  go.AddComponent<Ordered>(log, "second at zero", 0);
+  scene.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"stick", "player", "second at zero", "late stick",
+                                           "late player", "late second at zero"}));
+  // One attached later with a low order runs first from its first frame on.
+  go.AddComponent<Ordered>(log, "earliest", -200);
+  scene.Step(0.02f);
+  log.clear();
+  scene.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"earliest", "stick", "player", "second at zero",
+                                           "late earliest", "late stick", "late player",
+                                           "late second at zero"}));
+}
+
+TEST(Scene, SystemsRunByDeclaredOrderWhateverTheInstallOrder) {
+  std::vector<std::string> log;
+  struct Named : engine::SceneSystem {
+    Named(std::vector<std::string>& l, std::string n, int o, int r)
+        : log(l), name(n), order(o), drawOrder(r) {}
+    std::vector<std::string>& log;
+    std::string name;
+    int order, drawOrder;
+    int Order() const override { return order; }
+    int RenderOrder() const override { return drawOrder; }
+    void BeforeFrame() override { log.push_back(name); }
+    void Render(int, int) override { log.push_back("draw " + name); }
+  };
+  struct Ui : Named {
+    using Named::Named;
+  };
+  struct World : Named {
+    using Named::Named;
+  };
+  struct Pointer : Named {
+    using Named::Named;
+  };
+  Scene scene;
+  scene.Emplace<Ui>(log, "ui", engine::SystemOrder::Default, engine::SystemOrder::Overlay);
+  scene.Emplace<World>(log, "world", engine::SystemOrder::Default, engine::SystemOrder::Default);
+  scene.Emplace<Pointer>(log, "input", engine::SystemOrder::Input, engine::SystemOrder::Default);
+  scene.Step(0.02f);
+  scene.Render(540, 960);
+  EXPECT_EQ(log, (std::vector<std::string>{"input", "ui", "world", "draw world", "draw input",
+                                           "draw ui"}));
+}

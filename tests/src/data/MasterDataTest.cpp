@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "tests/src/support/MasterTexts.h"
 
@@ -15,7 +16,13 @@ ContributionList List(std::initializer_list<RequiredContribution> items) {
   return items;
 }
 
-TEST(MasterDataTest, StagesDropNonPositiveNumbers) {
+// The tables load into the game of a scene; each test has a fresh one.
+class MasterDataTest : public ::testing::Test {
+ protected:
+  engine::Scene game_;  // owns the tables
+};
+
+TEST_F(MasterDataTest, StagesDropNonPositiveNumbers) {
   MasterTexts texts;
   texts.Set("stages",
             R"([{"stageNumber":3},{"stageNumber":1},{"stageNumber":0},{"stageNumber":2}])");
@@ -25,7 +32,7 @@ TEST(MasterDataTest, StagesDropNonPositiveNumbers) {
   EXPECT_EQ(MasterData::Constants().workerMaxStocks, 4);
 }
 
-TEST(MasterDataTest, CustomersFallBackToTheDefaultRowRenumbered) {
+TEST_F(MasterDataTest, CustomersFallBackToTheDefaultRowRenumbered) {
   MasterTexts texts(3);
   texts.Set("directSalesCustomers", R"([
       {"stageNumber":-1,"minCustomers":1,"maxCustomers":2,"minDesiredDonuts":3,"maxDesiredDonuts":4},
@@ -42,7 +49,7 @@ TEST(MasterDataTest, CustomersFallBackToTheDefaultRowRenumbered) {
   }
 }
 
-TEST(MasterDataTest, MaxGradeOfStageFollowsMinStageNumbers) {
+TEST_F(MasterDataTest, MaxGradeOfStageFollowsMinStageNumbers) {
   MasterTexts texts(3);
   texts.Set("oilJackGrades", R"([
       {"grade":3,"minStageNumber":3,"requiredCharge":300,"processCountPerMin":50,"maxStocksDistribution":12},
@@ -73,7 +80,7 @@ TEST(MasterDataTest, MaxGradeOfStageFollowsMinStageNumbers) {
   EXPECT_EQ(second.requiredCharge, 50);
 }
 
-TEST(MasterDataTest, SortIsStableForEqualKeys) {
+TEST_F(MasterDataTest, SortIsStableForEqualKeys) {
   MasterTexts texts;
   texts.Set("playerGrades", R"([
       {"grade":2,"speed":7,"maxStocks":20,"maxStackHeight":6},
@@ -86,7 +93,7 @@ TEST(MasterDataTest, SortIsStableForEqualKeys) {
   EXPECT_EQ(MasterData::PlayerMaxStackHeightOfGrade(), (std::vector<int>{5, 6, 7}));
 }
 
-TEST(MasterDataTest, ChangerAndDonutFactoryStocks) {
+TEST_F(MasterDataTest, ChangerAndDonutFactoryStocks) {
   MasterTexts texts;
   texts.Set("donutsFactoryGrades", R"([{"grade":1,"requiredWheat":0,"requiredFlour":4,
       "processCountPerMin":10,"maxStocksSource1":3,"maxStocksSource2":4,"maxStocksProcessing":2,
@@ -105,7 +112,7 @@ TEST(MasterDataTest, ChangerAndDonutFactoryStocks) {
   EXPECT_TRUE(MasterData::FactoryShopGradeUpTargets().empty());
 }
 
-TEST(MasterDataTest, GardenUnitsAndSizes) {
+TEST_F(MasterDataTest, GardenUnitsAndSizes) {
   MasterTexts texts(3);
   texts.Set("gardens", R"([
       {"gardenNumber":2,"minStageNumber":2,"requiredWheat":0,"requiredFlour":5},
@@ -124,7 +131,7 @@ TEST(MasterDataTest, GardenUnitsAndSizes) {
   EXPECT_EQ(MasterData::FruitsGardenSizeOfStage(), (std::vector<int>{0, 0, 0}));
 }
 
-TEST(MasterDataTest, BackgroundTextsTranslate) {
+TEST_F(MasterDataTest, BackgroundTextsTranslate) {
   MasterTexts texts(5);
   texts.Set("stageBackgrounds", R"([
       {"stageNumber":5,"ground":"ピンク","decoration":"海"},
@@ -143,7 +150,7 @@ TEST(MasterDataTest, BackgroundTextsTranslate) {
                                           StageDecoration::Ocean}));
 }
 
-TEST(MasterDataTest, ShopTargetsKeepFileOrder) {
+TEST_F(MasterDataTest, ShopTargetsKeepFileOrder) {
   MasterTexts texts;
   texts.Set("playerShopTargets", R"([
       {"minStageNumber":2,"requiredCharge":500,"target":"プレイヤー Lv","targetGrade":3,"isPrior":true},
@@ -162,7 +169,7 @@ TEST(MasterDataTest, ShopTargetsKeepFileOrder) {
 }
 
 // Every bad input is one MasterDataError naming the file and the value; the old tables stay.
-TEST(MasterDataTest, BadInputThrowsOneErrorNamingFileAndValue) {
+TEST_F(MasterDataTest, BadInputThrowsOneErrorNamingFileAndValue) {
   struct Case {
     const char* what;
     std::function<void(MasterTexts&)> edit;
@@ -228,7 +235,7 @@ std::filesystem::path ShippedRoot() {
 }
 
 // A damaged file either still loads or stops the load with a MasterDataError naming it.
-TEST(MasterDataTest, DamagedFilesFailOnlyWithMasterDataError) {
+TEST_F(MasterDataTest, DamagedFilesFailOnlyWithMasterDataError) {
   const engine::Resources resources(ShippedRoot());
   for (const std::string& damaged : MasterData::ResourcePaths()) {
     const std::string original = resources.LoadText(damaged);
@@ -248,7 +255,7 @@ TEST(MasterDataTest, DamagedFilesFailOnlyWithMasterDataError) {
 }
 
 // The shipped files load and hold the balance the game is built around.
-TEST(MasterDataTest, ShippedFilesAreConsistent) {
+TEST_F(MasterDataTest, ShippedFilesAreConsistent) {
   const engine::Resources resources(ShippedRoot());
   MasterData::Load(resources);
   const int stages = MasterData::TotalStageCount();

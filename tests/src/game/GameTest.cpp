@@ -32,7 +32,7 @@ class GameTest : public ::testing::Test {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     scene_.Emplace<engine::Resources>(ResourceRoot());
     scene_.Emplace<engine::Input>();
-    PermanentStore::Instance().stageIsInitialized = false;  // as in a new process
+    prefs_.Install(scene_);  // a fresh game, as in a new process
     analytics_ = GameAnalyticsEventTracker::Sink().Subscribe(
         [this](const std::string& name) { calls_.push_back(name); });
   }

@@ -276,6 +276,7 @@ TEST_F(SoundTest, AttachingAnotherSceneMovesTheHolder) {
   const engine::Ref<engine::GameObject> old = Sound::Holder();
   {
     engine::Scene next;
+    Settings(true, true);  // the new scene's game has settings of its own
     Sound::Attach(next, engine::Resources(dir.path()), silent);
     scene.Step(0.02f);
     EXPECT_FALSE(old) << "the old scene's holder goes";

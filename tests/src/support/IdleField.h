@@ -50,11 +50,11 @@ class IdleField {
   explicit IdleField(Extra extra = nullptr, Loaded loaded = nullptr,
                      std::function<void()> saved = nullptr) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    prefs.Install(scene);  // a fresh game, as in a new process
     scene.Emplace<engine::Resources>(ShippedResources());
     scene.Emplace<engine::Input>();
     scene.Emplace<engine::PhysicsWorld>();
     scene.Emplace<engine::tween::TweenManager>(scene);
-    Store::PermanentStore::Instance().stageIsInitialized = false;  // as in a new process
     if (saved) saved();
     scene.Load("idle", [this, extra](engine::Scene& s) {
       auto& gameObject = s.CreateGameObject("Game");
