@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/IdleGameController.h"
+#include "game/SceneInstance.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "sound/Sound.h"
 
@@ -30,22 +31,21 @@ void CallIfSet(const F& f, Args&&... args) {
 }  // namespace
 
 Game* Game::Instance() {
-  return _instance.Get();
+  engine::Scene* scene = engine::Scene::Active();
+  return scene ? SceneInstance<Game>::Of(*scene).Get() : nullptr;
 }
 
 Game* Game::Instance(engine::Scene& scene) {
-  if (Game* game = _instance.Get()) return game;
-  if (engine::GameObject* object = scene.FindWithTag(Tag)) _instance = object->GetComponent<Game>();
-  return _instance.Get();
+  return SceneInstance<Game>::Find(scene, Tag);
 }
 
 GamePhase Game::Phase() {
-  const Game* game = _instance.Get();
+  const Game* game = Instance();
   return game ? game->_phase : GamePhase::Unspecified;
 }
 
 void Game::Awake() {
-  _instance = this;
+  SceneInstance<Game>::Of(scene()) = this;
   engine::Scene& s = scene();
 
   // 1. Tweens, with room for the game's busiest moments.
@@ -103,7 +103,7 @@ void Game::Start() {
 }
 
 void Game::OnDestroy() {
-  if (_instance.Get() == this) _instance.Reset();
+  if (auto& cached = SceneInstance<Game>::Of(scene()); cached.Get() == this) cached.Reset();
 }
 
 void Game::OnApplicationPause(bool paused) {

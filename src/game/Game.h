@@ -43,7 +43,7 @@ class Game : public engine::Behaviour {
   engine::Ref<FpsCounter> fpsCounter;                  // measures the frame rate for the governor
   Links links;                                         // see Links
 
-  // The cached game of the current scene (set when it is created, cleared when destroyed).
+  // The game of the active scene, cached on it (set when it is created, cleared when destroyed).
   static Game* Instance();
   // As Instance, finding the object tagged "GameController" in scene when nothing is cached.
   static Game* Instance(engine::Scene& scene);
@@ -73,7 +73,6 @@ class Game : public engine::Behaviour {
   // Sizes the saved record's lists from the master data and the scene.
   void SizePermanentStore();
 
-  inline static engine::Ref<Game> _instance;  // the cached singleton
   GamePhase _phase = GamePhase::Unspecified;  // the phase of the running stage
   bool _loaded = false;                       // the saved record was loaded at creation
 };

@@ -8,22 +8,16 @@
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/SceneInstance.h"
 #include "sound/Sound.h"
 #include "ui/SalesGoalBalloon.h"
 
-engine::Ref<IdleGameController> IdleGameController::_instance;
-
 IdleGameController* IdleGameController::Instance() {
-  if (!_instance) {
-    engine::Scene* scene = engine::Scene::Active();
-    engine::GameObject* go = scene ? scene->FindWithTag(Tag) : nullptr;
-    _instance = go ? go->GetComponent<IdleGameController>() : nullptr;
-  }
-  return _instance.Get();
+  return SceneInstance<IdleGameController>::FindActive(Tag);
 }
 
 void IdleGameController::Awake() {
-  _instance = this;
+  SceneInstance<IdleGameController>::Of(scene()) = this;
   auto& store = Store::PermanentStore::Instance();
   store.InitializeIdleGame();
   if (!stageFieldPrefabs.empty()) {
@@ -34,7 +28,8 @@ void IdleGameController::Awake() {
 }
 
 void IdleGameController::OnDestroy() {
-  if (_instance.Get() == this) _instance.Reset();
+  if (auto& cached = SceneInstance<IdleGameController>::Of(scene()); cached.Get() == this)
+    cached.Reset();
 }
 
 Jetpack* IdleGameController::GetJetpack() const {

@@ -72,7 +72,8 @@ class IdleGameController : public engine::Behaviour {
   engine::Ref<UI::JetpackShopPanel> jetpackShopPanel;
   engine::Ref<UI::IdleTutorialPanel> idleTutorialPanel;
 
-  // The scene's controller, cached; found by the tag "IdleGameController" when empty.
+  // The active scene's controller, cached on the scene; found by the tag "IdleGameController"
+  // when empty.
   static IdleGameController* Instance();
   static constexpr const char* Tag = "IdleGameController";
   // The scale that all balloons apply to their size.
@@ -146,7 +147,6 @@ class IdleGameController : public engine::Behaviour {
   engine::ParticleSystem* PlayEffectAt(const engine::PrefabRef& prefab,
                                        const engine::Vec3& position, engine::Transform* parent);
 
-  static engine::Ref<IdleGameController> _instance;  // the cached singleton
-  bool _startPanelIsClosed = false;                  // the player closed the start panel
-  bool _stageIsCleared = false;                      // the stage clear has begun
+  bool _startPanelIsClosed = false;  // the player closed the start panel
+  bool _stageIsCleared = false;      // the stage clear has begun
 };
