@@ -121,6 +121,14 @@ void PreferenceStore::DeleteAll() {
   entries_.clear();
 }
 
+std::vector<std::string> PreferenceStore::KeysWithPrefix(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = entries_.lower_bound(prefix);
+       it != entries_.end() && it->first.starts_with(prefix); ++it)
+    keys.push_back(it->first);
+  return keys;
+}
+
 void PreferenceStore::Save() {
   std::string text = writer_.TakeSpareBuffer();
   text.reserve(lastTextSize_ + lastTextSize_ / 8);

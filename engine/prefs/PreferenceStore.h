@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PrefsFileSystem.h"
 #include "engine/prefs/PrefsFormat.h"
@@ -49,6 +50,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // The keys that begin with `prefix`, sorted.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
   // The explicit durable save of the whole store.
   void Save();

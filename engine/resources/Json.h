@@ -11,6 +11,8 @@
 //     with the shortest text that reads back to the same double; a non-finite number is written as
 //     null and null reads back into a float or double field as NaN, so one bad number never makes
 //     a whole record unreadable;
+//   - a field whose value is null is read as if its key were absent when it is a list or a nested
+//     record (the field keeps its value); null for a bool, an integer or a text still throws;
 //   - nested records and std::vector of anything mappable work through the same rules.
 //
 // Usage, in the namespace of the record, after it:
@@ -64,6 +66,11 @@ template <class T>
 struct IsList : std::false_type {};
 template <class T, class A>
 struct IsList<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, bool>> {};
+
+// Lists and nested records, whose null value reads as an absent key (see the mapping rules).
+template <class T>
+inline constexpr bool NullMeansAbsent = IsList<T>::value ||
+                                        (std::is_class_v<T> && !std::is_same_v<T, std::string>);
 
 // The double whose shortest text reads back as exactly `value` once narrowed to float.
 double FloatForText(float value);
@@ -186,11 +193,15 @@ void WriteField(J& j, const char* name, const T& value) {
   j[name] = detail::WriteValue<J>(value);
 }
 
-// Reads one field when `name` is present, leaving it unchanged otherwise; errors name the field.
+// Reads one field when `name` is present, leaving it unchanged otherwise (and when a list or a
+// nested record is null); errors name the field.
 template <BasicJson J, class T>
 void ReadField(const J& j, const char* name, T& value) {
   const auto it = j.find(name);
   if (it == j.end()) return;
+  if constexpr (detail::NullMeansAbsent<T>) {
+    if (it->is_null()) return;
+  }
   try {
     detail::ReadValue(*it, value);
   } catch (const ParseError& e) {

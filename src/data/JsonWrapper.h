@@ -8,11 +8,13 @@ struct JsonWrapper {
   T payload{};  // the file's records
 };
 
-// Reads the envelope; a text without "payload" is not a master file.
+// Reads the envelope; a text without "payload", or with a null one, is not a master file.
 template <engine::json::BasicJson J, class T>
 void from_json(const J& json, JsonWrapper<T>& wrapper) {
   engine::json::detail::RequireObject(json);
-  if (!json.contains("payload")) throw engine::json::ParseError("the key \"payload\" is missing");
+  const auto it = json.find("payload");
+  if (it == json.end()) throw engine::json::ParseError("the key \"payload\" is missing");
+  if (it->is_null()) throw engine::json::ParseError("the key \"payload\" is null");
   engine::json::ReadField(json, "payload", wrapper.payload);
 }
 

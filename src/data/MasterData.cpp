@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/DonutsFactoryGrade.h"
 #include "data/FruitsGardenDefinition.h"
 #include "data/FruitsTreeDefinition.h"
@@ -95,6 +97,43 @@ std::vector<Record> KeepPositiveSorted(std::vector<Record> rows, Key key) {
   return rows;
 }
 
+// Refuses a value that a row cannot hold; the error names the file, the row (1-based, in file
+// order) and the field.
+class RowCheck {
+ public:
+  RowCheck(std::string_view path, size_t row) : path_(path), row_(row) {}
+
+  // Counts, sizes and prices: 0 or more.
+  template <class T>
+  const RowCheck& NotNegative(const char* field, T value) const {
+    if (!(value >= 0)) Refuse(field, value, "0 or more");  // also refuses NaN
+    return *this;
+  }
+  // Rates, and capacities without which play cannot go on: more than 0.
+  template <class T>
+  const RowCheck& Positive(const char* field, T value) const {
+    if (!(value > 0)) Refuse(field, value, "more than 0");
+    return *this;
+  }
+
+ private:
+  template <class T>
+  [[noreturn]] void Refuse(const char* field, T value, const char* expected) const {
+    throw MasterDataError(std::string(path_), fmt::format("row {}: {} is {}, but it must be {}",
+                                                          row_, field, value, expected));
+  }
+
+  std::string_view path_;  // the file
+  size_t row_;             // 1-based row in the file
+};
+
+// Checks the rows that the load keeps (key > 0).
+template <class Record, class Key, class Check>
+void CheckKeptRows(const std::vector<Record>& rows, const std::string& path, Key key, Check check) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (key(rows[i]) > 0) check(RowCheck(path, i + 1), rows[i]);
+}
+
 // Grade files must keep at least one row: every reader indexes grade 0.
 template <class Record>
 void RequireRows(const std::vector<Record>& rows, const std::string& path) {
@@ -161,7 +200,11 @@ template <class Record, class Number>
 void LoadUnits(const MasterData::TextReader& read, const std::string& path, Number number,
                int stageCount, std::vector<ContributionList>& contributions,
                std::vector<int>& sizes) {
-  auto rows = KeepPositiveSorted(ReadRecords<Record>(read, path), number);
+  auto rows = ReadRecords<Record>(read, path);
+  CheckKeptRows(rows, path, number, [](const RowCheck& c, const Record& r) {
+    c.NotNegative("requiredWheat", r.requiredWheat).NotNegative("requiredFlour", r.requiredFlour);
+  });
+  rows = KeepPositiveSorted(std::move(rows), number);
   for (const Record& r : rows)
     contributions.push_back(OilContributions(r.requiredWheat, r.requiredFlour));
   sizes = SizeOfStage(rows, stageCount);
@@ -190,6 +233,10 @@ void MasterData::Load(const TextReader& read) {
   auto constants = ReadRecords<::Constants>(read, kConstants);
   if (constants.empty()) throw MasterDataError(kConstants, "the payload is empty");
   t.constants = constants.front();
+  RowCheck(kConstants, 1)
+      .NotNegative("stage1RequiredFlour", t.constants.stage1RequiredFlour)
+      .NotNegative("wheatGardenMaxRows", t.constants.wheatGardenMaxRows)
+      .NotNegative("workerMaxStocks", t.constants.workerMaxStocks);
 
   // 2. Stages: only their count is kept.
   auto stages = KeepPositiveSorted(ReadRecords<Stage>(read, kStages),
@@ -238,7 +285,13 @@ void MasterData::Load(const TextReader& read) {
       t.fruitsTreeUnitRequiredContributions, t.fruitsTreeSizeOfStage);
 
   // 9. Player grades.
-  auto players = KeepPositiveSorted(ReadRecords<PlayerGrade>(read, kPlayerGrades), grade);
+  auto players = ReadRecords<PlayerGrade>(read, kPlayerGrades);
+  CheckKeptRows(players, kPlayerGrades, grade, [](const RowCheck& c, const PlayerGrade& p) {
+    c.Positive("speed", p.speed)
+        .Positive("maxStocks", p.maxStocks)
+        .NotNegative("maxStackHeight", p.maxStackHeight);
+  });
+  players = KeepPositiveSorted(std::move(players), grade);
   RequireRows(players, kPlayerGrades);
   for (const auto& p : players) {
     t.playerSpeedOfGrade.push_back(p.speed);
@@ -247,7 +300,13 @@ void MasterData::Load(const TextReader& read) {
   }
 
   // 10. Oil jack grades.
-  auto jacks = KeepPositiveSorted(ReadRecords<OilJackGrade>(read, kOilJackGrades), grade);
+  auto jacks = ReadRecords<OilJackGrade>(read, kOilJackGrades);
+  CheckKeptRows(jacks, kOilJackGrades, grade, [](const RowCheck& c, const OilJackGrade& j) {
+    c.NotNegative("requiredCharge", j.requiredCharge)
+        .Positive("processCountPerMin", j.processCountPerMin)
+        .Positive("maxStocksDistribution", j.maxStocksDistribution);
+  });
+  jacks = KeepPositiveSorted(std::move(jacks), grade);
   RequireRows(jacks, kOilJackGrades);
   for (const auto& j : jacks) {
     t.oilJackRequiredContributionsToGrade.push_back(MoneyContributions(j.requiredCharge));
@@ -257,7 +316,16 @@ void MasterData::Load(const TextReader& read) {
   t.oilJackMaxGradeOfStage = MaxGradeOfStage(jacks, stageCount);
 
   // 11. Oil changer grades.
-  auto changers = KeepPositiveSorted(ReadRecords<OilChangerGrade>(read, kOilChangerGrades), grade);
+  auto changers = ReadRecords<OilChangerGrade>(read, kOilChangerGrades);
+  CheckKeptRows(changers, kOilChangerGrades, grade,
+                [](const RowCheck& c, const OilChangerGrade& g) {
+                  c.NotNegative("requiredCharge", g.requiredCharge)
+                      .Positive("processCountPerMin", g.processCountPerMin)
+                      .Positive("maxStocksSource", g.maxStocksSource)
+                      .Positive("maxStocksProcessing", g.maxStocksProcessing)
+                      .Positive("maxStocksDistribution", g.maxStocksDistribution);
+                });
+  changers = KeepPositiveSorted(std::move(changers), grade);
   RequireRows(changers, kOilChangerGrades);
   for (const auto& c : changers) {
     t.oilChangerRequiredContributionsToGrade.push_back(MoneyContributions(c.requiredCharge));
@@ -268,8 +336,19 @@ void MasterData::Load(const TextReader& read) {
   t.oilChangerMaxGradeOfStage = MaxGradeOfStage(changers, stageCount);
 
   // 12. Donuts factory grades (no per-stage maximum).
-  auto factories =
-      KeepPositiveSorted(ReadRecords<DonutsFactoryGrade>(read, kDonutsFactoryGrades), grade);
+  // No stage switches the donut chain on, so its capacities may be 0.
+  auto factories = ReadRecords<DonutsFactoryGrade>(read, kDonutsFactoryGrades);
+  CheckKeptRows(factories, kDonutsFactoryGrades, grade,
+                [](const RowCheck& c, const DonutsFactoryGrade& f) {
+                  c.NotNegative("requiredWheat", f.requiredWheat)
+                      .NotNegative("requiredFlour", f.requiredFlour)
+                      .Positive("processCountPerMin", f.processCountPerMin)
+                      .NotNegative("maxStocksSource1", f.maxStocksSource1)
+                      .NotNegative("maxStocksSource2", f.maxStocksSource2)
+                      .NotNegative("maxStocksProcessing", f.maxStocksProcessing)
+                      .NotNegative("maxStocksDistribution", f.maxStocksDistribution);
+                });
+  factories = KeepPositiveSorted(std::move(factories), grade);
   RequireRows(factories, kDonutsFactoryGrades);
   for (const auto& f : factories) {
     t.donutsFactoryRequiredContributionsToGrade.push_back(
@@ -282,7 +361,14 @@ void MasterData::Load(const TextReader& read) {
   // 13. Factory shop targets: no file, so the list stays empty.
 
   // 14. Jetpack grades: the price entry is kept even when it is 0.
-  auto jetpacks = KeepPositiveSorted(ReadRecords<JetpackGrade>(read, kJetpackGrades), grade);
+  auto jetpacks = ReadRecords<JetpackGrade>(read, kJetpackGrades);
+  CheckKeptRows(jetpacks, kJetpackGrades, grade, [](const RowCheck& c, const JetpackGrade& j) {
+    c.NotNegative("flyingDistance", j.flyingDistance)
+        .NotNegative("requiredOil01", j.requiredOil01)
+        .NotNegative("requiredOil02", j.requiredOil02)
+        .NotNegative("requiredCharge", j.requiredCharge);
+  });
+  jetpacks = KeepPositiveSorted(std::move(jetpacks), grade);
   RequireRows(jetpacks, kJetpackGrades);
   for (const auto& j : jetpacks) {
     t.jetpackRequiredContributionsToGrade.push_back({{ItemType::Money, j.requiredCharge}});
@@ -293,7 +379,13 @@ void MasterData::Load(const TextReader& read) {
   t.jetpackMaxGradeOfStage = MaxGradeOfStage(jetpacks, stageCount);
 
   // 15. Player shop targets, in file order.
-  for (const auto& row : ReadRecords<InternalShopTarget>(read, kPlayerShopTargets)) {
+  const auto shopRows = ReadRecords<InternalShopTarget>(read, kPlayerShopTargets);
+  CheckKeptRows(
+      shopRows, kPlayerShopTargets, [](const InternalShopTarget& r) { return r.minStageNumber; },
+      [](const RowCheck& c, const InternalShopTarget& r) {
+        c.NotNegative("requiredCharge", r.requiredCharge);
+      });
+  for (const auto& row : shopRows) {
     if (row.minStageNumber <= 0) continue;
     ShopTarget target;
     target.minStageIndex = row.minStageNumber - 1;

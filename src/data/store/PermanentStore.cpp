@@ -1,7 +1,13 @@
 #include "data/store/PermanentStore.h"
 
 #include <algorithm>
+#include <charconv>
+#include <ctime>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "data/MasterData.h"
 #include "data/store/PermanentStoreText.h"
@@ -17,6 +23,55 @@ namespace {
 template <class T>
 void PadTo(std::vector<T>& list, int count, const T& value = T{}) {
   if (static_cast<int>(list.size()) < count) list.resize(static_cast<size_t>(count), value);
+}
+
+// Cuts a loaded list to the build's size: nothing reads the entries beyond it, and every
+// autosave would write them again.
+template <class T>
+void CutTo(std::vector<T>& list, int count, std::string_view field) {
+  const size_t size = static_cast<size_t>(std::max(0, count));
+  if (list.size() <= size) return;
+  engine::Log::Warning(
+      "PermanentStore: the saved {} has {} entries, more than this build uses; it is cut to {}.",
+      field, list.size(), size);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end());
+  list.shrink_to_fit();
+}
+
+// Clamps a loaded grade index to the rows of its master table; left alone while none is loaded.
+void ClampGrade(int& grade, size_t rows, std::string_view field) {
+  if (rows == 0) return;
+  const int last = static_cast<int>(rows) - 1;
+  const int clamped = std::clamp(grade, 0, last);
+  if (clamped == grade) return;
+  engine::Log::Warning(
+      "PermanentStore: the saved {} {} is not a grade of the master data (0 to {}); {} is used.",
+      field, grade, last, clamped);
+  grade = clamped;
+}
+
+// The UTC time now to the second, "20250131T235959Z": fixed width, so such keys sort by time.
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  const size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return std::string(text, length);
+}
+
+// A key for a new unreadable copy that sorts after every kept copy of the same second.
+std::string NewUnreadableKey(const std::vector<std::string>& copies) {
+  const std::string base = PermanentStore::UnreadableKeyPrefix + UtcStamp();
+  int next = 0;  // 0: the plain stamp; n > 0: base + "-" + n in two digits
+  for (const std::string& key : copies) {
+    if (!key.starts_with(base)) continue;
+    int suffix = 0;
+    if (key.size() > base.size() + 1)
+      std::from_chars(key.data() + base.size() + 1, key.data() + key.size(), suffix);
+    next = std::max(next, suffix + 1);
+  }
+  return next == 0 ? base : fmt::format("{}-{:02}", base, next);
 }
 
 // A record of this scheme must carry every nested record that the game reaches through it;
@@ -140,12 +195,56 @@ void PermanentStore::LoadFromPlayerPrefs() {
       factoryShop = std::move(saved.factoryShop);
       directSalesTables = std::move(saved.directSalesTables);
       workers = std::move(saved.workers);
+      CutToBuildSizes();
+      RepairOutOfRangeValues();
     }
     FillLackedElements();
   } catch (const std::exception& e) {
     KeepUnreadableText(text, e.what());
     Initialize();
   }
+}
+
+void PermanentStore::CutToBuildSizes() {
+  CutTo(highScoreByStage, MasterData::TotalStageCount(), "highScoreByStage");
+  CutTo(player.stock.donuts, _donutsTypesCount, "player.stock.donuts");
+  CutTo(player.stock.toppings, _toppingTypesCount, "player.stock.toppings");
+  CutTo(player.soldDonuts, _donutsTypesCount, "player.soldDonuts");
+  CutTo(oilJack.stock.sources, 0, "oilJack.stock.sources");  // the jack takes no input
+  CutTo(oilChanger.stock.sources, MasterData::MaxSourceTypesCountOfOilChanger,
+        "oilChanger.stock.sources");
+  CutTo(goal.chargedCounts, 2, "goal.chargedCounts");
+  CutTo(donutsFactories, _donutsFactoriesCount, "donutsFactories");
+  for (size_t i = 0; i < donutsFactories.size(); ++i)
+    CutTo(donutsFactories[i].stock.sources, MasterData::MaxSourceTypesCountOfDonutsFactory,
+          fmt::format("donutsFactories[{}].stock.sources", i));
+  CutTo(gardens, _maxGardensCount, "gardens");
+  CutTo(fruitsAreas1, _maxFruitsAreasCount, "fruitsAreas1");
+  CutTo(fruitsAreas2, _maxFruitsAreasCount, "fruitsAreas2");
+  CutTo(fruitsAreas3, _maxFruitsAreasCount, "fruitsAreas3");
+  CutTo(fruitsAreas4, _maxFruitsAreasCount, "fruitsAreas4");
+  CutTo(directSalesTables, _directSalesTablesCount, "directSalesTables");
+  CutTo(workers, _maxWorkersCount, "workers");
+}
+
+void PermanentStore::RepairOutOfRangeValues() {
+  // Start-up knows Run and Idle (and an unspecified phase, which it takes as Idle).
+  if (nextGamePhase != GamePhase::Unspecified && nextGamePhase != GamePhase::Run &&
+      nextGamePhase != GamePhase::Idle) {
+    engine::Log::Warning(
+        "PermanentStore: the saved nextGamePhase {} is not a phase; the idle phase is used.",
+        static_cast<std::underlying_type_t<GamePhase>>(nextGamePhase));
+    nextGamePhase = GamePhase::Idle;
+  }
+  ClampGrade(player.capacityGrade, MasterData::PlayerMaxStocksOfGrade().size(),
+             "player.capacityGrade");
+  ClampGrade(player.speedGrade, MasterData::PlayerSpeedOfGrade().size(), "player.speedGrade");
+  ClampGrade(player.jetpackGrade, MasterData::JetpackGrades().size(), "player.jetpackGrade");
+  ClampGrade(oilJack.grade, MasterData::OilJackMaxStocksOfGrade().size(), "oilJack.grade");
+  ClampGrade(oilChanger.grade, MasterData::OilChangerMaxStocksOfGrade().size(), "oilChanger.grade");
+  for (size_t i = 0; i < donutsFactories.size(); ++i)
+    ClampGrade(donutsFactories[i].grade, MasterData::DonutsFactoryMaxStocksOfGrade().size(),
+               fmt::format("donutsFactories[{}].grade", i));
 }
 
 void PermanentStore::KeepUnreadableText(const std::string& text, const std::string& reason) {
@@ -157,11 +256,19 @@ void PermanentStore::KeepUnreadableText(const std::string& text, const std::stri
     return;
   }
   try {
-    PlayerPrefsRepository::SetText(UnreadablePlayerPrefsKey, text, true);
+    const std::vector<std::string> copies =
+        PlayerPrefsRepository::KeysWithPrefix(UnreadableKeyPrefix);
+    const std::string key = NewUnreadableKey(copies);
+    PlayerPrefsRepository::SetText(key, text, false);
+    // The oldest copies make room; the one just kept always stays.
+    const auto keep = static_cast<size_t>(MaxUnreadableCopies - 1);
+    for (size_t i = 0; i + keep < copies.size(); ++i)
+      PlayerPrefsRepository::Delete(copies[i]);
+    PlayerPrefsRepository::Flush();
     engine::Log::Warning(
         "PermanentStore: the saved progress is unreadable ({}); it is kept under "
         "\"{}\" and a new record is used.",
-        reason, UnreadablePlayerPrefsKey);
+        reason, key);
   } catch (const std::exception& e) {
     engine::Log::Error(
         "PermanentStore: the saved progress is unreadable ({}) and could not be "

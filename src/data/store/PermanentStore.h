@@ -3,7 +3,9 @@
 // a service of the scene (see game/GameContext.h) that every part reads and changes in place
 // through Instance(). Saved as JSON under
 // "PermanentStore" with scheme "0.1", fields in declaration order. Loading never fails outward:
-// an unreadable text is kept aside under "PermanentStore.unreadable" and a new record is used.
+// an unreadable text is kept aside under "PermanentStore.unreadable.<UTC time>" and a new record
+// is used; saved values the build cannot use (an unknown phase, grades beyond the master tables,
+// lists longer than the build's sizes) are brought into range with a warning.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +32,13 @@ class PermanentStore {
  public:
   static constexpr const char* SCHEME_VERSION = "0.1";             // the scheme this build reads
   static constexpr const char* PlayerPrefsKey = "PermanentStore";  // key in the preference store
-  // Where an unreadable saved text is kept before a new record is saved over it.
+  // Where older builds kept the one unreadable saved text; left as it is, never written again.
   static constexpr const char* UnreadablePlayerPrefsKey = "PermanentStore.unreadable";
+  // An unreadable saved text is kept under this prefix and the UTC time it was found,
+  // "PermanentStore.unreadable.20250131T235959Z" ("-01", "-02"... for more in one second), so
+  // that the keys sort oldest first; only the newest MaxUnreadableCopies are kept.
+  static constexpr const char* UnreadableKeyPrefix = "PermanentStore.unreadable.";
+  static constexpr int MaxUnreadableCopies = 3;  // unreadable copies kept at most
   static constexpr int INITIAL_STAGE_INDEX = 0;  // stage index of a new record
 
   // The record of the active scene's game (a scene service, see game/GameContext.h), created
@@ -59,7 +66,8 @@ class PermanentStore {
   static void SetMaxWorkersCount(int count) { Sizes().maxWorkersCount = count; }
 
   // Replaces this record by the saved one: the stage index is clamped and always taken; the rest
-  // only from a record of this scheme. Short lists are padded, long ones kept.
+  // only from a record of this scheme. Short lists are padded, lists longer than the build's
+  // sizes cut to them; an unknown phase becomes Idle and grades are clamped to the master tables.
   void LoadFromPlayerPrefs();
   // Writes the record's text into the preference store; with flush, also forces it to disk.
   void Save(bool flush) const;
@@ -100,7 +108,13 @@ class PermanentStore {
   void Initialize();
   // Brings every list to at least the size of the current build; never shortens one.
   void FillLackedElements();
-  // Keeps an unreadable saved text under UnreadablePlayerPrefsKey and says so in the log.
+  // Cuts the lists of a loaded record that are longer than the build's sizes, with a warning.
+  void CutToBuildSizes();
+  // Makes a loaded phase and grades usable by this build (an unknown phase is Idle, grades are
+  // clamped to the rows of their master tables), with a warning for each repaired value.
+  void RepairOutOfRangeValues();
+  // Keeps an unreadable saved text under a new key of UnreadableKeyPrefix, drops the oldest
+  // copies beyond MaxUnreadableCopies and says in the log where the text is.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
 };
 OILJET_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,

@@ -37,6 +37,10 @@ bool PlayerPrefsRepository::HasKey(std::string_view key) {
   return Prefs().HasKey(key);
 }
 
+std::vector<std::string> PlayerPrefsRepository::KeysWithPrefix(std::string_view prefix) {
+  return Prefs().KeysWithPrefix(prefix);
+}
+
 bool PlayerPrefsRepository::IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/resources/Json.h"
@@ -44,6 +45,8 @@ class PlayerPrefsRepository {
   static void Flush();
   static void Delete(std::string_view key);
   static bool HasKey(std::string_view key);
+  // The stored keys that begin with prefix, sorted.
+  static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
   // Whether a stored text holds nothing but white space (no record).
   static bool IsBlank(std::string_view text);
 

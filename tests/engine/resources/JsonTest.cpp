@@ -107,6 +107,26 @@ TEST(JsonTest, AbsentKeysKeepTheirValues) {
   EXPECT_EQ(existing.phase, sample::Phase::Run);
 }
 
+TEST(JsonTest, NullListsAndNestedRecordsKeepTheirValuesAsIfAbsent) {
+  Record existing;
+  existing.counts = {9};
+  existing.item = {3, "kept"};
+  existing.items = {{1, "x"}};
+  existing.tags = {"t"};
+  FromTextInto(R"({"money":7,"counts":null,"item":null,"items":null,"tags":null})", existing);
+  EXPECT_EQ(existing.money, 7);
+  EXPECT_EQ(existing.counts, std::vector<int>{9});
+  EXPECT_EQ(existing.item.name, "kept");
+  EXPECT_EQ(existing.item.count, 3);
+  ASSERT_EQ(existing.items.size(), 1u);
+  EXPECT_EQ(existing.items[0].name, "x");
+  EXPECT_EQ(existing.tags, std::vector<std::string>{"t"});
+  // Inside a list, null is still an element: a number reads it as NaN.
+  const auto reals = FromText<std::vector<double>>("[null, 2.5]");
+  ASSERT_EQ(reals.size(), 2u);
+  EXPECT_TRUE(std::isnan(reals[0]));
+}
+
 TEST(JsonTest, DerivedRecordsWriteBaseFieldsFirst) {
   sample::Leaf leaf;
   leaf.maxGrade = 3;
@@ -150,6 +170,10 @@ TEST(JsonTest, WrongTypesAndMalformedTextThrowParseError) {
       {R"({"flag":1})", "flag"},
       {R"({"zeta":5})", "zeta"},
       {R"({"speed":1e39})", "speed"},
+      {R"({"money":null})", "money"},
+      {R"({"flag":null})", "flag"},
+      {R"({"zeta":null})", "zeta"},
+      {R"({"items":[null]})", "items[0]"},
       {R"({"counts":{}})", "counts"},
       {R"({"counts":[1,3000000000]})", "counts[1]"},
       {R"({"item":3})", "item"},

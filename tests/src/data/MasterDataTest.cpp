@@ -185,6 +185,8 @@ TEST_F(MasterDataTest, BadInputThrowsOneErrorNamingFileAndValue) {
        "TextAssets/Master/playerGrades", "grade"},
       {"no payload", [](MasterTexts& t) { t.SetText("gardens", "{}"); },
        "TextAssets/Master/gardens", "payload"},
+      {"null payload", [](MasterTexts& t) { t.SetText("gardens", R"({"payload":null})"); },
+       "TextAssets/Master/gardens", "payload"},
       {"unknown ground",
        [](MasterTexts& t) {
          t.Set("stageBackgrounds", R"([{"stageNumber":1,"ground":"赤","decoration":"森"}])");
@@ -226,6 +228,110 @@ TEST_F(MasterDataTest, BadInputThrowsOneErrorNamingFileAndValue) {
     }
     EXPECT_EQ(MasterData::TotalStageCount(), 4);  // the previous load stands
   }
+}
+
+// A value no game can run on (a negative count, size or price; a rate, or a capacity that play
+// needs, of 0 or less) is refused with one MasterDataError naming the file, the row and the field.
+TEST(MasterDataTest, ImpossibleValuesAreRefusedNamingFileRowAndField) {
+  struct Case {
+    const char* file;      // name without folder
+    const char* payload;   // the file's rows
+    const char* expected;  // the part of the message after the file
+  };
+  const Case cases[] = {
+      {"oilJackGrades",
+       R"([{"grade":1,"processCountPerMin":30,"maxStocksDistribution":8},
+           {"grade":2,"processCountPerMin":30,"maxStocksDistribution":-5}])",
+       "row 2: maxStocksDistribution is -5, but it must be more than 0"},
+      {"oilJackGrades", R"([{"grade":1,"processCountPerMin":0,"maxStocksDistribution":8}])",
+       "row 1: processCountPerMin is 0, but it must be more than 0"},
+      {"oilJackGrades",
+       R"([{"grade":1,"processCountPerMin":30,"maxStocksDistribution":8,"requiredCharge":-1}])",
+       "row 1: requiredCharge is -1, but it must be 0 or more"},
+      {"oilChangerGrades",
+       R"([{"grade":1,"processCountPerMin":-20,"maxStocksSource":6,"maxStocksProcessing":1,"maxStocksDistribution":6}])",
+       "row 1: processCountPerMin is -20, but it must be more than 0"},
+      {"oilChangerGrades",
+       R"([{"grade":1,"processCountPerMin":20,"maxStocksSource":0,"maxStocksProcessing":1,"maxStocksDistribution":6}])",
+       "row 1: maxStocksSource is 0, but it must be more than 0"},
+      {"oilChangerGrades",
+       R"([{"grade":1,"processCountPerMin":20,"maxStocksSource":6,"maxStocksProcessing":0,"maxStocksDistribution":6}])",
+       "row 1: maxStocksProcessing is 0, but it must be more than 0"},
+      {"oilChangerGrades",
+       R"([{"grade":1,"processCountPerMin":20,"maxStocksSource":6,"maxStocksProcessing":1,"maxStocksDistribution":0}])",
+       "row 1: maxStocksDistribution is 0, but it must be more than 0"},
+      {"playerGrades", R"([{"grade":1,"speed":5,"maxStocks":0,"maxStackHeight":5}])",
+       "row 1: maxStocks is 0, but it must be more than 0"},
+      {"playerGrades", R"([{"grade":1,"speed":0,"maxStocks":10,"maxStackHeight":5}])",
+       "row 1: speed is 0, but it must be more than 0"},
+      {"playerGrades", R"([{"grade":1,"speed":5,"maxStocks":10,"maxStackHeight":-1}])",
+       "row 1: maxStackHeight is -1, but it must be 0 or more"},
+      {"donutsFactoryGrades", R"([{"grade":1,"processCountPerMin":0}])",
+       "row 1: processCountPerMin is 0, but it must be more than 0"},
+      {"donutsFactoryGrades", R"([{"grade":1,"processCountPerMin":10,"maxStocksSource2":-3}])",
+       "row 1: maxStocksSource2 is -3, but it must be 0 or more"},
+      {"donutsFactoryGrades", R"([{"grade":1,"processCountPerMin":10,"requiredFlour":-10}])",
+       "row 1: requiredFlour is -10, but it must be 0 or more"},
+      {"jetpackGrades", R"([{"grade":1,"flyingDistance":100,"requiredOil02":-6}])",
+       "row 1: requiredOil02 is -6, but it must be 0 or more"},
+      {"jetpackGrades", R"([{"grade":1,"flyingDistance":100,"requiredCharge":-250}])",
+       "row 1: requiredCharge is -250, but it must be 0 or more"},
+      {"jetpackGrades", R"([{"grade":1,"flyingDistance":-100}])",
+       "row 1: flyingDistance is -100, but it must be 0 or more"},
+      {"gardens", R"([{"gardenNumber":1,"requiredWheat":5},{"gardenNumber":2,"requiredFlour":-2}])",
+       "row 2: requiredFlour is -2, but it must be 0 or more"},
+      {"fruitsGardens", R"([{"gardenNumber":1,"requiredWheat":-1}])",
+       "row 1: requiredWheat is -1, but it must be 0 or more"},
+      {"fruitsTrees", R"([{"treeNumber":1,"requiredFlour":-4}])",
+       "row 1: requiredFlour is -4, but it must be 0 or more"},
+      {"playerShopTargets",
+       R"([{"minStageNumber":1,"requiredCharge":-300,"target":"プレイヤー Lv","targetGrade":2}])",
+       "row 1: requiredCharge is -300, but it must be 0 or more"},
+      {"constants", R"([{"moneyPerDistance":1,"wheatGardenMaxRows":-1}])",
+       "row 1: wheatGardenMaxRows is -1, but it must be 0 or more"},
+      {"constants", R"([{"moneyPerDistance":1,"workerMaxStocks":-5}])",
+       "row 1: workerMaxStocks is -5, but it must be 0 or more"},
+      {"constants", R"([{"moneyPerDistance":1,"stage1RequiredFlour":-6}])",
+       "row 1: stage1RequiredFlour is -6, but it must be 0 or more"},
+  };
+  MasterTexts(4).Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.expected);
+    MasterTexts texts(2);
+    texts.Set(c.file, c.payload);
+    try {
+      texts.Load();
+      ADD_FAILURE() << "no error";
+    } catch (const MasterDataError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Master data \"TextAssets/Master/" + std::string(c.file) + "\": " + c.expected);
+    }
+    EXPECT_EQ(MasterData::TotalStageCount(), 4);  // the previous load stands
+  }
+}
+
+// Zero where it does not stop play, and any value in a row the load drops, still load.
+TEST(MasterDataTest, ZeroPricesAndCountsAndDroppedRowsLoad) {
+  MasterTexts texts;
+  texts.Set("oilJackGrades", R"([
+      {"grade":1,"requiredCharge":0,"processCountPerMin":30,"maxStocksDistribution":8},
+      {"grade":0,"requiredCharge":-1,"processCountPerMin":-1,"maxStocksDistribution":-5}])");
+  texts.Set("donutsFactoryGrades", R"([{"grade":1,"processCountPerMin":10,"maxStocksSource1":0,
+      "maxStocksSource2":0,"maxStocksProcessing":0,"maxStocksDistribution":0}])");
+  texts.Set("playerGrades", R"([{"grade":1,"speed":5,"maxStocks":10,"maxStackHeight":0}])");
+  texts.Set("jetpackGrades",
+            R"([{"grade":1,"flyingDistance":0,"requiredOil01":0,"requiredOil02":0}])");
+  texts.Set("gardens", R"([{"gardenNumber":1,"requiredWheat":0,"requiredFlour":0},
+      {"gardenNumber":-1,"requiredWheat":-7}])");
+  texts.Set(
+      "playerShopTargets",
+      R"([{"minStageNumber":0,"requiredCharge":-1,"target":"プレイヤー Lv","targetGrade":2}])");
+  texts.Set("constants", R"([{"wheatGardenMaxRows":0,"workerMaxStocks":0}])");
+  ASSERT_NO_THROW(texts.Load());
+  EXPECT_EQ(MasterData::OilJackProcessCountPerMinOfGrade(), (std::vector<float>{30}));
+  EXPECT_EQ(MasterData::DonutsFactoryMaxStocksOfGrade()[0].distributions, 0);
+  EXPECT_EQ(MasterData::GardenUnitRequiredContributions().size(), 1u);
+  EXPECT_TRUE(MasterData::PlayerShopGradeUpTargets().empty());
 }
 
 std::filesystem::path ShippedRoot() {

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -15,13 +18,34 @@ namespace {
 using Store::PermanentStore;
 using testing_support::TempPrefs;
 
+// `count` grade rows {"grade":1,<fields>} ... {"grade":count,<fields>} of a grade file.
+std::string GradeRows(int count, const std::string& fields) {
+  std::string rows;
+  for (int g = 1; g <= count; ++g)
+    rows +=
+        (g > 1 ? "," : "") + std::string("{\"grade\":") + std::to_string(g) + "," + fields + "}";
+  return "[" + rows + "]";
+}
+
 // A game of 10 stages with two donut factories, three gardens, two units per fruit area, two
-// sales tables and one worker.
+// sales tables and one worker; 3 player grades, 3 oil jack grades, 2 oil changer grades, 2 donut
+// factory grades and 6 jetpack grades.
 class PermanentStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // the warnings are checked, not shown
-    testing_support::MasterTexts(10).Load();
+    testing_support::MasterTexts(10)
+        .Set("playerGrades", GradeRows(3, R"("speed":5,"maxStocks":10,"maxStackHeight":5)"))
+        .Set(
+            "oilJackGrades",
+            GradeRows(3, R"("minStageNumber":1,"processCountPerMin":30,"maxStocksDistribution":8)"))
+        .Set("oilChangerGrades",
+             GradeRows(2, R"("minStageNumber":1,"processCountPerMin":20,"maxStocksSource":6,)"
+                          R"("maxStocksProcessing":1,"maxStocksDistribution":6)"))
+        .Set("donutsFactoryGrades", GradeRows(2, R"("processCountPerMin":10)"))
+        .Set("jetpackGrades",
+             GradeRows(6, R"("minStageNumber":1,"flyingDistance":100,"requiredOil01":10)"))
+        .Load();
     PermanentStore::SetMaxGardensCount(3);
     PermanentStore::SetMaxFruitsAreasCount(2);
     PermanentStore::SetDonutsFactoriesCount(2);
@@ -46,6 +70,11 @@ class PermanentStoreTest : public ::testing::Test {
     PermanentStore store;
     store.LoadFromPlayerPrefs();
     return store;
+  }
+
+  // The keys of the kept unreadable copies, oldest first.
+  std::vector<std::string> UnreadableCopyKeys() {
+    return prefs_.store().KeysWithPrefix(PermanentStore::UnreadableKeyPrefix);
   }
 
   TempPrefs prefs_;  // the preference store of the test
@@ -127,14 +156,32 @@ TEST_F(PermanentStoreTest, SavedRecordsArePaddedClampedAndSchemeChecked) {
          EXPECT_EQ(s.player.stock.donuts.size(), 10u);
          EXPECT_EQ(s.gardens.size(), 3u);
        }},
-      {"long lists are kept",
+      {"lists of the build's sizes are kept",
        [](json& j) {
-         j["highScoreByStage"] = std::vector<double>(12, 1.0);
-         j["workers"] = json::array({j["workers"][0], j["workers"][0], j["workers"][0]});
+         j["highScoreByStage"] = std::vector<double>(10, 1.0);
+         j["goal"]["chargedCounts"] = {3, 4};
        },
        [](const PermanentStore& s) {
-         EXPECT_EQ(s.highScoreByStage.size(), 12u);
-         EXPECT_EQ(s.workers.size(), 3u);
+         EXPECT_EQ(s.highScoreByStage, std::vector<double>(10, 1.0));
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{3, 4}));
+         EXPECT_EQ(s.workers.size(), 1u);
+       }},
+      {"grades within the master tables are kept",
+       [](json& j) {
+         j["oilJack"]["grade"] = 2;
+         j["oilChanger"]["grade"] = 1;
+         j["player"]["capacityGrade"] = 2;
+         j["player"]["speedGrade"] = 2;
+         j["player"]["jetpackGrade"] = 5;
+         j["donutsFactories"][1]["grade"] = 1;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.oilJack.grade, 2);
+         EXPECT_EQ(s.oilChanger.grade, 1);
+         EXPECT_EQ(s.player.capacityGrade, 2);
+         EXPECT_EQ(s.player.speedGrade, 2);
+         EXPECT_EQ(s.player.jetpackGrade, 5);
+         EXPECT_EQ(s.donutsFactories[1].grade, 1);
        }},
       {"a record without nextGamePhase is Unspecified", [](json& j) { j.erase("nextGamePhase"); },
        [](const PermanentStore& s) { EXPECT_EQ(s.nextGamePhase, GamePhase::Unspecified); }},
@@ -163,7 +210,244 @@ TEST_F(PermanentStoreTest, SavedRecordsArePaddedClampedAndSchemeChecked) {
     c.check(Loaded());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_FALSE(prefs_.store().HasKey(PermanentStore::UnreadablePlayerPrefsKey));
+    EXPECT_TRUE(UnreadableCopyKeys().empty());
   }
+}
+
+// An explicit null where a list or a nested record of the player is saved reads as an absent
+// key: the field keeps its default and is padded, and the rest of the record stands.
+TEST_F(PermanentStoreTest, NullListsAndStockReadAsAbsent) {
+  using nlohmann::json;
+  struct Case {
+    const char* what;
+    std::function<void(json&)> edit;
+    std::function<void(const PermanentStore&)> check;
+  };
+  const Case cases[] = {
+      {"highScoreByStage", [](json& j) { j["highScoreByStage"] = nullptr; },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.highScoreByStage, std::vector<double>(10, 0.0));
+       }},
+      {"player.stock",
+       [](json& j) {
+         j["player"]["stock"] = nullptr;
+         j["player"]["speedGrade"] = 1;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.player.stock.wheat, 0);
+         EXPECT_EQ(s.player.stock.donuts, std::vector<int>(10, 0));
+         EXPECT_EQ(s.player.stock.toppings, std::vector<int>(20, 0));
+         EXPECT_EQ(s.player.speedGrade, 1);
+       }},
+      {"player.stock.toppings and player.soldDonuts",
+       [](json& j) {
+         j["player"]["stock"]["toppings"] = nullptr;
+         j["player"]["soldDonuts"] = nullptr;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.player.stock.toppings, std::vector<int>(20, 0));
+         EXPECT_EQ(s.player.soldDonuts, std::vector<int>(10, 0));
+       }},
+      {"goal.chargedCounts", [](json& j) { j["goal"]["chargedCounts"] = nullptr; },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
+       }},
+      {"oilChanger.stock.sources and contributions",
+       [](json& j) {
+         j["oilChanger"]["stock"]["sources"] = nullptr;
+         j["oilChanger"]["contributions"] = nullptr;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.oilChanger.stock.sources, (std::vector<int>{0}));
+         EXPECT_TRUE(s.oilChanger.contributions.empty());
+       }},
+      {"facility lists",
+       [](json& j) {
+         j["donutsFactories"] = nullptr;
+         j["gardens"] = nullptr;
+         j["fruitsAreas3"] = nullptr;
+         j["directSalesTables"] = nullptr;
+         j["workers"] = nullptr;
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.donutsFactories.size(), 2u);
+         EXPECT_EQ(s.gardens.size(), 3u);
+         EXPECT_EQ(s.fruitsAreas3.size(), 2u);
+         EXPECT_EQ(s.directSalesTables.size(), 2u);
+         EXPECT_EQ(s.workers.size(), 1u);
+       }},
+      {"a null high score stays a non-finite number",
+       [](json& j) { j["highScoreByStage"][0] = nullptr; },
+       [](const PermanentStore& s) {
+         ASSERT_EQ(s.highScoreByStage.size(), 10u);
+         EXPECT_TRUE(std::isnan(s.highScoreByStage[0]));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreEdited([&](json& j) {
+      j["money"] = 777;
+      j["stageIndex"] = 3;
+      c.edit(j);
+    });
+    engine::LogCapture log;
+    const PermanentStore s = Loaded();
+    EXPECT_EQ(s.money, 777);
+    EXPECT_EQ(s.stageIndex, 3);
+    c.check(s);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_TRUE(UnreadableCopyKeys().empty());
+  }
+}
+
+// Saved values this build cannot use are brought into range, each with a warning naming it:
+// a phase other than Run or Idle (or an unspecified one) becomes Idle, grades are clamped to
+// the rows of their master tables.
+TEST_F(PermanentStoreTest, OutOfRangePhaseAndGradesAreRepairedWithAWarning) {
+  using nlohmann::json;
+  struct Case {
+    const char* field;  // the saved field, as the warning names it
+    std::function<void(json&)> edit;
+    std::function<void(const PermanentStore&)> check;
+  };
+  const Case cases[] = {
+      {"nextGamePhase", [](json& j) { j["nextGamePhase"] = 99; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.nextGamePhase, GamePhase::Idle); }},
+      {"nextGamePhase", [](json& j) { j["nextGamePhase"] = -1; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.nextGamePhase, GamePhase::Idle); }},
+      {"oilJack.grade", [](json& j) { j["oilJack"]["grade"] = 1000000; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilJack.grade, 2); }},
+      {"oilJack.grade", [](json& j) { j["oilJack"]["grade"] = -1; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilJack.grade, 0); }},
+      {"oilChanger.grade", [](json& j) { j["oilChanger"]["grade"] = 2; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilChanger.grade, 1); }},
+      {"player.capacityGrade", [](json& j) { j["player"]["capacityGrade"] = 3; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.player.capacityGrade, 2); }},
+      {"player.speedGrade", [](json& j) { j["player"]["speedGrade"] = -4; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.player.speedGrade, 0); }},
+      {"player.jetpackGrade", [](json& j) { j["player"]["jetpackGrade"] = 99; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.player.jetpackGrade, 5); }},
+      {"donutsFactories[1].grade", [](json& j) { j["donutsFactories"][1]["grade"] = 9; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.donutsFactories[1].grade, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    StoreEdited([&](json& j) {
+      j["money"] = 500;
+      c.edit(j);
+    });
+    engine::LogCapture log;
+    PermanentStore s = Loaded();
+    c.check(s);
+    EXPECT_EQ(s.money, 500);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field));
+
+    // What is saved back is the repaired value: the next start loads it without a warning.
+    s.Save(false);
+    log.Clear();
+    c.check(Loaded());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  }
+}
+
+// Lists longer than the build's sizes are cut to them, the first entries kept, with a warning
+// naming each list (every autosave would otherwise write the surplus again).
+TEST_F(PermanentStoreTest, LongListsAreCutToTheBuildsSizesWithAWarning) {
+  using nlohmann::json;
+  struct Case {
+    const char* field;  // the saved list, as the warning names it
+    std::function<void(json&)> edit;
+    std::function<void(const PermanentStore&)> check;
+  };
+  const Case cases[] = {
+      {"highScoreByStage",
+       [](json& j) {
+         std::vector<double> scores(12, 0.0);
+         for (size_t i = 0; i < scores.size(); ++i)
+           scores[i] = 1.5 * static_cast<double>(i);
+         j["highScoreByStage"] = scores;
+       },
+       [](const PermanentStore& s) {
+         ASSERT_EQ(s.highScoreByStage.size(), 10u);
+         EXPECT_EQ(s.highScoreByStage[9], 13.5);
+       }},
+      {"player.stock.toppings",
+       [](json& j) { j["player"]["stock"]["toppings"] = std::vector<int>(25, 1); },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.player.stock.toppings, std::vector<int>(20, 1));
+       }},
+      {"player.soldDonuts", [](json& j) { j["player"]["soldDonuts"] = std::vector<int>(11, 2); },
+       [](const PermanentStore& s) { EXPECT_EQ(s.player.soldDonuts, std::vector<int>(10, 2)); }},
+      {"oilJack.stock.sources", [](json& j) { j["oilJack"]["stock"]["sources"] = {4}; },
+       [](const PermanentStore& s) { EXPECT_TRUE(s.oilJack.stock.sources.empty()); }},
+      {"oilChanger.stock.sources",
+       [](json& j) {
+         j["oilChanger"]["stock"]["sources"] = {4, 5};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.oilChanger.stock.sources, (std::vector<int>{4}));
+       }},
+      {"goal.chargedCounts",
+       [](json& j) {
+         j["goal"]["chargedCounts"] = {7, 8, 9};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{7, 8}));
+       }},
+      {"donutsFactories",
+       [](json& j) {
+         j["donutsFactories"][1]["isActive"] = true;
+         j["donutsFactories"].push_back(j["donutsFactories"][0]);
+       },
+       [](const PermanentStore& s) {
+         ASSERT_EQ(s.donutsFactories.size(), 2u);
+         EXPECT_TRUE(s.donutsFactories[1].isActive);
+       }},
+      {"donutsFactories[0].stock.sources",
+       [](json& j) {
+         j["donutsFactories"][0]["stock"]["sources"] = {1, 2, 3};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.donutsFactories[0].stock.sources, (std::vector<int>{1, 2}));
+       }},
+      {"fruitsAreas2",
+       [](json& j) {
+         j["fruitsAreas2"] = json::array({j["gardens"][0], j["gardens"][0], j["gardens"][0]});
+       },
+       [](const PermanentStore& s) { EXPECT_EQ(s.fruitsAreas2.size(), 2u); }},
+      {"workers",
+       [](json& j) {
+         j["workers"] = json::array({j["workers"][0], j["workers"][0], j["workers"][0]});
+       },
+       [](const PermanentStore& s) { EXPECT_EQ(s.workers.size(), 1u); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    StoreEdited([&](json& j) {
+      j["money"] = 500;
+      c.edit(j);
+    });
+    engine::LogCapture log;
+    const PermanentStore s = Loaded();
+    c.check(s);
+    EXPECT_EQ(s.money, 500);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("saved ") + c.field + " has"));
+  }
+}
+
+// A huge high-score list (200 000 entries) is cut on load, so the autosave text is of normal size.
+TEST_F(PermanentStoreTest, AHugeHighScoreListIsCutAndTheSaveStaysSmall) {
+  StoreEdited([](nlohmann::json& j) {
+    j["money"] = 777;
+    j["highScoreByStage"] = std::vector<double>(200'000, 1.25);
+  });
+  PermanentStore s = Loaded();
+  EXPECT_EQ(s.money, 777);
+  EXPECT_EQ(s.highScoreByStage, std::vector<double>(10, 1.25));
+  s.Save(false);
+  EXPECT_LT(prefs_.store().GetString(PermanentStore::PlayerPrefsKey).size(), 4000u);
 }
 
 // An unreadable text gives a new record, but it is kept aside first and a warning says so.
@@ -206,7 +490,8 @@ TEST_F(PermanentStoreTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    prefs_.store().DeleteKey(PermanentStore::UnreadablePlayerPrefsKey);
+    for (const std::string& key : UnreadableCopyKeys())
+      prefs_.store().DeleteKey(key);
     prefs_.store().SetString(PermanentStore::PlayerPrefsKey, c.text);
     engine::LogCapture log;
     PermanentStore s = Loaded();
@@ -214,14 +499,47 @@ TEST_F(PermanentStoreTest, UnreadableTextIsKeptAsideAndANewRecordIsUsed) {
     EXPECT_EQ(s.stageIndex, 0);
     EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
     EXPECT_EQ(s.donutsFactories.size(), 2u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PermanentStore.unreadable"));
+    const std::vector<std::string> keys = UnreadableCopyKeys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"" + keys[0] + "\""));
 
     // The first autosave replaces the record; the unreadable text survives beside it.
     s.Save(true);
     prefs_.Reopen();
-    EXPECT_EQ(prefs_.store().GetString(PermanentStore::UnreadablePlayerPrefsKey), c.text);
+    EXPECT_EQ(prefs_.store().GetString(keys[0]), c.text);
     EXPECT_EQ(Loaded().money, 0);
   }
+}
+
+// Each unreadable text is kept under its own key named by the UTC time it was found (a suffix
+// tells apart those of one second); the newest three stay, the oldest go first, and the single
+// key of older builds is left alone.
+TEST_F(PermanentStoreTest, UnreadableTextsKeepTheNewestThreeUnderTimedKeys) {
+  prefs_.store().SetString(PermanentStore::UnreadablePlayerPrefsKey, "FROM AN OLDER BUILD");
+  const std::regex keyForm(R"(PermanentStore\.unreadable\.\d{8}T\d{6}Z(-\d{2})?)");
+  engine::LogCapture log;
+  const std::vector<std::string> texts = {"FIRST", "SECOND", "THIRD", "FOURTH"};
+  for (const std::string& text : texts) {
+    prefs_.store().SetString(PermanentStore::PlayerPrefsKey, text);
+    Loaded().Save(false);
+  }
+  prefs_.Reopen();  // the copies were flushed when they were kept
+
+  const std::vector<std::string> keys = UnreadableCopyKeys();
+  ASSERT_EQ(keys.size(), 3u);
+  std::vector<std::string> kept;
+  for (const std::string& key : keys) {
+    EXPECT_TRUE(std::regex_match(key, keyForm)) << key;
+    kept.push_back(prefs_.store().GetString(key));
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"SECOND", "THIRD", "FOURTH"}));
+  EXPECT_EQ(prefs_.store().GetString(PermanentStore::UnreadablePlayerPrefsKey),
+            "FROM AN OLDER BUILD");
+  std::vector<std::string> warnings;
+  for (const engine::LogEntry& entry : log.Entries())
+    if (entry.level == engine::LogLevel::Warning) warnings.push_back(entry.message);
+  ASSERT_EQ(warnings.size(), 4u);
+  EXPECT_NE(warnings.back().find("\"" + keys.back() + "\""), std::string::npos) << warnings.back();
 }
 
 // Whatever damage the text has, loading never fails outward and always leaves a usable record.
