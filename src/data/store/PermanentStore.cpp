@@ -206,25 +206,26 @@ void PermanentStore::LoadFromPlayerPrefs() {
 }
 
 void PermanentStore::CutToBuildSizes() {
+  const BuildSizes& sizes = Sizes();
   CutTo(highScoreByStage, MasterData::TotalStageCount(), "highScoreByStage");
-  CutTo(player.stock.donuts, _donutsTypesCount, "player.stock.donuts");
-  CutTo(player.stock.toppings, _toppingTypesCount, "player.stock.toppings");
-  CutTo(player.soldDonuts, _donutsTypesCount, "player.soldDonuts");
+  CutTo(player.stock.donuts, sizes.donutsTypesCount, "player.stock.donuts");
+  CutTo(player.stock.toppings, sizes.toppingTypesCount, "player.stock.toppings");
+  CutTo(player.soldDonuts, sizes.donutsTypesCount, "player.soldDonuts");
   CutTo(oilJack.stock.sources, 0, "oilJack.stock.sources");  // the jack takes no input
   CutTo(oilChanger.stock.sources, MasterData::MaxSourceTypesCountOfOilChanger,
         "oilChanger.stock.sources");
   CutTo(goal.chargedCounts, 2, "goal.chargedCounts");
-  CutTo(donutsFactories, _donutsFactoriesCount, "donutsFactories");
+  CutTo(donutsFactories, sizes.donutsFactoriesCount, "donutsFactories");
   for (size_t i = 0; i < donutsFactories.size(); ++i)
     CutTo(donutsFactories[i].stock.sources, MasterData::MaxSourceTypesCountOfDonutsFactory,
           fmt::format("donutsFactories[{}].stock.sources", i));
-  CutTo(gardens, _maxGardensCount, "gardens");
-  CutTo(fruitsAreas1, _maxFruitsAreasCount, "fruitsAreas1");
-  CutTo(fruitsAreas2, _maxFruitsAreasCount, "fruitsAreas2");
-  CutTo(fruitsAreas3, _maxFruitsAreasCount, "fruitsAreas3");
-  CutTo(fruitsAreas4, _maxFruitsAreasCount, "fruitsAreas4");
-  CutTo(directSalesTables, _directSalesTablesCount, "directSalesTables");
-  CutTo(workers, _maxWorkersCount, "workers");
+  CutTo(gardens, sizes.maxGardensCount, "gardens");
+  CutTo(fruitsAreas1, sizes.maxFruitsAreasCount, "fruitsAreas1");
+  CutTo(fruitsAreas2, sizes.maxFruitsAreasCount, "fruitsAreas2");
+  CutTo(fruitsAreas3, sizes.maxFruitsAreasCount, "fruitsAreas3");
+  CutTo(fruitsAreas4, sizes.maxFruitsAreasCount, "fruitsAreas4");
+  CutTo(directSalesTables, sizes.directSalesTablesCount, "directSalesTables");
+  CutTo(workers, sizes.maxWorkersCount, "workers");
 }
 
 void PermanentStore::RepairOutOfRangeValues() {

@@ -232,7 +232,7 @@ TEST_F(MasterDataTest, BadInputThrowsOneErrorNamingFileAndValue) {
 
 // A value no game can run on (a negative count, size or price; a rate, or a capacity that play
 // needs, of 0 or less) is refused with one MasterDataError naming the file, the row and the field.
-TEST(MasterDataTest, ImpossibleValuesAreRefusedNamingFileRowAndField) {
+TEST_F(MasterDataTest, ImpossibleValuesAreRefusedNamingFileRowAndField) {
   struct Case {
     const char* file;      // name without folder
     const char* payload;   // the file's rows
@@ -311,7 +311,7 @@ TEST(MasterDataTest, ImpossibleValuesAreRefusedNamingFileRowAndField) {
 }
 
 // Zero where it does not stop play, and any value in a row the load drops, still load.
-TEST(MasterDataTest, ZeroPricesAndCountsAndDroppedRowsLoad) {
+TEST_F(MasterDataTest, ZeroPricesAndCountsAndDroppedRowsLoad) {
   MasterTexts texts;
   texts.Set("oilJackGrades", R"([
       {"grade":1,"requiredCharge":0,"processCountPerMin":30,"maxStocksDistribution":8},
