@@ -26,7 +26,11 @@ std::string HelpText() {
          "  --at SECONDS        game time of the screenshot (default 0)\n"
          "  --frames N          headless: stop after N frames\n"
          "  --seconds T         headless: stop at game time T\n"
-         "  --seed N            seed of the random source (default 1)\n";
+         "  --seed N            seed of the random source (default 1)\n"
+         "\n"
+         "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
+         "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
+         "2 a bad option, 3 progress could not be saved when quitting.\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/WindowedHost.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
@@ -33,6 +34,9 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // From here on SIGTERM and SIGINT quit through the host's quit path, which saves; one that
+  // comes during start-up ends the run at its first frame.
+  const engine::platform::QuitSignals quitSignals;
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::ParseCommandLine(args, error);
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
     prefs->Save();
     prefs->WaitForPendingWrites();
   };
+  host.saveFailure = [&] { return prefs->saveFailure(); };
 
   const std::string shownName =
       entry->name.empty() ? std::string("the game") : "'" + entry->name + "'";

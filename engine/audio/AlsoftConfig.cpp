@@ -1,9 +1,12 @@
 #include "engine/audio/AlsoftConfig.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -109,31 +112,44 @@ bool AlsoftConfig::MachineHasSoundOutput() {
 }
 
 void AlsoftConfig::Apply(const std::string& drivers, const std::filesystem::path& waveFile) {
-  std::error_code ec;
-  auto dir = std::filesystem::temp_directory_path(ec);
-  if (ec) dir = "/tmp";
-  file_ = dir / ("oiljet-alsoft-" + std::to_string(::getpid()) + ".conf");
-  {
-    std::ofstream out(file_, std::ios::trunc);
-    out << "[general]\ndrivers=" << drivers << "\n";
-    if (!waveFile.empty())
-      out << "channels=stereo\nsample-type=int16\nfrequency=44100\n[wave]\nfile="
-          << waveFile.string() << "\n";
-    if (!out) Log::Warning("Audio: cannot write the OpenAL config file {}", file_.string());
-  }
   oldConf_ = GetEnv("ALSOFT_CONF");
   oldDrivers_ = GetEnv("ALSOFT_DRIVERS");
-  ::setenv("ALSOFT_CONF", file_.string().c_str(), 1);
-  ::setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
   applied_ = true;
+  ::setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
+  if (!waveFile.empty())
+    HandOverSettings(
+        "[general]\nchannels=stereo\nsample-type=int16\nfrequency=44100\n[wave]\nfile=" +
+        waveFile.string() + "\n");
+}
+
+void AlsoftConfig::HandOverSettings(const std::string& text) {
+  settingsFd_ = ::memfd_create("oiljet-alsoft.conf", MFD_CLOEXEC);
+  if (settingsFd_ < 0) {
+    Log::Warning("Audio: cannot hand the {} output's settings to OpenAL: {}",
+                 AudioOutput::Name(Choice().kind), std::strerror(errno));
+    return;
+  }
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(settingsFd_, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      Log::Warning("Audio: cannot hand the {} output's settings to OpenAL: {}",
+                   AudioOutput::Name(Choice().kind), std::strerror(n < 0 ? errno : EIO));
+      return;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  // OpenAL opens the name anew, which reads the memory file from its start.
+  ::setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(settingsFd_)).c_str(), 1);
 }
 
 void AlsoftConfig::Restore() {
   if (!applied_) return;
   SetEnv("ALSOFT_CONF", oldConf_);
   SetEnv("ALSOFT_DRIVERS", oldDrivers_);
-  std::error_code ec;
-  std::filesystem::remove(file_, ec);
+  if (settingsFd_ >= 0) ::close(settingsFd_);
+  settingsFd_ = -1;
   applied_ = false;
 }
 

@@ -1,10 +1,13 @@
 // AlsoftConfig: chooses OpenAL Soft's backend for this process before the library's first call.
 // OpenAL Soft reads its configuration once, at its first call, and its ALSA backend does not
-// fall back to another one when the machine has no sound card; so the backend is named up front,
-// through a generated config file in ALSOFT_CONF plus ALSOFT_DRIVERS (both read by OpenAL Soft
-// 1.19 and later). The first AlsoftConfig of the process makes the choice; the environment is
-// restored and the file removed when it goes out of scope, after the device was opened inside it.
-// Depends on engine/core (Log).
+// fall back to another one when the machine has no sound card; so the backend is named up front
+// in ALSOFT_DRIVERS (read by OpenAL Soft 1.19 and later). The wave backend also needs settings
+// that only a config file gives (the file to write, the format): they are handed over in
+// ALSOFT_CONF as an anonymous in-memory file (memfd, named /proc/self/fd/<n>), so nothing is ever
+// written to a shared folder where a planted link could redirect it, and nothing is left behind
+// when the process is killed. The first AlsoftConfig of the process makes the choice; the
+// environment is restored and the memory file closed when it goes out of scope, after the device
+// was opened inside it. Depends on engine/core (Log).
 #pragma once
 
 #include <filesystem>
@@ -32,11 +35,13 @@ class AlsoftConfig {
   static bool MachineHasSoundOutput();
 
  private:
-  // Writes the config file and points the environment at it.
+  // Names the backend in the environment; for the wave backend also hands over its settings.
   void Apply(const std::string& drivers, const std::filesystem::path& waveFile);
+  // Hands the settings text over in ALSOFT_CONF, or warns that it cannot.
+  void HandOverSettings(const std::string& text);
   void Restore();
 
-  std::filesystem::path file_;             // the generated config file, if any
+  int settingsFd_ = -1;                    // the in-memory config file, or -1
   std::optional<std::string> oldConf_;     // ALSOFT_CONF before Apply
   std::optional<std::string> oldDrivers_;  // ALSOFT_DRIVERS before Apply
   bool applied_ = false;                   // the environment was changed

@@ -6,6 +6,8 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessGraphics.h"
 #include "engine/platform/PngWriter.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/SaveNotice.h"
 
 namespace engine::platform {
 
@@ -28,7 +30,17 @@ bool TakeScreenshot(Scene& scene, const HostOptions& options) {
 
 }  // namespace
 
+int FinishRun(const HostOptions& options, int code) {
+  if (options.onQuit) options.onQuit();
+  const std::string failure = options.saveFailure ? options.saveFailure() : std::string();
+  if (failure.empty()) return code;
+  Log::Error("quit: progress could not be saved: {}", failure);
+  return kExitSaveFailed;
+}
+
 int RunHeadless(Scene& scene, const HostOptions& options) {
+  const QuitSignals signals;
+  SaveNotice notice(scene);
   FrameLoop loop(scene);
   loop.SetFramebufferSize(options.width, options.height);
   const bool wantsShot = !options.screenshotPath.empty();
@@ -38,6 +50,11 @@ int RunHeadless(Scene& scene, const HostOptions& options) {
   bool shotOk = true;
 
   for (;;) {
+    if (const int signal = QuitSignals::Received()) {
+      Log::Info("headless: quitting on {}", QuitSignals::Name(signal));
+      break;
+    }
+    if (options.saveFailure) notice.Update(options.saveFailure());
     if (options.maxFrames >= 0 && loop.frames() >= options.maxFrames) break;
     const float dt = FrameLoop::FixedFrameTime(scene.time().targetFrameRate());
     // Half a frame of slack: accumulated float steps land just below round times.
@@ -69,8 +86,7 @@ int RunHeadless(Scene& scene, const HostOptions& options) {
           scene.time().time(), options.screenshotAt);
     shotOk = TakeScreenshot(scene, options);
   }
-  if (options.onQuit) options.onQuit();
-  return shotOk ? kExitOk : kExitScreenshotFailed;
+  return FinishRun(options, shotOk ? kExitOk : kExitScreenshotFailed);
 }
 
 }  // namespace engine::platform

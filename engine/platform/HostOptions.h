@@ -1,5 +1,6 @@
 // HostOptions: how a host runs the game: the framebuffer size, how long to run, when to take a
-// headless picture and where to write it, and what to do on a clean quit (flush preferences).
+// headless picture and where to write it, what to do on a clean quit (flush preferences) and how
+// to learn that saving fails.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,9 @@ struct HostOptions {
   std::string title = "Oil Jet";        // window title
   std::function<void()> onQuit;         // called once on a clean quit (flush the preference store)
   std::function<bool()> quitRequested;  // polled after each frame; true ends the run
+  // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a
+  // notice shows the reason) and after onQuit (a failure there makes kExitSaveFailed).
+  std::function<std::string()> saveFailure;
 };
 
 }  // namespace engine::platform

@@ -9,11 +9,14 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlfwWindow.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/SaveNotice.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::platform {
 
 int RunWindowed(Scene& scene, const HostOptions& options) {
+  const QuitSignals signals;
   std::string whyNot;
   std::unique_ptr<GlfwWindow> window =
       GlfwWindow::Open(options.width, options.height, options.title, whyNot);
@@ -44,9 +47,15 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   window->SetCallbacks(std::move(callbacks));
 
   FramePacer pacer;
+  SaveNotice notice(scene);
   double last = window->Now();
   while (!window->shouldClose()) {
+    if (const int signal = QuitSignals::Received()) {
+      Log::Info("window: quitting on {}", QuitSignals::Name(signal));
+      break;
+    }
     window->PollEvents();
+    if (options.saveFailure) notice.Update(options.saveFailure());
     if (options.maxFrames >= 0 && loop.frames() >= options.maxFrames) break;
     if (options.runUntilGameTime >= 0.0 && scene.time().time() >= options.runUntilGameTime) break;
     const double now = window->Now();
@@ -61,10 +70,10 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
     if (loop.width() <= 0 || loop.height() <= 0) wait = std::max(wait, 1.0 / 30.0);
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
-  if (options.onQuit) options.onQuit();
+  const int code = FinishRun(options, kExitOk);
   window->MakeCurrent();
   scene.ReleaseGpuResources();
-  return kExitOk;
+  return code;
 }
 
 }  // namespace engine::platform

@@ -1,7 +1,8 @@
 // WindowedHost: runs the game in a desktop window (540 x 960 portrait by default, resizable):
 // the mouse feeds the scene's Input as the finger, frames are paced to the scene's target
 // frame rate on top of vsync, losing focus or minimising pauses the game, and closing the
-// window quits cleanly through HostOptions::onQuit (which flushes the preference store).
+// window (or SIGTERM / SIGINT, see QuitSignals) quits cleanly through HostOptions::onQuit (which
+// flushes the preference store). While saving fails, a notice says so once (SaveNotice).
 #pragma once
 
 #include "engine/platform/HeadlessHost.h"
@@ -13,8 +14,9 @@ class Scene;
 
 namespace engine::platform {
 
-// Runs until the window is closed (or a frame / time limit of the options); returns an exit
-// code (kExitNoWindow when no window could be opened).
+// Runs until the window is closed (or a frame / time limit of the options, or a quit signal);
+// returns an exit code (kExitNoWindow when no window could be opened, kExitSaveFailed when the
+// quit save failed).
 int RunWindowed(Scene& scene, const HostOptions& options);
 
 }  // namespace engine::platform

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,6 +20,11 @@ namespace fs = std::filesystem;
 
 std::string Reason(const char* what, const fs::path& path, int error) {
   return fmt::format("could not {} {}: {}", what, path.string(), std::strerror(error));
+}
+
+std::string TooLarge(const char* what, const fs::path& path, std::size_t bytes) {
+  return fmt::format("could not {} {}: {} bytes, more than the {} MiB a preferences file may have",
+                     what, path.string(), bytes, kMaxPrefsFileBytes / (1024 * 1024));
 }
 
 // The folder holding file, whose entry a rename changes.
@@ -76,13 +83,27 @@ PrefsReadResult PosixPrefsFileSystem::ReadFile(const fs::path& file) {
     return result;
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    result.status = PrefsReadResult::Status::Failed;
-    result.error = Reason("read", file, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    return result;
+  if (::fstat(fd.get(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      result.status = PrefsReadResult::Status::Failed;
+      result.error = Reason("read", file, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+      return result;
+    }
+    // Checked before reading, so that a huge file is never taken into memory.
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxPrefsFileBytes) {
+      result.status = PrefsReadResult::Status::Failed;
+      result.error = TooLarge("read", file, static_cast<std::size_t>(info.st_size));
+      return result;
+    }
   }
   char buffer[65536];
   for (;;) {
+    if (result.text.size() > kMaxPrefsFileBytes) {  // grew while being read
+      result.status = PrefsReadResult::Status::Failed;
+      result.error = TooLarge("read", file, result.text.size());
+      result.text.clear();
+      return result;
+    }
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -99,6 +120,7 @@ PrefsReadResult PosixPrefsFileSystem::ReadFile(const fs::path& file) {
 }
 
 PrefsIoResult PosixPrefsFileSystem::WriteAndReplace(const fs::path& file, std::string_view text) {
+  if (text.size() > kMaxPrefsFileBytes) return {TooLarge("save", file, text.size())};
   fs::path temp = file;
   temp += ".tmp";
   int raw = -1;
@@ -135,15 +157,42 @@ PrefsMoveResult PosixPrefsFileSystem::MoveAside(const fs::path& file) {
 }
 
 PrefsIoResult PosixPrefsFileSystem::CreateDirectories(const fs::path& directory) {
+  // "data/" names the folder "data".
+  const fs::path folder = directory.has_filename() ? directory : directory.parent_path();
   std::error_code ec;
-  fs::create_directories(directory, ec);
-  if (ec) return {fmt::format("could not create folder {}: {}", directory.string(), ec.message())};
+  if (folder.empty() || fs::is_directory(folder, ec)) return {};
+  // The missing folders, the innermost first.
+  std::vector<fs::path> missing;
+  for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+       p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  if (missing.empty()) return {Reason("create folder", folder, ENOTDIR)};  // a file is there
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    const bool isFolder = it + 1 == missing.rend();
+    if (::mkdir(it->c_str(), isFolder ? 0700 : 0755) == 0) {
+      // Saved progress is the player's own, also under a umask that takes the owner's bits.
+      if (isFolder && ::chmod(it->c_str(), 0700) != 0) return {Reason("create folder", *it, errno)};
+      continue;
+    }
+    const int error = errno;
+    if (error != EEXIST || !fs::is_directory(*it, ec)) return {Reason("create folder", *it, error)};
+  }
   return {};
 }
 
 int PosixPrefsFileSystem::OpenForWrite(const fs::path& file, int& fd) {
-  fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  return fd < 0 ? errno : 0;
+  fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  // Also for a temp file left by a crash of an older build, which O_TRUNC reuses with its mode.
+  if (::fchmod(fd, 0600) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fd = -1;
+    return error;
+  }
+  return 0;
 }
 
 int PosixPrefsFileSystem::WriteAll(int fd, std::string_view text) {

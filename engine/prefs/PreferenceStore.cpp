@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PosixPrefsFileSystem.h"
 
@@ -38,20 +39,25 @@ void PreferenceStore::Load() {
   if (const PrefsIoResult made = fs_->CreateDirectories(directory_); !made.ok())
     Log::Error("Preferences folder unavailable, saves will fail: {}", made.error);
 
-  const PrefsReadResult read = fs_->ReadFile(filePath_);
   std::string reason;
-  switch (read.status) {
-    case PrefsReadResult::Status::Missing:
-      return;
-    case PrefsReadResult::Status::Failed:
-      reason = read.error;
-      break;
-    case PrefsReadResult::Status::Ok:
-      if (auto entries = PrefsFormat::Read(read.text, reason)) {
-        entries_ = std::move(*entries);
+  try {
+    const PrefsReadResult read = fs_->ReadFile(filePath_);
+    switch (read.status) {
+      case PrefsReadResult::Status::Missing:
         return;
-      }
-      break;
+      case PrefsReadResult::Status::Failed:
+        reason = read.error;
+        break;
+      case PrefsReadResult::Status::Ok:
+        if (auto entries = PrefsFormat::Read(read.text, reason)) {
+          entries_ = std::move(*entries);
+          return;
+        }
+        break;
+    }
+  } catch (const std::exception& e) {
+    // Whatever goes wrong while reading, the file counts as unreadable: the game still starts.
+    reason = Excerpt(*e.what() ? e.what() : "an unknown error");
   }
   // Keep the unreadable file for inspection and start empty, rather than overwrite it later.
   const PrefsMoveResult moved = fs_->MoveAside(filePath_);

@@ -9,10 +9,13 @@
 // - A failed write keeps the previous file, is counted in failedWrites() and logged as an error
 //   with the path and the OS reason; the next Save writes again. In background mode the error is
 //   logged on the store's thread at its next Save or WaitForPendingWrites (the writer thread
-//   itself never logs).
-// - A prefs file that cannot be read (not JSON, wrong shape, truncated, I/O error) is moved aside
-//   to "prefs.json.corrupt-<n>" (kept, never overwritten), a warning names both paths, and the
-//   store starts empty. Loading never throws.
+//   itself never logs). saveFailure() tells at any time whether the latest write failed, for a
+//   host to show or to turn into its exit code.
+// - A prefs file that cannot be read (not JSON, a number beyond a double, wrong shape, truncated,
+//   larger than kMaxPrefsFileBytes, I/O error) is moved aside to "prefs.json.corrupt-<n>" (kept,
+//   never overwritten), a warning names both paths and the reason (quoting at most an excerpt of
+//   the file), and the store starts empty. Loading never throws.
+// - The folder is created for its owner only (0700) and the file is written 0600.
 // - Strings are stored as valid UTF-8: invalid bytes given to SetString become U+FFFD (with a
 //   warning) so that the file always stays readable JSON.
 #pragma once
@@ -58,6 +61,9 @@ class PreferenceStore {
   // Blocks until every Save so far has reached the disk (or failed).
   void WaitForPendingWrites();
   int failedWrites() const { return writer_.failedWrites(); }
+  // Why the latest finished write failed (the path and the OS reason); empty when it worked or
+  // nothing has been written yet. Safe to poll every frame.
+  std::string saveFailure() const { return writer_.lastFailure(); }
   const std::filesystem::path& filePath() const { return filePath_; }
 
   // $XDG_DATA_HOME/oiljet when that is set to an absolute path, else $HOME/.local/share/oiljet.

@@ -3,11 +3,16 @@
 // the store on browser storage. Depends on the standard library only.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// The largest preferences file read or written: far beyond what the game stores, small enough
+// that a planted or runaway file cannot take the game's memory at every start and save.
+inline constexpr std::size_t kMaxPrefsFileBytes = 16 * 1024 * 1024;
 
 // The outcome of reading a whole file.
 struct PrefsReadResult {
@@ -34,16 +39,21 @@ class PrefsFileSystem {
  public:
   virtual ~PrefsFileSystem() = default;
 
+  // The file's bytes; Failed for a file larger than kMaxPrefsFileBytes, found so before it is
+  // read.
   virtual PrefsReadResult ReadFile(const std::filesystem::path& file) = 0;
   // Replaces `file` with `text` so that a crash at any instant leaves either the old or the new
   // content, and the new content is durable once this returns. On failure the old file is
-  // intact and no temporary file is left behind. Called from the store's writer thread.
+  // intact and no temporary file is left behind; a text larger than kMaxPrefsFileBytes fails
+  // (it could not be read back). The file is readable and writable by its owner only. Called
+  // from the store's writer thread.
   virtual PrefsIoResult WriteAndReplace(const std::filesystem::path& file,
                                         std::string_view text) = 0;
   // Renames `file` to a new name beside it that no existing file has ("prefs.json.corrupt-1",
   // "-2", ...); never overwrites anything.
   virtual PrefsMoveResult MoveAside(const std::filesystem::path& file) = 0;
-  // Creates the folder and its parents when missing.
+  // Creates the folder when missing, for its owner only (0700 whatever the umask); parents
+  // made on the way get the usual 0755 (less the umask).
   virtual PrefsIoResult CreateDirectories(const std::filesystem::path& directory) = 0;
 };
 

@@ -10,6 +10,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Excerpt.h"
+#include "engine/resources/Json.h"
+
 namespace engine {
 namespace {
 
@@ -168,8 +171,8 @@ void PrefsFormat::Write(const PrefsEntries& entries, std::string& out) {
 std::optional<PrefsEntries> PrefsFormat::Read(std::string_view text, std::string& error) {
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+    root = json::Parse(text);
+  } catch (const json::ParseError& e) {
     error = e.what();
     return std::nullopt;
   }
@@ -192,7 +195,7 @@ std::optional<PrefsEntries> PrefsFormat::Read(std::string_view text, std::string
     }
     for (const auto& [key, value] : strings->items()) {
       if (!value.is_string()) {
-        error = "\"strings\" holds a value that is not a string under \"" + key + "\"";
+        error = "\"strings\" holds a value that is not a string under \"" + Excerpt(key) + "\"";
         return std::nullopt;
       }
       entries.emplace(key, value.get<std::string>());
@@ -214,7 +217,7 @@ std::optional<PrefsEntries> PrefsFormat::Read(std::string_view text, std::string
       } else if (value.is_string() && value.get_ref<const std::string&>() == kMinusInfinity) {
         number = -std::numeric_limits<float>::infinity();
       } else {
-        error = "\"floats\" holds a value that is not a number under \"" + key + "\"";
+        error = "\"floats\" holds a value that is not a number under \"" + Excerpt(key) + "\"";
         return std::nullopt;
       }
       entries.emplace(key, number);  // a key already read as a string keeps it

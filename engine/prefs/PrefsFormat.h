@@ -1,8 +1,9 @@
 // PrefsFormat: the preference file's text, readable by people and tools:
 //   {"version": 1, "strings": {key: text, ...}, "floats": {key: number, ...}}
 // one entry per line, keys sorted. Writing is hand-rolled (it runs on the main thread at every
-// save and must stay cheap); reading goes through nlohmann/json. A float that is not finite is
-// written as the string "NaN", "Infinity" or "-Infinity" and read back as that value.
+// save and must stay cheap); reading goes through engine::json::Parse (nlohmann/json). A float that
+// is not finite is written as the string "NaN", "Infinity" or "-Infinity" and read back as that
+// value.
 #pragma once
 
 #include <map>
@@ -24,8 +25,9 @@ class PrefsFormat {
 
   // Appends the file text of `entries` to `out` (cleared first, its capacity reused).
   static void Write(const PrefsEntries& entries, std::string& out);
-  // The entries of a file text, or nullopt with `error` set when the text is not JSON, not of
-  // the shape above, or of another version. Unknown extra keys are ignored; a key that appears
+  // The entries of a file text, or nullopt with `error` set when the text is not JSON (a number
+  // beyond a double's range included), not of the shape above, or of another version; the error
+  // quotes at most an excerpt of the text. Unknown extra keys are ignored; a key that appears
   // under both "strings" and "floats" keeps its string.
   static std::optional<PrefsEntries> Read(std::string_view text, std::string& error);
 

@@ -46,6 +46,11 @@ std::vector<std::string> PrefsWriter::TakeErrors() {
   return std::exchange(errors_, {});
 }
 
+std::string PrefsWriter::lastFailure() const {
+  std::lock_guard lock(mutex_);
+  return lastFailure_;
+}
+
 std::string PrefsWriter::TakeSpareBuffer() {
   std::lock_guard lock(mutex_);
   return std::exchange(spare_, {});
@@ -76,9 +81,10 @@ void PrefsWriter::WriteOne(const std::string& text) {
     // A file system that throws must not take the writer thread (and the game) down.
     result.error = *e.what() ? e.what() : "an unknown error";
   }
+  std::lock_guard lock(mutex_);
+  lastFailure_ = result.error;
   if (result.ok()) return;
   failed_.fetch_add(1, std::memory_order_relaxed);
-  std::lock_guard lock(mutex_);
   errors_.push_back(
       fmt::format("Preferences could not be saved to {}: {}", file_.string(), result.error));
 }

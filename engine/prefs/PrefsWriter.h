@@ -41,6 +41,9 @@ class PrefsWriter {
   int failedWrites() const { return failed_.load(std::memory_order_relaxed); }
   // The messages of failures since the last call, oldest first.
   std::vector<std::string> TakeErrors();
+  // Why the latest finished write failed (the path and the OS reason); empty when it worked or
+  // none has finished yet.
+  std::string lastFailure() const;
   // Gives back a spent text buffer, if one is free, so the next save can reuse its capacity.
   std::string TakeSpareBuffer();
 
@@ -54,7 +57,7 @@ class PrefsWriter {
   std::filesystem::path file_;           // the file each text replaces
   PrefsWriteMode mode_;                  // background thread or caller's thread
 
-  std::mutex mutex_;                    // guards the fields below it
+  mutable std::mutex mutex_;            // guards the fields below it
   std::condition_variable wake_;        // the thread waits here for work or stop
   std::condition_variable idle_;        // WaitIdle waits here
   std::optional<std::string> pending_;  // the newest text not yet started
@@ -62,6 +65,7 @@ class PrefsWriter {
   bool writing_ = false;                // a write is in progress
   bool stopping_ = false;               // the destructor asked the thread to finish
   std::vector<std::string> errors_;     // failure messages not yet taken
+  std::string lastFailure_;             // the latest finished write's error, empty if it worked
   std::atomic<int> failed_{0};          // failed writes so far
   std::thread thread_;                  // started by the first Submit in background mode
 };

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Excerpt.h"
+
 namespace engine::json {
 
 namespace {
@@ -31,7 +33,8 @@ ParseError ParseError::Within(std::string_view segment) const {
 nlohmann::json Parse(std::string_view text) {
   try {
     return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number beyond a double's range is an out_of_range error of the parser.
     throw ParseError("malformed JSON text: " + detail::ReasonOf(e));
   }
 }
@@ -56,7 +59,17 @@ std::string ReasonOf(const std::exception& error) {
     const auto end = text.find("] ");
     if (end != std::string_view::npos) text.remove_prefix(end + 2);
   }
-  return std::string(text);
+  // The parser quotes the text it stopped at ("last read: '...'", "parsing '...'"), which can be
+  // a whole unfinished string of a file; only an excerpt of it is kept.
+  const auto open = text.find('\'');
+  if (open == std::string_view::npos) return std::string(text);
+  const auto last = text.rfind('\'');
+  const auto close = last > open ? last : text.size();
+  if (close - open - 1 <= kExcerptBytes) return std::string(text);
+  std::string reason(text.substr(0, open + 1));
+  reason += Excerpt(text.substr(open + 1, close - open - 1));
+  reason += text.substr(close);
+  return reason;
 }
 
 void ThrowWrongType(std::string_view expected, std::string_view actual) {

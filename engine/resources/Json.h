@@ -74,7 +74,8 @@ inline constexpr bool NullMeansAbsent = IsList<T>::value ||
 
 // The double whose shortest text reads back as exactly `value` once narrowed to float.
 double FloatForText(float value);
-// nlohmann's message without its "[json.exception.type_error.302] " prefix.
+// nlohmann's message without its "[json.exception.type_error.302] " prefix, and with the text it
+// quotes cut to an excerpt.
 std::string ReasonOf(const std::exception& error);
 [[noreturn]] void ThrowWrongType(std::string_view expected, std::string_view actual);
 [[noreturn]] void ThrowOutOfRange(std::string_view expected, std::string_view text);
@@ -218,7 +219,8 @@ std::string ToText(const T& value) {
                                                  nlohmann::json::error_handler_t::replace);
 }
 
-// The document of a JSON text; ParseError ("malformed JSON text: ...") when it is not JSON.
+// The document of a JSON text; ParseError ("malformed JSON text: ...") when it is not JSON or
+// holds a number beyond a double's range.
 nlohmann::json Parse(std::string_view text);
 
 // Fills an existing value from text; absent keys keep their values. On error `into` is left as it

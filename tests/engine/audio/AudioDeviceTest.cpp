@@ -8,6 +8,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "engine/audio/AudioChannel.h"
@@ -66,6 +71,9 @@ using engine::AudioOutput;
   sf_readf_short(sf, samples.data(), info.frames);
   sf_close(sf);
   std::fprintf(stderr, "peak %d\n", testaudio::Peak(samples));
+  // The child made its own folder (the test body runs again in it) and exits without unwinding.
+  std::error_code ec;
+  std::filesystem::remove_all(file.parent_path(), ec);
   std::exit(testaudio::Peak(samples) > 2000 ? 0 : 3);
 }
 
@@ -94,6 +102,51 @@ TEST_F(DeviceProcess, WaveOutputRecordsWhatWasPlayed) {
   testaudio::TempDir dir;
   const auto file = dir.path() / "mix.wav";
   EXPECT_EXIT(ExitWithWaveCheck(file), testing::ExitedWithCode(0), "");
+}
+
+// The names in a folder.
+std::set<std::string> Listing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// OpenAL's settings never go through a file in the temp folder: a link planted there under the
+// name the game once wrote to is left alone, and nothing is created there (so a kill cannot
+// leave anything behind either).
+TEST_F(DeviceProcess, OpeningAnOutputWritesNothingToTheTempFolder) {
+  testaudio::TempDir dir;
+  const auto tmp = dir.path() / "tmp";
+  const auto victim = dir.path() / "victim";
+  std::filesystem::create_directory(tmp);
+  std::ofstream(victim) << "keep";
+  for (const auto kind : {AudioOutput::Kind::Null, AudioOutput::Kind::Wave}) {
+    SCOPED_TRACE(AudioOutput::Name(kind));
+    EXPECT_EXIT(
+        {
+          ::setenv("TMPDIR", tmp.c_str(), 1);
+          const std::string planted = "oiljet-alsoft-" + std::to_string(::getpid()) + ".conf";
+          std::filesystem::create_symlink(victim, tmp / planted);
+          const std::set<std::string> before = Listing(tmp);
+          auto device = AudioDevice::Open(AudioOutput{kind, dir.path() / "mix.wav"});
+          const bool opened = device->kind() == kind;
+          const bool whileOpen = Listing(tmp) == before;
+          device.reset();
+          const bool after = Listing(tmp) == before;
+          const bool untouched = ReadText(victim) == "keep";
+          std::fprintf(stderr, "opened %d, nothing new while open %d and after %d, victim %d\n",
+                       opened, whileOpen, after, untouched);
+          std::filesystem::remove_all(dir.path());  // the child's own folder; exit does not unwind
+          std::exit(opened && whileOpen && after && untouched ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(AudioDevice, SilentDeviceNeedsNoOpenAl) {

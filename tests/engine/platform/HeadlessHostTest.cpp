@@ -1,12 +1,16 @@
-// The headless host: fixed frame steps, run limits, the quit callback and the picture file.
+// The headless host: fixed frame steps, run limits, quit signals, the quit callback, the exit code
+// of a failed quit save and the picture file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessGraphics.h"
 #include "engine/platform/HeadlessHost.h"
@@ -67,6 +71,79 @@ INSTANTIATE_TEST_SUITE_P(Limits, HeadlessRunTest,
                          [](const testing::TestParamInfo<RunCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Raises a signal during the given frame's Update.
+class SignalRaiser : public engine::Behaviour {
+ public:
+  int signal = SIGTERM;  // what to raise
+  int atFrame = 3;       // when
+  int frames = 0;        // frames seen
+
+ protected:
+  void Update() override {
+    if (++frames == atFrame) std::raise(signal);
+  }
+};
+
+// SIGTERM and SIGINT end the run as its limits do: the frame in progress finishes, onQuit runs
+// once, the exit code is 0, and the signal's old handling is back afterwards.
+TEST(HeadlessQuitSignalTest, TermAndIntEndTheRunThroughOnQuit) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    // Default handling to start from, whatever the test runner left.
+    struct sigaction initial {};
+    initial.sa_handler = SIG_DFL;
+    struct sigaction previous {};
+    sigaction(signal, &initial, &previous);
+
+    engine::Scene scene;
+    auto& raiser = scene.CreateGameObject("raiser").AddComponent<SignalRaiser>();
+    raiser.signal = signal;
+    int quits = 0;
+    int framesAtQuit = -1;
+    HostOptions options;
+    options.maxFrames = 100;  // only if the signal were not seen
+    options.onQuit = [&] {
+      ++quits;
+      framesAtQuit = raiser.frames;
+    };
+    EXPECT_EQ(engine::platform::RunHeadless(scene, options), 0);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(framesAtQuit, 3);
+
+    struct sigaction after {};
+    sigaction(signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    sigaction(signal, &previous, nullptr);
+  }
+}
+
+// The exit code tells whether the quit save worked: 3 when saveFailure still reports a failure
+// after onQuit, 0 when the quit save worked even though earlier saves failed.
+TEST(HeadlessSaveFailureTest, AFailedQuitSaveEndsWithExitCodeThree) {
+  struct Case {
+    const char* duringRun;  // what saveFailure reports while the game runs
+    const char* afterQuit;  // what it reports once onQuit has saved
+    int expectedCode;
+  };
+  const Case cases[] = {
+      {"", "", 0},
+      {"could not create prefs.json.tmp: No space left on device", "", 0},
+      {"", "could not create prefs.json.tmp: Read-only file system", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.afterQuit);
+    engine::Scene scene;
+    bool quit = false;
+    HostOptions options;
+    options.maxFrames = 5;
+    options.onQuit = [&quit] { quit = true; };
+    options.saveFailure = [&] { return std::string(quit ? c.afterQuit : c.duringRun); };
+    engine::LogCapture cap;
+    EXPECT_EQ(engine::platform::RunHeadless(scene, options), c.expectedCode);
+    EXPECT_EQ(cap.Contains(engine::LogLevel::Error, "Read-only file system"), c.expectedCode == 3);
+  }
+}
 
 class HeadlessScreenshotTest : public testing::Test {
  protected:

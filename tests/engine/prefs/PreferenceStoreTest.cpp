@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -298,6 +299,8 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetrie
     EXPECT_EQ(store.failedWrites(), 1);
     EXPECT_TRUE(cap.Contains(LogLevel::Error, file().string()));
     EXPECT_TRUE(cap.Contains(LogLevel::Error, std::strerror(EIO)));
+    EXPECT_NE(store.saveFailure().find(std::strerror(EIO)), std::string::npos)
+        << store.saveFailure();
     EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
     if (!c.replaced) {
       EXPECT_EQ(ReadAll(file()), before);
@@ -307,6 +310,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetrie
     store.Save();
     store.WaitForPendingWrites();
     EXPECT_EQ(store.failedWrites(), 1);
+    EXPECT_EQ(store.saveFailure(), "") << "the latest write worked";
     EXPECT_EQ(PreferenceStore(dir_).GetString("k"), "new");
   }
 }
@@ -323,6 +327,9 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) 
       R"({"version": 1, "strings": ["k"]})",
       R"({"version": 1, "strings": {"k": 5}})",
       R"({"version": 1, "floats": {"f": "1"}})",
+      R"({"version":1e400})",  // beyond a double: the parser's out_of_range, not parse_error
+      R"({"version": 1, "floats": {"f": 1e400}})",
+      R"({"version": 1, "floats": {"f": -1e400}})",
   };
   for (const auto& text : unreadable) {
     SCOPED_TRACE(text);
@@ -339,6 +346,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) 
     EXPECT_EQ(ReadAll(dir_ / "prefs.json.corrupt-2"), text);
     EXPECT_TRUE(cap.Contains(LogLevel::Warning, file().string()));
     EXPECT_TRUE(cap.Contains(LogLevel::Warning, (dir_ / "prefs.json.corrupt-2").string()));
+    EXPECT_FALSE(cap.Contains(LogLevel::Warning, "json.exception")) << "in our own words";
 
     store.SetString("k", "fresh");
     store.Save();
@@ -379,6 +387,107 @@ TEST_F(PreferenceStoreTest, AnUnusableFolderLogsAndCountsFailedSaves) {
   store.Save();
   EXPECT_EQ(store.failedWrites(), 1);
   EXPECT_EQ(store.GetString("k"), "v") << "memory keeps the value";
+}
+
+TEST_F(PreferenceStoreTest, AWarningQuotesAtMostAnExcerptOfTheFile) {
+  struct Case {
+    std::string text;   // the file
+    std::string quote;  // the start of what the warning quotes from it
+  };
+  const std::string as(1 << 20, 'a');
+  const std::string zeros(1 << 20, '0');
+  const Case cases[] = {
+      {R"({"version": 1, "strings": {"k": ")" + as, "\"aaaa"},         // truncated inside a string
+      {R"({"version": 1, "floats": {"f": 1)" + zeros + "}}", "1000"},  // a million digits
+      {R"({"version": 1, "strings": {")" + as + R"(": 5}})", "\"aaaa"},  // a huge key
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quote);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(file(), c.text);
+    LogCapture cap;
+    PreferenceStore store(dir_);
+    ASSERT_EQ(cap.Count(LogLevel::Warning), 1);
+    const std::string& message = cap.Entries().back().message;
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.json.corrupt-1"));
+    // The quote is cut to 80 bytes, ending in "...".
+    const auto at = message.find(c.quote);
+    ASSERT_NE(at, std::string::npos) << message.substr(0, 300);
+    const auto end = message.find("...", at);
+    ASSERT_NE(end, std::string::npos) << message.substr(0, 300);
+    EXPECT_LE(end + 3 - at, 81u) << message.substr(0, 300);
+    // Besides it: the two paths and a few words.
+    EXPECT_LT(message.size(), 2 * file().string().size() + 400) << message.substr(0, 500);
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFileBeyondSixteenMebibytesIsMovedAsideUnread) {
+  struct Case {
+    std::size_t bytes;  // the file's size
+    bool loads;         // read as usual
+  };
+  const Case cases[] = {{16u << 20, true}, {(16u << 20) + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const std::string head = R"({"version": 1, "strings": {"k": ")";
+    const std::string tail = "\"}}";
+    WriteAll(file(), head + std::string(c.bytes - head.size() - tail.size(), 'x') + tail);
+    ASSERT_EQ(fs::file_size(file()), c.bytes);
+    LogCapture cap;
+    PreferenceStore store(dir_);
+    EXPECT_EQ(store.HasKey("k"), c.loads);
+    EXPECT_EQ(fs::exists(dir_ / "prefs.json.corrupt-1"), !c.loads);
+    EXPECT_EQ(cap.Contains(LogLevel::Warning, "16 MiB"), !c.loads);
+  }
+}
+
+TEST_F(PreferenceStoreTest, SavingMoreThanSixteenMebibytesFailsAndKeepsTheFile) {
+  PreferenceStore store(dir_, nullptr, PrefsWriteMode::Synchronous);
+  store.SetString("k", "small");
+  store.Save();
+  const std::string before = ReadAll(file());
+  LogCapture cap;
+  store.SetString("k", std::string(16u << 20, 'x'));
+  store.Save();
+  EXPECT_EQ(store.failedWrites(), 1);
+  EXPECT_NE(store.saveFailure().find("16 MiB"), std::string::npos) << store.saveFailure();
+  EXPECT_EQ(ReadAll(file()), before);
+}
+
+// Saved progress is the player's own: the folder 0700 and the file 0600 whatever the umask;
+// parent folders made on the way get the usual 0755 (less the umask).
+TEST_F(PreferenceStoreTest, TheFolderAndTheFileAreForTheOwnerOnly) {
+  struct Case {
+    mode_t umask;       // the process's umask
+    fs::perms parents;  // what the parents made on the way get
+  };
+  const Case cases[] = {{022, fs::perms(0755)}, {0, fs::perms(0755)}, {077, fs::perms(0700)}};
+  const auto permissions = [](const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::mask;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.umask);
+    fs::remove_all(dir_);
+    const fs::path data = dir_ / "share" / "oiljet";
+    const mode_t saved = ::umask(c.umask);
+    {
+      PreferenceStore store(data / "", nullptr, PrefsWriteMode::Synchronous);
+      store.SetString("k", "v");
+      store.Save();
+      // A temp file an older build left behind keeps its mode when it is reused.
+      WriteAll(data / "prefs.json.tmp", "stale");
+      fs::permissions(data / "prefs.json.tmp", fs::perms(0644));
+      store.Save();
+    }
+    ::umask(saved);
+    EXPECT_EQ(permissions(dir_), c.parents);
+    EXPECT_EQ(permissions(dir_ / "share"), c.parents);
+    EXPECT_EQ(permissions(data), fs::perms(0700));
+    EXPECT_EQ(permissions(data / "prefs.json"), fs::perms(0600));
+  }
 }
 
 TEST_F(PreferenceStoreTest, DefaultDirectoryFollowsXdgThenHome) {

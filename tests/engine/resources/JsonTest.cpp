@@ -196,6 +196,34 @@ TEST(JsonTest, WrongTypesAndMalformedTextThrowParseError) {
   }
 }
 
+// Every fault of the text is a ParseError in our words (never a raw library exception, never
+// its "[json.exception...]" prefix), and a message quotes at most 80 bytes of the text.
+TEST(JsonTest, UnreadableTextIsAParseErrorThatQuotesAnExcerpt) {
+  struct Case {
+    std::string text;    // the text
+    std::string quoted;  // what the message quotes of it
+  };
+  const Case cases[] = {
+      {R"({"score":1e400})", "'1e400'"},  // beyond a double: the library's out_of_range
+      {R"({"score":-1e400})", "'-1e400'"},
+      {"{\"zeta\":\"" + std::string(1 << 20, 'z'), "'\"" + std::string(76, 'z') + "...'"},
+      {"[1" + std::string(1 << 20, '0') + "]", "'1" + std::string(76, '0') + "...'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    try {
+      FromText<Record>(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const ParseError& e) {
+      const std::string what = e.what();
+      EXPECT_TRUE(what.starts_with("malformed JSON text: ")) << what;
+      EXPECT_EQ(what.find("json.exception"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.quoted), std::string::npos) << what.substr(0, 300);
+      EXPECT_LT(what.size(), 300u) << what.substr(0, 300);
+    }
+  }
+}
+
 TEST(JsonTest, NumbersRoundTripExactly) {
   const double doubles[] = {
       0.1, 1.0 / 3.0, -2.5e-300, 5e-324, std::numeric_limits<double>::max(), 123456789.123456789,
