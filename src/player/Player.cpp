@@ -402,7 +402,7 @@ void Player::GoTo(const Vec3& worldPosition, std::function<void()> onComplete) {
   const Vec3 delta = worldPosition - start;
   _isAutoMoving = true;
   _autoMovingDirection = glm::length(delta) > 1e-5f ? glm::normalize(delta) : Vec3(0.0f);
-  playerMove->SetEnabled(false);
+  playerMove->SetInputEnabled(false);
   engine::Ref<Player> self(this);
   tw::DOMove(mover, worldPosition, glm::length(delta) / AUTO_MOVING_SPEED)
       .SetEase(tw::Ease::Linear)
