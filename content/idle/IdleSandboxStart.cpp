@@ -21,7 +21,7 @@ void IdleSandboxStart::Start() {
     Store::ConfigStore::Instance().soundEnabled = true;
   // There is no start panel to close: the stick works from the first frame.
   if (PlayerMove* move = idle->GetPlayerMove(); move && idle->StartPanelIsClosed())
-    move->SetEnabled(true);
+    move->SetInputEnabled(true);
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-spdlog::logger& Logger() {
+spdlog::logger& Console() {
   static std::shared_ptr<spdlog::logger> logger = [] {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     auto l = std::make_shared<spdlog::logger>("oiljet", sink);
@@ -38,14 +38,17 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view channel, std::string_view message) {
   if (LogCapture* capture = ActiveCapture())
-    capture->entries_.push_back({level, std::string(message)});
-  Logger().log(ToSpd(level), "{}", message);
+    capture->entries_.push_back({level, std::string(message), std::string(channel)});
+  if (channel.empty())
+    Console().log(ToSpd(level), "{}", message);
+  else
+    Console().log(ToSpd(level), "[{}] {}", channel, message);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-  Logger().set_level(ToSpd(level));
+  Console().set_level(ToSpd(level));
 }
 
 LogCapture::LogCapture() : outer_(ActiveCapture()) {

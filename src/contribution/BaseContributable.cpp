@@ -37,9 +37,14 @@ void BaseContributable::SetMaxGrade(int maxGrade) {
   RequireState().maxGrade = maxGrade;
 }
 
-std::vector<int> BaseContributable::Contributions() const {
-  auto* state = ContributableState();
-  return state ? state->contributions : std::vector<int>{};
+const std::vector<int>& BaseContributable::Contributions() const {
+  static const std::vector<int> none;
+  const auto* state = ContributableState();
+  return state ? state->contributions : none;
+}
+
+std::vector<int>& BaseContributable::Contributions() {
+  return RequireState().contributions;
 }
 
 void BaseContributable::SetContributions(std::vector<int> contributions) {

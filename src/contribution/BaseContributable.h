@@ -33,8 +33,11 @@ class BaseContributable : public engine::Behaviour {
   int MaxGrade() const;
   void SetMaxGrade(int maxGrade);
   bool IsMaxGrade() const { return Grade() >= MaxGrade(); }
-  // The counts handed in towards the next grade; a detached empty list when there is no state.
-  std::vector<int> Contributions() const;
+  // The counts handed in towards the next grade: the saved record's own list, so changes made
+  // through it are saved. Reading without a state gives an empty list; changing needs a state
+  // (InvalidOperationException otherwise).
+  const std::vector<int>& Contributions() const;
+  std::vector<int>& Contributions();
   void SetContributions(std::vector<int> contributions);
 
  protected:

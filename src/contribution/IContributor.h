@@ -1,5 +1,8 @@
-// IContributor: what a contributor offers the contribution loop. The player is the only one.
+// IContributor: what a carrier of items offers the facilities it stands in — the contribution
+// loop, and the goal tank that empties it. The player is the only one.
 #pragma once
+
+#include <vector>
 
 #include "data/ItemType.h"
 
@@ -14,6 +17,10 @@ class IContributor {
   virtual bool CanPopItem(ItemType itemType, int count) const = 0;
   // Removes one unit and returns the object that stood for it, or null (money has none).
   virtual Collectable* PopItem(ItemType itemType) = 0;
+  // True when CanPopItem(kind, 1) holds for at least one listed kind.
+  virtual bool CanPopAnyItem(const std::vector<ItemType>& itemTypes) const = 0;
+  // Removes the topmost held unit of any listed kind and returns its object, or null.
+  virtual Collectable* PopAnyItem(const std::vector<ItemType>& itemTypes) = 0;
   // Adds to the money balance; a negative count takes money.
   virtual void AddMoney(int count) = 0;
 };

@@ -11,6 +11,7 @@ struct ItemTypeExtension::Tables {
   std::set<ItemType> gardenFruitItemTypes;                        // toppings grown in gardens
   std::map<ItemType, int> donutIndexMap;                          // donut -> position
   std::map<ItemType, int> toppingIndexMap;                        // topping -> position
+  std::vector<ItemType> backpackItemTypes;                        // oil, toppings, donuts, waste
 
   Tables() {
     for (int i = 0; i < 10; ++i)
@@ -34,6 +35,11 @@ struct ItemTypeExtension::Tables {
       donutIndexMap[donutItemTypes[i]] = i;
     for (int i = 0; i < static_cast<int>(toppingItemTypes.size()); ++i)
       toppingIndexMap[toppingItemTypes[i]] = i;
+    backpackItemTypes = {ItemType::Wheat, ItemType::Flour};
+    backpackItemTypes.insert(backpackItemTypes.end(), toppingItemTypes.begin(),
+                             toppingItemTypes.end());
+    backpackItemTypes.insert(backpackItemTypes.end(), donutItemTypes.begin(), donutItemTypes.end());
+    backpackItemTypes.push_back(ItemType::Unchi);
   }
 };
 
@@ -59,6 +65,10 @@ const std::set<ItemType>& ItemTypeExtension::TreeFruitItemTypes() {
 }
 const std::set<ItemType>& ItemTypeExtension::GardenFruitItemTypes() {
   return tables().gardenFruitItemTypes;
+}
+
+const std::vector<ItemType>& ItemTypeExtension::BackpackItemTypes() {
+  return tables().backpackItemTypes;
 }
 
 bool ItemTypeExtension::IsDonut(ItemType type) {

@@ -20,6 +20,10 @@ class ItemTypeExtension {
   static const std::map<ItemType, std::vector<ItemType>>& IngredientDonutsMap();
   static const std::set<ItemType>& TreeFruitItemTypes();
   static const std::set<ItemType>& GardenFruitItemTypes();
+  // Every kind a backpack pile entry can be, in the order red oil, yellow oil, toppings, donuts,
+  // waste: what the goal tank and the bin take from the backpack (money is a balance, never an
+  // entry).
+  static const std::vector<ItemType>& BackpackItemTypes();
 
   static bool IsDonut(ItemType type);
   static bool IsTopping(ItemType type);

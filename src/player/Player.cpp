@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "data/Collectable.h"
-#include "data/ItemInterval.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
+#include "data/TableLookup.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -17,53 +18,56 @@
 #include "game/IdleGameController.h"
 #include "player/HumanAnimation.h"
 #include "player/PlayerMove.h"
+#include "player/ProgressRecorder.h"
 #include "player/TrashBox.h"
 #include "production/BaseFactory.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/Jetpack.h"
-#include "publishing/GameAnalyticsEventTracker.h"
-#include "sound/Sound.h"
+#include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;
 namespace math = engine::math;
 using engine::Vec3;
 
 namespace {
+// The grade's entry of a per-grade table; 0 while the table is empty.
 template <class T>
 T AtGrade(const std::vector<T>& table, int grade) {
-  if (table.empty()) return T{};
-  return table[static_cast<size_t>(std::clamp(grade, 0, static_cast<int>(table.size()) - 1))];
-}
-bool IsOil(ItemType t) {
-  return t == ItemType::Wheat || t == ItemType::Flour;
+  const T* row = TableLookup::ClampedRow(table, grade);
+  return row ? *row : T{};
 }
 int Sum(const std::vector<int>& v) {
   return std::accumulate(v.begin(), v.end(), 0);
 }
 }  // namespace
 
-float Player::Speed() const {
-  return AtGrade(MasterData::PlayerSpeedOfGrade(), _state ? _state->speedGrade : 0);
+Store::PlayerState& Player::SavedState() {
+  return Store::PermanentStore::Instance().player;
 }
-int Player::MaxStock() const {
-  return AtGrade(MasterData::PlayerMaxStocksOfGrade(), _state ? _state->capacityGrade : 0);
+int Player::SpeedGrade() const {
+  return _started ? SavedState().speedGrade : 0;
 }
-int Player::MaxStackHeight() const {
-  return std::max(
-      1, AtGrade(MasterData::PlayerMaxStackHeightOfGrade(), _state ? _state->capacityGrade : 0));
+int Player::CapacityGrade() const {
+  return _started ? SavedState().capacityGrade : 0;
 }
 
-Collectable* Player::BackpackItemAt(int index) const {
-  return _backpack.at(static_cast<size_t>(index)).second.Get();
+float Player::Speed() const {
+  return AtGrade(MasterData::PlayerSpeedOfGrade(), SpeedGrade());
+}
+int Player::MaxStock() const {
+  return AtGrade(MasterData::PlayerMaxStocksOfGrade(), CapacityGrade());
+}
+int Player::MaxStackHeight() const {
+  return std::max(1, AtGrade(MasterData::PlayerMaxStackHeightOfGrade(), CapacityGrade()));
 }
 
 // ---- start and frame ----
 
 void Player::Start() {
   _idleGame = IdleGameController::Instance();
-  _state = &Store::PermanentStore::Instance().player;
-  UpdateSpeedGrade(_state->speedGrade);
+  _started = true;
+  UpdateSpeedGrade(SavedState().speedGrade);
   for (auto* m : {modelNormal1.Get(), modelNormal2.Get(), modelNormal3.Get()})
     if (m) m->gameObject().SetActive(false);
   UpdatePlayerModel(nullptr);
@@ -73,7 +77,7 @@ void Player::Start() {
     for (int i = 0; i < count; ++i)
       PutToBackpack(kind, _idleGame->InstantiateCollectable(kind, nullptr, false), true, true);
   };
-  const auto& stock = _state->stock;
+  const auto& stock = SavedState().stock;
   rebuild(ItemType::Wheat, stock.wheat);
   rebuild(ItemType::Flour, stock.flour);
   for (size_t i = 0; i < stock.donuts.size(); ++i)
@@ -102,7 +106,7 @@ void Player::Update() {
   }
   if (auto* model = _activeModel.Get()) model->SetSqrSpeed(s);
   if (handCarry && _activeModel && backpackContainer) {
-    _activeModel->SetIsHandCarrying(!_backpack.empty());
+    _activeModel->SetIsHandCarrying(!_backpack.Empty());
     auto& container = backpackContainer->transform();
     container.SetPosition(_activeModel->GetPositionBetweenHands());
     const Vec3 p = transform().InverseTransformPoint(container.position());
@@ -130,9 +134,9 @@ void Player::OnTriggerStay(engine::Collider& other) {
         r && r->CanReceiveSource() && CanPopItem(r->GetItemType(), 1))
       r->ReceiveSourceFromPlayer(PopItem(r->GetItemType()));
   } else if (go.CompareTag(GoalOilReceiver::Tag)) {
-    if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay();
+    if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay(*this);
   } else if (go.CompareTag(TrashBox::Tag) && playerMove && playerMove->IsSlowerThan(1.0f)) {
-    if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay();
+    if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay(*this);
   }
 }
 
@@ -140,7 +144,7 @@ void Player::OnTriggerStay(engine::Collider& other) {
 
 bool Player::CanPutItem(ItemType itemType, int count) const {
   if (itemType == ItemType::Money) return true;
-  const auto& s = _state->stock;
+  const auto& s = SavedState().stock;
   const float carried =
       _stockUnchiCount + static_cast<float>(s.wheat + s.flour + Sum(s.donuts) + Sum(s.toppings));
   return carried + static_cast<float>(count) <= static_cast<float>(MaxStock());
@@ -156,64 +160,16 @@ void Player::PutItem(ItemType itemType, Collectable* item) {
 }
 
 void Player::PutToBackpack(ItemType itemType, Collectable& item, bool skipMotion, bool skipSound) {
-  if (backpackContainer) item.transform().SetParent(&backpackContainer->transform(), true);
-  _backpack.emplace_back(itemType, engine::Ref<Collectable>(item));
+  engine::Transform* container = backpackContainer ? &backpackContainer->transform() : nullptr;
   engine::Ref<Player> self(this);
-  AdjustBackpackPositionAt(backpackCount() - 1, skipMotion, [self, itemType, skipSound] {
-    if (self && !skipSound) self->PlayBackpackSound(itemType);
-  });
-}
-
-float Player::CalculateStackOffsetY(int index) const {
-  const int h = MaxStackHeight();
-  const int base = (index / h) * h;
-  float offset = 0.0f;
-  for (int j = base; j < index; ++j) {
-    const ItemType kind = _backpack[static_cast<size_t>(j)].first;
-    const Vec3 s = ItemInterval::Get(kind);
-    offset += IsOil(kind) ? s.x * 0.75f : s.y;
-  }
-  return offset;
-}
-
-Player::Placement Player::PlacementOf(int index) const {
-  const ItemType kind = _backpack.at(static_cast<size_t>(index)).first;
-  const int column = index / MaxStackHeight();
-  const Vec3 s = ItemInterval::Get(kind);
-  const float y = CalculateStackOffsetY(index);
-  if (IsOil(kind))
-    return {
-        {s.y * 0.5f, s.x * 0.5f + y, -0.75f * s.z * column}, math::Euler(0, 0, 90), Vec3(0.75f)};
-  return {{0.0f, y, -s.z * column}, math::Identity, Vec3(1.0f)};
-}
-
-void Player::AdjustBackpackPositionAt(int index, bool skipMotion,
-                                      std::function<void()> onComplete) {
-  Collectable* item = _backpack.at(static_cast<size_t>(index)).second.Get();
-  if (!item) return;
-  const Placement target = PlacementOf(index);
-  auto& t = item->transform();
-  tw::TweenManager::Of(scene()).Kill(item->gameObject());
-  if (skipMotion) {
-    t.SetLocalPosition(target.position);
-    t.SetLocalRotation(target.rotation);
-    t.SetLocalScale(target.scale);
-    if (onComplete) onComplete();
-    return;
-  }
-  auto move = tw::DOLocalMove(t, target.position, 0.15f).SetEase(tw::Ease::Linear);
-  if (onComplete) move.OnComplete(std::move(onComplete));
-  tw::DOLocalRotateQuaternion(t, target.rotation, 0.15f).SetEase(tw::Ease::Linear);
-  tw::DOScale(t, target.scale, 0.15f).SetEase(tw::Ease::Linear);
-}
-
-void Player::RelayoutAll() {
-  for (int i = 0; i < backpackCount(); ++i)
-    AdjustBackpackPositionAt(i, true, nullptr);
+  _backpack.Put(itemType, item, container, MaxStackHeight(), skipMotion,
+                [self, itemType, skipSound] {
+                  if (self && !skipSound) self->PlayBackpackSound(itemType);
+                });
 }
 
 bool Player::CanPopItem(ItemType itemType, int count) const {
-  const auto& s = _state->stock;
+  const auto& s = SavedState().stock;
   switch (itemType) {
     case ItemType::Wheat:
       return s.wheat - count >= 0;
@@ -235,25 +191,10 @@ bool Player::CanPopItem(ItemType itemType, int count) const {
 }
 
 Collectable* Player::PopItem(ItemType itemType) {
-  Collectable* result = itemType == ItemType::Money ? nullptr : PopBackpack(itemType);
+  Collectable* result =
+      itemType == ItemType::Money ? nullptr : _backpack.PopTop(itemType, MaxStackHeight());
   AddStock(itemType, -1);
   return result;
-}
-
-Collectable* Player::PopBackpack(ItemType itemType) {
-  for (int i = backpackCount() - 1; i >= 0; --i) {
-    if (_backpack[static_cast<size_t>(i)].first != itemType) continue;
-    Collectable* item = _backpack[static_cast<size_t>(i)].second.Get();
-    _backpack.erase(_backpack.begin() + i);
-    if (item) {
-      item->transform().SetParent(nullptr, true);
-      tw::TweenManager::Of(scene()).Kill(item->gameObject());
-    }
-    for (int j = i; j < backpackCount(); ++j)
-      AdjustBackpackPositionAt(j, true, nullptr);
-    return item;
-  }
-  return nullptr;
 }
 
 bool Player::CanPopAnyItem(const std::vector<ItemType>& itemTypes) const {
@@ -262,32 +203,19 @@ bool Player::CanPopAnyItem(const std::vector<ItemType>& itemTypes) const {
 }
 
 Collectable* Player::PopAnyItem(const std::vector<ItemType>& itemTypes) {
-  for (auto it = _backpack.rbegin(); it != _backpack.rend(); ++it)
-    if (std::find(itemTypes.begin(), itemTypes.end(), it->first) != itemTypes.end())
-      return PopItem(it->first);
-  return nullptr;
+  const std::optional<ItemType> top = _backpack.TopmostKindOf(itemTypes);
+  return top ? PopItem(*top) : nullptr;
 }
 
 void Player::AddStock(ItemType itemType, int count) {
   auto& store = Store::PermanentStore::Instance();
-  auto& s = _state->stock;
-  auto& stats = store.stats;
+  auto& s = store.player.stock;
   if (itemType == ItemType::Wheat) {
     s.wheat += count;
-    if (count > 0) {
-      stats.getOil01CountTotal += count;
-      stats.getOil01CountInStage += count;
-      if (stats.getOil01CountInStage == count)
-        GameAnalyticsEventTracker::Progress_00_RedStackUU(store.stageIndex);
-    }
+    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
   } else if (itemType == ItemType::Flour) {
     s.flour += count;
-    if (count > 0) {
-      stats.getOil02CountTotal += count;
-      stats.getOil02CountInStage += count;
-      if (stats.getOil02CountInStage == count)
-        GameAnalyticsEventTracker::Progress_02_YellowStackUU(store.stageIndex);
-    }
+    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
   } else if (itemType == ItemType::Money) {
     store.money += count;
   } else if (int d = ItemTypeExtension::GetDonutIndex(itemType); d >= 0) {
@@ -312,17 +240,17 @@ void Player::AddMoney(double value) {
 // ---- grades and models ----
 
 void Player::UpdateCapacityGrade(int grade) {
-  _state->capacityGrade = grade;
+  SavedState().capacityGrade = grade;
 }
 
 void Player::UpdateSpeedGrade(int grade) {
-  _state->speedGrade = grade;
+  SavedState().speedGrade = grade;
   UpdatePlayerModel(nullptr);
-  RelayoutAll();
+  _backpack.ReseatAll(MaxStackHeight());
 }
 
 void Player::UpdatePlayerModel(HumanAnimation* forceNextModel) {
-  const int grade = _state ? _state->speedGrade : 0;
+  const int grade = SpeedGrade();
   HumanAnimation* next = forceNextModel;
   if (!next) {
     switch (grade) {
@@ -379,8 +307,8 @@ void Player::GatherAroundBackpack(engine::GameObject& item, bool topOfStack, flo
                                   std::function<void()> onComplete) {
   Vec3 target =
       backpackContainer ? backpackContainer->transform().position() : transform().position();
-  if (topOfStack && !_backpack.empty())
-    if (Collectable* top = _backpack.back().second.Get()) target = top->transform().position();
+  if (topOfStack)
+    if (Collectable* top = _backpack.Top()) target = top->transform().position();
   engine::Ref<engine::Transform> previousParent(item.transform().parent());
   engine::Transform* anchor = backpackLockedRotationAnchor.Get();
   if (anchor) item.transform().SetParent(anchor, true);
@@ -402,7 +330,7 @@ void Player::GoTo(const Vec3& worldPosition, std::function<void()> onComplete) {
   const Vec3 delta = worldPosition - start;
   _isAutoMoving = true;
   _autoMovingDirection = glm::length(delta) > 1e-5f ? glm::normalize(delta) : Vec3(0.0f);
-  playerMove->SetEnabled(false);
+  playerMove->SetInputEnabled(false);
   engine::Ref<Player> self(this);
   tw::DOMove(mover, worldPosition, glm::length(delta) / AUTO_MOVING_SPEED)
       .SetEase(tw::Ease::Linear)
@@ -438,7 +366,7 @@ void Player::TemporarilyDisableContribution(float durationSecs) {
 // ---- sales, discards, sounds ----
 
 void Player::OnSellDonut(int donutIndex) {
-  _state->soldDonuts.at(static_cast<size_t>(donutIndex)) += 1;
+  SavedState().soldDonuts.at(static_cast<size_t>(donutIndex)) += 1;
   if (_idleGame) _idleGame->UpdateDisplayCounts();
 }
 
@@ -455,6 +383,5 @@ void Player::OnDiscardItem(ItemType) {
 }
 
 void Player::PlayBackpackSound(ItemType itemType) {
-  Sound::PlaySE(itemType == ItemType::Flour ? SE::Item2 : SE::Item1, false, false);
-  Sound::PlayVibration(6);
+  ArrivalCue::PlayForItem(itemType);
 }

@@ -2,19 +2,21 @@
 // live in the saved player record. It picks items up when it touches them, hands sources to
 // factories, empties oil into the goal tank, discards at the trash box, contributes items and
 // money, shows the model of its grade, can walk itself to a point and, at stage clear, pours its
-// oil into the jetpack.
+// oil into the jetpack. The pile's layout is BackpackPile's; the statistics of pick-ups are
+// ProgressRecorder's.
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "contribution/IContributor.h"
 #include "data/ItemType.h"
+#include "data/Tags.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "player/BackpackPile.h"
 
 namespace Store {
 struct PlayerState;
@@ -27,7 +29,7 @@ class PlayerMove;
 
 class Player : public engine::Behaviour, public IContributor {
  public:
-  static constexpr const char* Tag = "Player";       // the tag of the character's collider object
+  static constexpr const char* Tag = PlayerTag;      // the tag of the character's collider object
   static constexpr float AUTO_MOVING_SPEED = 10.0f;  // GoTo's walking speed
 
   engine::Ref<PlayerMove> playerMove;                           // the swipe movement
@@ -50,9 +52,9 @@ class Player : public engine::Behaviour, public IContributor {
   void PutItem(ItemType itemType, Collectable* item);
   bool CanPopItem(ItemType itemType, int count) const override;
   Collectable* PopItem(ItemType itemType) override;
-  bool CanPopAnyItem(const std::vector<ItemType>& itemTypes) const;
+  bool CanPopAnyItem(const std::vector<ItemType>& itemTypes) const override;
   // The topmost pile entry of any listed kind, or null.
-  Collectable* PopAnyItem(const std::vector<ItemType>& itemTypes);
+  Collectable* PopAnyItem(const std::vector<ItemType>& itemTypes) override;
   void AddMoney(int count) override { AddStock(ItemType::Money, count); }
   // Adds a fractional amount; fractions that add up to within 1e-6 of a whole count as it.
   void AddMoney(double value);
@@ -77,23 +79,17 @@ class Player : public engine::Behaviour, public IContributor {
   void CarryJetpack(Jetpack& jetpack);
 
   // ---- read by tests and tools ----
-  int backpackCount() const { return static_cast<int>(_backpack.size()); }
-  ItemType BackpackKindAt(int index) const {
-    return _backpack.at(static_cast<size_t>(index)).first;
-  }
-  Collectable* BackpackItemAt(int index) const;
+  int backpackCount() const { return _backpack.Count(); }
+  ItemType BackpackKindAt(int index) const { return _backpack.KindAt(index); }
+  Collectable* BackpackItemAt(int index) const { return _backpack.ItemAt(index); }
   HumanAnimation* activeModel() const { return _activeModel.Get(); }
   bool isAutoMoving() const { return _isAutoMoving; }
   bool isPendingContribution() const { return _isPendingContribution; }
   double moneyFraction() const { return _moneyFraction; }
   float stockUnchiCount() const { return _stockUnchiCount; }
   // The local position, rotation and scale a pile entry is laid out at.
-  struct Placement {
-    engine::Vec3 position;
-    engine::Quat rotation;
-    engine::Vec3 scale;
-  };
-  Placement PlacementOf(int index) const;
+  using Placement = BackpackPile::Placement;
+  Placement PlacementOf(int index) const { return _backpack.PlacementOf(index, MaxStackHeight()); }
 
  protected:
   void Start() override;
@@ -102,23 +98,23 @@ class Player : public engine::Behaviour, public IContributor {
   void OnTriggerStay(engine::Collider& other) override;
 
  private:
+  // The saved player record, looked up at each use.
+  static Store::PlayerState& SavedState();
+  // The saved grades once started; grade 0 before.
+  int SpeedGrade() const;
+  int CapacityGrade() const;
   void PutToBackpack(ItemType itemType, Collectable& item, bool skipMotion, bool skipSound);
-  void AdjustBackpackPositionAt(int index, bool skipMotion, std::function<void()> onComplete);
-  float CalculateStackOffsetY(int index) const;
-  Collectable* PopBackpack(ItemType itemType);
   void AddStock(ItemType itemType, int count);
   void UpdatePlayerModel(HumanAnimation* forceNextModel);
   void PlayBackpackSound(ItemType itemType);
-  void RelayoutAll();
 
   engine::Ref<IdleGameController> _idleGame;  // the idle controller
-  Store::PlayerState* _state = nullptr;       // the saved player record
+  bool _started = false;                      // Start ran: the saved record is in use
   engine::Ref<HumanAnimation> _activeModel;   // the model shown
-  std::vector<std::pair<ItemType, engine::Ref<Collectable>>>
-      _backpack;                            // bottom of the first column first
-  float _stockUnchiCount = 0.0f;            // waste carried; not saved
-  bool _isAutoMoving = false;               // GoTo is running
-  engine::Vec3 _autoMovingDirection{0.0f};  // unit direction of GoTo
-  double _moneyFraction = 0.0;              // fractional money left by AddMoney(double)
-  bool _isPendingContribution = false;      // contributions are suspended
+  BackpackPile _backpack;                     // the pile on the back
+  float _stockUnchiCount = 0.0f;              // waste carried; not saved
+  bool _isAutoMoving = false;                 // GoTo is running
+  engine::Vec3 _autoMovingDirection{0.0f};    // unit direction of GoTo
+  double _moneyFraction = 0.0;                // fractional money left by AddMoney(double)
+  bool _isPendingContribution = false;        // contributions are suspended
 };

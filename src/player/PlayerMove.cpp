@@ -42,7 +42,7 @@ void PlayerMove::Update() {
 }
 
 Vec3 PlayerMove::GetMoveVector() const {
-  if (!_dragging || !_enabled) return Vec3(0.0f);
+  if (!_dragging || !_inputEnabled) return Vec3(0.0f);
   Vec2 d = _mousePosition - _dragStartMousePosition;
   float length = glm::length(d);
   // Signed angle from the screen's up to the drag: positive to the left.

@@ -23,9 +23,10 @@ class PlayerMove : public engine::Behaviour {
   engine::Vec3 GetMoveVector() const;
   engine::Vec3 GetVelocity() const;
   void SetSpeed(float value) { speed = value; }
-  // Turns input into movement or not (the body still eases to a stop while disabled).
-  void SetEnabled(bool isEnabled) { _enabled = isEnabled; }
-  bool inputEnabled() const { return _enabled; }
+  // Turns swipe input into movement or not (the body still eases to a stop while it is off).
+  // Separate from the component's own enabled switch, which stops its frames altogether.
+  void SetInputEnabled(bool isEnabled) { _inputEnabled = isEnabled; }
+  bool inputEnabled() const { return _inputEnabled; }
   // Both the body's speed and the asked-for speed are at most threshold.
   bool IsSlowerThan(float threshold) const;
   bool IsFasterThan(float threshold) const { return !IsSlowerThan(threshold); }
@@ -42,5 +43,5 @@ class PlayerMove : public engine::Behaviour {
   engine::Vec2 _dragStartMousePosition{0.0f};  // drag origin, viewport coordinates
   engine::Vec2 _mousePosition{0.0f};           // finger, viewport coordinates
   bool _dragging = false;                      // a drag is in progress
-  bool _enabled = true;                        // input becomes movement
+  bool _inputEnabled = true;                   // swipe input becomes movement
 };

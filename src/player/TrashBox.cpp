@@ -1,31 +1,26 @@
 #include "player/TrashBox.h"
 
 #include "data/Collectable.h"
+#include "data/ItemTypeExtension.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/IdleGameController.h"
 #include "player/Player.h"
-#include "production/GoalOilReceiver.h"
-#include "sound/Sound.h"
+#include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;
-
-void TrashBox::Start() {
-  if (auto* idle = IdleGameController::Instance()) _player = idle->GetPlayer();
-}
 
 void TrashBox::Update() {
   _receiveTimeout -= scene().time().deltaTime();
 }
 
-void TrashBox::OnPlayerStay() {
-  if (_receiveTimeout > 0.0f || !_player) return;
+void TrashBox::OnPlayerStay(Player& player) {
+  if (_receiveTimeout > 0.0f) return;
   _receiveTimeout = RECEIVE_COOL_TIME;
-  // The bin takes what the goal tank takes; money never.
-  const auto& kinds = GoalOilReceiver::AcceptedItemTypes();
-  if (!_player->CanPopAnyItem(kinds)) return;
-  Collectable* item = _player->PopAnyItem(kinds);
+  // The bin takes whatever lies in the backpack; money is no pile entry.
+  const auto& kinds = ItemTypeExtension::BackpackItemTypes();
+  if (!player.CanPopAnyItem(kinds)) return;
+  Collectable* item = player.PopAnyItem(kinds);
   if (!item) return;
   const ItemType kind = item->GetItemType();
   auto& t = item->transform();
@@ -37,9 +32,8 @@ void TrashBox::OnPlayerStay() {
           tw::DOScale(t, t.localScale() * 0.4f, 0.075f).SetDelay(0.075f).SetEase(tw::Ease::Linear))
       .SetLink(item->gameObject())
       .OnComplete([itemRef] {
-        Sound::PlaySE(SE::Item1, false, false);
-        Sound::PlayVibration(6);
+        ArrivalCue::Play(SE::Item1);
         if (auto* i = itemRef.Get()) i->scene().Destroy(*i);
       });
-  _player->OnDiscardItem(kind);
+  player.OnDiscardItem(kind);
 }

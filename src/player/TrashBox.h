@@ -13,13 +13,11 @@ class TrashBox : public engine::Behaviour {
   static constexpr float RECEIVE_COOL_TIME = 0.05f;  // minimum time between two discarded items
 
   // Called each physics step while the player idles on the bin.
-  void OnPlayerStay();
+  void OnPlayerStay(Player& player);
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:
   float _receiveTimeout = 0.0f;  // counts down each frame
-  engine::Ref<Player> _player;   // the idle controller's player
 };

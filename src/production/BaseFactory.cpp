@@ -4,5 +4,5 @@
 
 bool BaseFactory::IsUnlocked() const {
   const auto* state = State();
-  return gameObject().activeSelf() && state && state->isActive && Grade() > 0;
+  return gameObject().activeSelf() && state && state->isActive && state->grade > 0;
 }

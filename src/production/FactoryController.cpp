@@ -115,9 +115,10 @@ void FactoryController::Update() {
 }
 
 void FactoryController::UpdateUI() {
-  if (!factory || !factory->State()) return;
+  const auto* state = factory ? factory->State() : nullptr;
+  if (!state) return;
   const auto& kinds = factory->SourceItemTypes();
-  const auto& stock = factory->State()->stock;
+  const auto& stock = state->stock;
   const auto& max = factory->MaxStock();
   for (size_t i = 0; i < kinds.size() && i < sourceCountBalloons.size(); ++i)
     if (auto* b = sourceCountBalloons[i].Get())

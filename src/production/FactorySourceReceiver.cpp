@@ -1,6 +1,7 @@
 #include "production/FactorySourceReceiver.h"
 
 #include "data/Collectable.h"
+#include "data/Tags.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +9,7 @@
 #include "production/BaseFactory.h"
 #include "production/FactoryController.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/StageProgress.h"
 
 void FactorySourceReceiver::OnEnable() {
   _idleGame = IdleGameController::Instance();
@@ -34,19 +36,18 @@ void FactorySourceReceiver::ReceiveSourceFromPlayer(Collectable* source) {
   factoryController->AddSource(*source, false, false);
   if (factoryController->Factory().IsOilChanger()) {
     auto& store = Store::PermanentStore::Instance();
-    store.stats.putToOilChangerCountTotal += 1;
-    store.stats.putToOilChangerCountInStage += 1;
-    if (store.stats.putToOilChangerCountInStage == 1)
-      GameAnalyticsEventTracker::Progress_01_RedPutUU(store.stageIndex);
+    StageProgress::Record(store.stats.putToOilChangerCountTotal,
+                          store.stats.putToOilChangerCountInStage, store.stageIndex,
+                          GameAnalyticsEventTracker::Progress_01_RedPutUU);
   }
 }
 
 void FactorySourceReceiver::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player") && factoryController)
+  if (other.gameObject().CompareTag(PlayerTag) && factoryController)
     factoryController->OnPlayerEnterReceiveSourceArea();
 }
 
 void FactorySourceReceiver::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player") && factoryController)
+  if (other.gameObject().CompareTag(PlayerTag) && factoryController)
     factoryController->OnPlayerExitReceiveSourceArea();
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "contribution/IContributor.h"
 #include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "data/ItemTypeExtension.h"
+#include "data/Tags.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -13,25 +15,16 @@
 #include "game/Game.h"
 #include "game/Helper.h"
 #include "game/IdleGameController.h"
-#include "player/Player.h"
 #include "production/Jetpack.h"
 #include "publishing/GameAnalyticsEventTracker.h"
-#include "sound/Sound.h"
+#include "publishing/StageProgress.h"
+#include "sound/ArrivalCue.h"
 #include "ui/SalesGoalBalloon.h"
 
 namespace tw = engine::tween;
 
-const std::vector<ItemType>& GoalOilReceiver::AcceptedItemTypes() {
-  static const std::vector<ItemType> kinds = [] {
-    std::vector<ItemType> k{ItemType::Wheat, ItemType::Flour};
-    for (ItemType t : ItemTypeExtension::ToppingItemTypes())
-      k.push_back(t);
-    for (ItemType t : ItemTypeExtension::DonutItemTypes())
-      k.push_back(t);
-    k.push_back(ItemType::Unchi);
-    return k;
-  }();
-  return kinds;
+Store::GoalState& GoalOilReceiver::SavedState() {
+  return Store::PermanentStore::Instance().goal;
 }
 
 bool GoalOilReceiver::IsWorking() const {
@@ -50,15 +43,15 @@ engine::Vec3 GoalOilReceiver::GetLocalPositionOfIndex(int index, ItemType kind) 
 
 void GoalOilReceiver::Start() {
   auto* idle = IdleGameController::Instance();
-  _player = idle ? idle->GetPlayer() : nullptr;
-  _state = &Store::PermanentStore::Instance().goal;
+  _started = true;
+  const auto& counts = SavedState().chargedCounts;
   std::vector<std::pair<double, Collectable*>> heap;
-  for (size_t i = 0; i < _state->chargedCounts.size(); ++i) {
+  for (size_t i = 0; i < counts.size(); ++i) {
     if (i > 1)
       throw engine::ArgumentOutOfRangeException("chargedCounts",
                                                 "The goal counts only red and yellow oil.");
     const ItemType kind = i == 0 ? ItemType::Wheat : ItemType::Flour;
-    for (int n = 0; n < _state->chargedCounts[i] && idle; ++n)
+    for (int n = 0; n < counts[i] && idle; ++n)
       heap.emplace_back(scene().random().NextDouble(),
                         &idle->InstantiateCollectable(kind, &transform(), false));
   }
@@ -80,22 +73,22 @@ void GoalOilReceiver::Update() {
   if (salesGoalBalloon) salesGoalBalloon->gameObject().SetActive(IsWorking());
 }
 
-void GoalOilReceiver::OnPlayerStay() {
-  if (!IsWorking() || _receiveTimeout > 0.0f || !_player || !_state) return;
+void GoalOilReceiver::OnPlayerStay(IContributor& player) {
+  if (!IsWorking() || _receiveTimeout > 0.0f || !_started) return;
   _receiveTimeout = RECEIVE_COOL_TIME;
-  const auto& kinds = AcceptedItemTypes();
-  if (!_player->CanPopAnyItem(kinds)) return;
-  Collectable* item = _player->PopAnyItem(kinds);
+  // The tank takes everything the backpack holds; waste lies on the heap but is not counted.
+  const auto& kinds = ItemTypeExtension::BackpackItemTypes();
+  if (!player.CanPopAnyItem(kinds)) return;
+  Collectable* item = player.PopAnyItem(kinds);
   if (!item) return;
   const int index = static_cast<int>(_items.size());
   _items.emplace_back(*item);
-  if (item->GetItemType() == ItemType::Flour) _state->chargedCounts.at(1) += 1;
-  if (item->GetItemType() == ItemType::Wheat) _state->chargedCounts.at(0) += 1;
   auto& store = Store::PermanentStore::Instance();
-  store.stats.putToGoalOilReceiverCountTotal += 1;
-  store.stats.putToGoalOilReceiverCountInStage += 1;
-  if (store.stats.putToGoalOilReceiverCountInStage == 1)
-    GameAnalyticsEventTracker::Progress_03_PutInGoalUU(store.stageIndex);
+  if (item->GetItemType() == ItemType::Flour) store.goal.chargedCounts.at(1) += 1;
+  if (item->GetItemType() == ItemType::Wheat) store.goal.chargedCounts.at(0) += 1;
+  StageProgress::Record(store.stats.putToGoalOilReceiverCountTotal,
+                        store.stats.putToGoalOilReceiverCountInStage, store.stageIndex,
+                        GameAnalyticsEventTracker::Progress_03_PutInGoalUU);
   if (auto* idle = IdleGameController::Instance()) idle->UpdateDisplayCounts();
   item->DisableCollider();
   PlayReceiveMotion(*item, index);
@@ -112,10 +105,7 @@ void GoalOilReceiver::PlayReceiveMotion(Collectable& item, int index) {
       .Join(tw::DOLocalRotate(t, engine::Vec3(0.0f), 0.15f).SetEase(tw::Ease::Linear))
       .Join(tw::DOScale(t, engine::Vec3(1.0f), 0.15f).SetEase(tw::Ease::Linear))
       .SetLink(item.gameObject())
-      .OnComplete([kind] {
-        Sound::PlaySE(kind == ItemType::Flour ? SE::Item2 : SE::Item1, false, false);
-        Sound::PlayVibration(6);
-      });
+      .OnComplete([kind] { ArrivalCue::PlayForItem(kind); });
 }
 
 void GoalOilReceiver::PutOilInJetpack(Jetpack& jetpack, float duration) {
@@ -132,9 +122,9 @@ void GoalOilReceiver::PutOilInJetpack(Jetpack& jetpack, float duration) {
 }
 
 void GoalOilReceiver::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player") && salesGoalBalloon) salesGoalBalloon->Expand();
+  if (other.gameObject().CompareTag(PlayerTag) && salesGoalBalloon) salesGoalBalloon->Expand();
 }
 
 void GoalOilReceiver::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player") && salesGoalBalloon) salesGoalBalloon->Shrink();
+  if (other.gameObject().CompareTag(PlayerTag) && salesGoalBalloon) salesGoalBalloon->Shrink();
 }

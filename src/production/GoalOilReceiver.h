@@ -14,8 +14,8 @@ namespace Store {
 struct GoalState;
 }
 class Collectable;
+class IContributor;
 class Jetpack;
-class Player;
 class SalesGoalBalloon;
 
 class GoalOilReceiver : public engine::Behaviour {
@@ -30,14 +30,12 @@ class GoalOilReceiver : public engine::Behaviour {
   // The idle phase runs, the stage is not cleared, and the tutorial allows it.
   bool IsWorking() const;
   // Takes at most one unit from the player (called each physics step while the player is inside).
-  void OnPlayerStay();
+  void OnPlayerStay(IContributor& player);
   // Hands the heap over to the jetpack, last received first.
   void PutOilInJetpack(Jetpack& jetpack, float duration);
   // Heap position of an index: six columns, five rows running backward, layers of thirty.
   engine::Vec3 GetLocalPositionOfIndex(int index, ItemType kind) const;
   int heapCount() const { return static_cast<int>(_items.size()); }
-  // The kinds the tank takes, in the order it looks for them.
-  static const std::vector<ItemType>& AcceptedItemTypes();
 
  protected:
   void Start() override;
@@ -47,9 +45,10 @@ class GoalOilReceiver : public engine::Behaviour {
 
  private:
   void PlayReceiveMotion(Collectable& item, int index);
+  // The goal's saved counts, looked up at each use.
+  static Store::GoalState& SavedState();
 
-  Store::GoalState* _state = nullptr;            // the goal's saved counts
+  bool _started = false;                         // Start ran: the saved counts are in use
   float _receiveTimeout = 0.0f;                  // counts down each frame
-  engine::Ref<Player> _player;                   // taken at start
   std::vector<engine::Ref<Collectable>> _items;  // the heap, in order received
 };

@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "sound/Sound.h"
+#include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;
 
@@ -56,8 +56,7 @@ void Jetpack::ReceiveOil(engine::GameObject& oil, float duration) {
     const double now = jetpack->scene().time().time();
     if (jetpack->_playedSoundLastTime < now - SoundInterval) {
       jetpack->_playedSoundLastTime = now;
-      Sound::PlaySE(SE::Item4, false, false);
-      Sound::PlayVibration(6);
+      ArrivalCue::Play(SE::Item4);
     }
   });
 }

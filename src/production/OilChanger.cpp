@@ -5,7 +5,6 @@
 #include "data/Collectable.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,6 +13,7 @@
 #include "production/FactoryController.h"
 #include "production/OilChangerModel.h"
 #include "production/OilChangerSourceStorage.h"
+#include "production/ProductionLog.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 
 namespace tw = engine::tween;
@@ -30,14 +30,15 @@ OilFactoryTables OilChanger::Tables() const {
           MasterData::OilChangerRequiredContributionsToGrade()};
 }
 
-Store::BaseFactoryState& OilChanger::AttachState() {
+Store::BaseFactoryState& OilChanger::SavedState() const {
   return Store::PermanentStore::Instance().oilChanger;
 }
 
 void OilChanger::RebuildSources() {
   const auto& kinds = SourceItemTypes();
-  for (size_t i = 0; i < kinds.size() && i < _state->stock.sources.size(); ++i)
-    for (int n = 0; n < _state->stock.sources[i]; ++n) {
+  const auto& sources = SavedState().stock.sources;
+  for (size_t i = 0; i < kinds.size() && i < sources.size(); ++i)
+    for (int n = 0; n < sources[i]; ++n) {
       Collectable& c = _idleGame->InstantiateCollectable(
           kinds[i], sourceStorage ? &sourceStorage->transform() : nullptr, false);
       AddToSources(&c, nullptr, true, false);
@@ -66,7 +67,7 @@ void OilChanger::MoveSourcesToDistribution(Action onComplete, bool skipMotion) {
   float wait = ProcessingCoolTime() * static_cast<float>(MaxStock().processing) - IntakeMoveTime -
                OutputMoveTime;
   if (wait < 0.0f) {
-    engine::Log::Warning(NegativeProcessingTimeWarning);
+    ProductionLog.Warning(NegativeProcessingTimeWarning);
     wait = 0.0f;
   }
   auto pose = [](const engine::Ref<engine::Transform>& t) {

@@ -33,7 +33,7 @@ class OilChanger : public OilFactory {
   OilChangerModel* activeModel() const { return _activeModel.Get(); }
 
  protected:
-  Store::BaseFactoryState& AttachState() override;
+  Store::BaseFactoryState& SavedState() const override;
   OilFactoryTables Tables() const override;
   void RebuildSources() override;
   ItemType DistributionItemType() const override { return ItemType::Flour; }

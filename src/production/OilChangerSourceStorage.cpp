@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "sound/Sound.h"
+#include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;
 
@@ -39,10 +39,7 @@ void OilChangerSourceStorage::Add(Collectable& source, std::function<void()> onC
                 .SetEase(tw::Ease::Linear))
       .SetLink(source.gameObject())
       .OnComplete([kind, skipSound, onComplete] {
-        if (!skipSound) {
-          Sound::PlaySE(kind == ItemType::Flour ? SE::Item2 : SE::Item1, false, false);
-          Sound::PlayVibration(6);
-        }
+        if (!skipSound) ArrivalCue::PlayForItem(kind);
         if (onComplete) onComplete();
       });
 }

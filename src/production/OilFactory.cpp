@@ -4,19 +4,21 @@
 
 #include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "game/IdleGameController.h"
 #include "production/FactoryController.h"
+#include "production/ProductionLog.h"
 #include "sound/Sound.h"
 
 namespace {
-// The row of a table for an index, clamped to the rows there are.
+// The row of a machine's table for an index, clamped to the rows there are; a machine cannot run
+// on an empty table.
 template <class T>
 const T& Row(const std::vector<T>& table, int index) {
-  return table.at(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1)));
+  if (const T* row = TableLookup::ClampedRow(table, index)) return *row;
+  throw engine::ArgumentOutOfRangeException("index", "The oil machine's table has no rows.");
 }
 }  // namespace
 
@@ -43,16 +45,17 @@ GradeUpTargetList OilFactory::GradeUpTargets() const {
 void OilFactory::Start() {
   _idleGame = IdleGameController::Instance();
   auto& store = Store::PermanentStore::Instance();
-  _state = &AttachState();
-  _state->maxGrade = Row(Tables().maxGradeOfStage, store.stageIndex);
-  _state->grade = std::max(_state->grade, 1);
+  _started = true;
+  auto& state = SavedState();
+  state.maxGrade = Row(Tables().maxGradeOfStage, store.stageIndex);
+  state.grade = std::max(state.grade, 1);
   RebuildSources();
   // Canisters that were in the machine when progress was saved count as finished.
-  _state->stock.distributions += _state->stock.processing;
-  _state->stock.processing = 0;
-  for (int i = 0; i < _state->stock.distributions; ++i)
+  state.stock.distributions += state.stock.processing;
+  state.stock.processing = 0;
+  for (int i = 0; i < state.stock.distributions; ++i)
     MoveDistributionTo(i, CreateDistribution(), false);
-  if (_state->isActive)
+  if (state.isActive)
     Activate();
   else
     Deactivate();
@@ -61,25 +64,27 @@ void OilFactory::Start() {
 void OilFactory::Update() {
   if (factoryController && factoryController->CanMoveSourceToDistribution(false))
     factoryController->MoveSourceToDistribution(false);
-  if (_state) SetModelWorking(_state->stock.processing > 0);
+  if (const auto* state = State()) SetModelWorking(state->stock.processing > 0);
 }
 
 void OilFactory::Activate() {
-  _state->isActive = true;
-  _state->maxGrade = std::max(_state->maxGrade, 1);
+  auto& state = SavedState();
+  state.isActive = true;
+  state.maxGrade = std::max(state.maxGrade, 1);
   if (containerToHideModelsWhenInactive) containerToHideModelsWhenInactive->SetActive(true);
   if (inactiveShadowContainer) inactiveShadowContainer->SetActive(false);
   UpdateModel();
 }
 
 void OilFactory::Deactivate() {
-  _state->isActive = false;
+  SavedState().isActive = false;
   if (containerToHideModelsWhenInactive) containerToHideModelsWhenInactive->SetActive(false);
   if (inactiveShadowContainer) inactiveShadowContainer->SetActive(true);
 }
 
 void OilFactory::ShowByGrade() {
-  const int grade = _state ? _state->grade : 0;
+  const auto* state = State();
+  const int grade = state ? state->grade : 0;
   if (modelsContainerForGrade1) modelsContainerForGrade1->SetActive(grade == 0);
   if (modelsContainer) modelsContainer->SetActive(grade > 0);
 }
@@ -93,7 +98,7 @@ Collectable& OilFactory::CreateDistribution() {
 
 void OilFactory::MoveDistributionTo(int positionIndex, Collectable& distribution, bool animate) {
   if (!_distributions.Place(positionIndex, distribution)) return;
-  if (positionIndex >= MaxStock().distributions) engine::Log::Warning(OverCapacityWarning);
+  if (positionIndex >= MaxStock().distributions) ProductionLog.Warning(OverCapacityWarning);
   const engine::Vec3 target =
       DistributionPile::LocalPositionOf(distribution.GetItemType(), positionIndex);
   if (!animate) {
@@ -107,7 +112,7 @@ void OilFactory::ReleaseDistribution(Collectable& distribution) {
   if (distribution.BelongsToFactory() != this) return;
   distribution.SetBelongsToFactory(nullptr);
   _distributions.Remove(distribution);
-  _state->stock.distributions -= 1;
+  SavedState().stock.distributions -= 1;
 }
 
 void OilFactory::Run(engine::tween::Sequence sequence, bool skipMotion) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/TableLookup.h"
 #include "data/store/BaseFactoryState.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -37,7 +38,8 @@ class OilFactory : public BaseFactory {
   engine::Ref<engine::Transform> workerPickUpFlourPoint;              // where walkers pick up
 
   engine::Transform* WorkerPickUpFlourPoint() const { return workerPickUpFlourPoint.Get(); }
-  Store::BaseFactoryState* State() const override { return _state; }
+  // The saved record once started; null before.
+  Store::BaseFactoryState* State() const override { return _started ? &SavedState() : nullptr; }
   const Store::Stock& MaxStock() const override;
   // One start per 60 / rate seconds.
   float ProcessingCoolTime() const override;
@@ -57,8 +59,9 @@ class OilFactory : public BaseFactory {
   void Start() override;
   void Update() override;
 
-  // The machine's saved record in the permanent store, and its master-data tables.
-  virtual Store::BaseFactoryState& AttachState() = 0;
+  // The machine's saved record in the permanent store (looked up at each use), and its
+  // master-data tables.
+  virtual Store::BaseFactoryState& SavedState() const = 0;
   virtual OilFactoryTables Tables() const = 0;
   // Rebuilds what the machine holds besides its output (the changer's intake pile).
   virtual void RebuildSources() {}
@@ -87,15 +90,14 @@ class OilFactory : public BaseFactory {
     ShowByGrade();
     for (const auto& m : models)
       if (m) m->gameObject().SetActive(false);
-    if (models.empty()) return nullptr;
-    const int index = std::min(Grade(), static_cast<int>(models.size()) - 1);
-    Model* shown = models[static_cast<size_t>(std::max(index, 0))].Get();
+    const engine::Ref<Model>* row = TableLookup::ClampedRow(models, Grade());
+    Model* shown = row ? row->Get() : nullptr;
     if (shown) shown->gameObject().SetActive(true);
     return shown;
   }
 
   engine::Ref<IdleGameController> _idleGame;  // the idle controller
-  Store::BaseFactoryState* _state = nullptr;  // the saved record (lives in the permanent store)
+  bool _started = false;                      // Start ran: the saved record is in use
   DistributionPile _distributions;            // the output pile
 
  private:

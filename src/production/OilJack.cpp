@@ -5,13 +5,13 @@
 #include "data/Collectable.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "production/FactoryController.h"
 #include "production/OilJackModel.h"
+#include "production/ProductionLog.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 
 namespace tw = engine::tween;
@@ -24,7 +24,7 @@ OilFactoryTables OilJack::Tables() const {
           MasterData::OilJackRequiredContributionsToGrade()};
 }
 
-Store::BaseFactoryState& OilJack::AttachState() {
+Store::BaseFactoryState& OilJack::SavedState() const {
   return Store::PermanentStore::Instance().oilJack;
 }
 
@@ -35,7 +35,7 @@ void OilJack::AddToSources(Collectable*, Action, bool, bool) {
 void OilJack::MoveSourcesToDistribution(Action onComplete, bool skipMotion) {
   float interval = ProcessingCoolTime() * static_cast<float>(MaxStock().processing);
   if (interval < 0.0f) {
-    engine::Log::Warning("Oil Jack processing time is below 0 seconds; using 0.");
+    ProductionLog.Warning("Oil Jack processing time is below 0 seconds; using 0.");
     interval = 0.0f;
   }
   engine::Ref<OilJack> self(this);

@@ -24,7 +24,7 @@ class OilJack : public OilFactory {
   OilJackModel* activeModel() const { return _activeModel.Get(); }
 
  protected:
-  Store::BaseFactoryState& AttachState() override;
+  Store::BaseFactoryState& SavedState() const override;
   OilFactoryTables Tables() const override;
   ItemType DistributionItemType() const override { return ItemType::Wheat; }
   void SetModelWorking(bool working) override;

@@ -7,8 +7,8 @@
 
 #include "data/store/ConfigStore.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
+#include "sound/SoundLog.h"
 
 namespace {
 
@@ -49,8 +49,7 @@ Sound::Sound(Private, std::optional<engine::Resources> resources,
     : _lastSECalledTimes(static_cast<size_t>(MaxSEChannelNum()), kNeverStarted),
       _resources(std::move(resources)),
       _device(std::move(device)) {
-  if (!_resources)
-    engine::Log::Info("Sound: used before Sound::Attach; no sound resources are loaded");
+  if (!_resources) SoundLog.Info("used before Sound::Attach; no sound resources are loaded");
   for (SE key : kLoadOrder)
     RegisterSE(key, ResourceNameOf(key));
 }
@@ -122,21 +121,21 @@ std::shared_ptr<const engine::AudioClip> Sound::LoadClip(std::string_view name) 
       const std::string clipName(name.substr(name.find_last_of('/') + 1));
       return engine::AudioClip::Load(_device, *file, clipName);
     }
-    engine::Log::Warning("Sound: no audio resource {}", path);
+    SoundLog.Warning("no audio resource {}", path);
   } catch (const std::exception& e) {
-    engine::Log::Warning("Sound: cannot load {}: {}", path, e.what());
+    SoundLog.Warning("cannot load {}: {}", path, e.what());
   }
   return nullptr;
 }
 
 void Sound::RegisterSE(SE key, std::string_view name) {
   if (IndexOf(key) < 0) throw engine::ArgumentOutOfRangeException("key");
-  if (_poolSE.erase(key) > 0) engine::Log::Warning("同じキーを持つSEを重複して登録しました");
+  if (_poolSE.erase(key) > 0) SoundLog.Warning("同じキーを持つSEを重複して登録しました");
   _poolSE[key] = LoadClip(name);
 }
 
 void Sound::RegisterBGM(BGM key, std::string_view name) {
-  if (_poolBGM.erase(key) > 0) engine::Log::Warning("同じキーを持つBGMを重複して登録しました");
+  if (_poolBGM.erase(key) > 0) SoundLog.Warning("同じキーを持つBGMを重複して登録しました");
   _poolBGM[key] = LoadClip(name);
 }
 
@@ -159,8 +158,7 @@ bool Sound::EnsureChannels() {
   if (complete) return true;
   engine::Scene* s = scene();
   if (!s) {
-    if (!_warnedNoScene)
-      engine::Log::Info("Sound: no scene to hold the audio channels; call Sound::Attach");
+    if (!_warnedNoScene) SoundLog.Info("no scene to hold the audio channels; call Sound::Attach");
     _warnedNoScene = true;
     return false;
   }
@@ -203,7 +201,7 @@ engine::Ref<engine::AudioChannel> Sound::PlaySE(SE key, bool loop, bool fixPitch
   Sound& self = Instance();
   const auto entry = self._poolSE.find(key);
   if (entry == self._poolSE.end()) {
-    engine::Log::Warning("未登録のSE {} を再生しようとしました", ToString(key));
+    SoundLog.Warning("未登録のSE {} を再生しようとしました", ToString(key));
     return {};
   }
   if (!self.EnsureChannels()) return {};
@@ -238,7 +236,7 @@ bool Sound::PlayBGM(BGM key) {
   Sound& self = Instance();
   const auto entry = self._poolBGM.find(key);
   if (entry == self._poolBGM.end()) {
-    engine::Log::Warning("未登録のBGM {} を再生しようとしました", ToString(key));
+    SoundLog.Warning("未登録のBGM {} を再生しようとしました", ToString(key));
     return false;
   }
   if (!self.EnsureChannels()) return false;

@@ -5,10 +5,17 @@
 #include "ui/NumberFormat.h"
 
 void ItemCountRow::Show(ItemType itemType, int count) {
+  _currentFraction.reset();
   ShowText(itemType, std::to_string(count));
 }
 
 void ItemCountRow::ShowAsFraction(ItemType itemType, int numerator, int denominator) {
+  const std::pair<int, int> fraction{numerator, denominator};
+  if (_currentFraction == fraction) {
+    ShowText(itemType, _currentText);
+    return;
+  }
+  _currentFraction = fraction;
   ShowText(itemType, UI::FormatGrouped(numerator) + "/" + UI::FormatGrouped(denominator));
 }
 

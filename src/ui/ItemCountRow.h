@@ -1,8 +1,10 @@
 // ItemCountRow: one line of a balloon, an item icon and a count. Icons and text are touched only
-// when the shown kind or text changes.
+// when the shown kind or text changes; a fraction is formatted only when one of its numbers does.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/ItemType.h"
 #include "engine/core/Component.h"
@@ -35,6 +37,7 @@ class ItemCountRow : public engine::Behaviour {
   void ShowText(ItemType itemType, const std::string& text);
   void ApplyIcons();
 
-  ItemType _currentItemType = ItemType::None;  // kind whose icon is shown
-  std::string _currentText;                    // text shown
+  ItemType _currentItemType = ItemType::None;           // kind whose icon is shown
+  std::string _currentText;                             // text shown
+  std::optional<std::pair<int, int>> _currentFraction;  // its numbers, when it is a fraction
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(ItemTypeExtensionTest, IndexesOfDonutsAndToppings) {
@@ -54,6 +56,19 @@ TEST(ItemTypeExtensionTest, FruitFamilies) {
   EXPECT_TRUE(ItemTypeExtension::IsGardenFruit(ItemType::Topping08Watermelon));
   EXPECT_FALSE(ItemTypeExtension::IsTreeFruit(ItemType::Topping09));
   EXPECT_FALSE(ItemTypeExtension::IsGardenFruit(ItemType::Topping09));
+}
+
+TEST(ItemTypeExtensionTest, BackpackKindsAreOilToppingsDonutsAndWasteButNeverMoney) {
+  const std::vector<ItemType>& kinds = ItemTypeExtension::BackpackItemTypes();
+  ASSERT_EQ(kinds.size(), 33u);
+  EXPECT_EQ(kinds[0], ItemType::Wheat);
+  EXPECT_EQ(kinds[1], ItemType::Flour);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(static_cast<int>(kinds[2 + i]), 1001 + i);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(static_cast<int>(kinds[22 + i]), 101 + i);
+  EXPECT_EQ(kinds[32], ItemType::Unchi);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ItemType::Money), 0);
 }
 
 }  // namespace

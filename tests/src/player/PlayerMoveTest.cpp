@@ -59,7 +59,7 @@ TEST_F(PlayerMoveTest, DeflectionSetsTheSpeedUpToTheTop) {
   input.PointerMove(Px(0.6f, 0.5f));
   scene.Step(1 / 30.0f);
   EXPECT_GT(move->GetMoveVector().x, 0.0f) << "right on the screen is the camera's right";
-  move->SetEnabled(false);
+  move->SetInputEnabled(false);
   EXPECT_EQ(move->GetMoveVector(), Vec3(0.0f));
 }
 

@@ -60,6 +60,20 @@ TEST_F(ItemCountRowTest, UnchangedTextsAndKindsAreNotTouched) {
   EXPECT_EQ(text->text(), "changed elsewhere");
 }
 
+TEST_F(ItemCountRowTest, AFractionIsShownAgainAfterAPlainCountAndFollowsItsNumbers) {
+  row->ShowAsFraction(ItemType::Wheat, 1, 5);
+  row->ShowAsFraction(ItemType::Wheat, 1, 5);
+  EXPECT_EQ(text->text(), "1/5");
+  row->Show(ItemType::Wheat, 1);
+  EXPECT_EQ(text->text(), "1");
+  row->ShowAsFraction(ItemType::Wheat, 1, 5);
+  EXPECT_EQ(text->text(), "1/5");
+  row->ShowAsFraction(ItemType::Wheat, 1, 6);
+  EXPECT_EQ(text->text(), "1/6");
+  row->ShowAsFraction(ItemType::Wheat, 2000, 6);
+  EXPECT_EQ(text->text(), "2,000/6");
+}
+
 TEST(SalesGoalBalloon, ShowPicksTheBackgroundForTheNumberOfLines) {
   engine::Scene scene;
   auto& go = scene.CreateGameObject("Balloon");
