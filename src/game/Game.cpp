@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "game/GameLog.h"
 #include "game/IdleGameController.h"
 #include "game/SceneInstance.h"
 #include "publishing/GameAnalyticsEventTracker.h"
@@ -133,17 +134,17 @@ void Game::SavePermanentStoreWithFlush() {
 
 void Game::DecreaseQualityIfNeeded() {
   const double fps = fpsCounter->GetFps();
-  engine::Log::Info("fps: {:.2f}", fps);
+  GameLog.Info("fps: {:.2f}", fps);
   engine::Time& time = scene().time();
   const int targetFrameRate = time.targetFrameRate();
   const int qualityLevel = time.qualityLevel();
   if (fps < 45 && (targetFrameRate > 30 || targetFrameRate == -1)) {
     time.SetTargetFrameRate(30);
-    engine::Log::Info("targetFrameRate: {} -> {}", targetFrameRate, time.targetFrameRate());
+    GameLog.Info("targetFrameRate: {} -> {}", targetFrameRate, time.targetFrameRate());
     GameAnalyticsEventTracker::Event_DecreaseTargetFrameRate();
   } else if (fps < 24) {
     time.SetQualityLevel(qualityLevel - 1);
-    engine::Log::Info("Quality Level: {} -> {}", qualityLevel, time.qualityLevel());
+    GameLog.Info("Quality Level: {} -> {}", qualityLevel, time.qualityLevel());
     GameAnalyticsEventTracker::Event_DecreaseQualityLevel();
   }
 }

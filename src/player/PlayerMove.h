@@ -19,6 +19,10 @@ class PlayerMove : public engine::Behaviour {
   float maxSwipeDistance = 0.15f;    // drag length, in viewport units, that reaches the top speed
   float shiftOriginDistance = 0.2f;  // when > 0, the farthest the origin may lag behind the finger
 
+  // Before Player (0), which moves the body with this frame's stick.
+  static constexpr int Order = -100;
+  int ExecutionOrder() const override { return Order; }
+
   // The desired ground velocity; zero when not dragging or when input is disabled.
   engine::Vec3 GetMoveVector() const;
   engine::Vec3 GetVelocity() const;

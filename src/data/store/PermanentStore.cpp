@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "data/DataLog.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStoreText.h"
 #include "data/store/PlayerPrefsRepository.h"
@@ -31,9 +32,8 @@ template <class T>
 void CutTo(std::vector<T>& list, int count, std::string_view field) {
   const size_t size = static_cast<size_t>(std::max(0, count));
   if (list.size() <= size) return;
-  engine::Log::Warning(
-      "PermanentStore: the saved {} has {} entries, more than this build uses; it is cut to {}.",
-      field, list.size(), size);
+  DataLog.Warning("the saved {} has {} entries, more than this build uses; it is cut to {}.", field,
+                  list.size(), size);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end());
   list.shrink_to_fit();
 }
@@ -44,9 +44,8 @@ void ClampGrade(int& grade, size_t rows, std::string_view field) {
   const int last = static_cast<int>(rows) - 1;
   const int clamped = std::clamp(grade, 0, last);
   if (clamped == grade) return;
-  engine::Log::Warning(
-      "PermanentStore: the saved {} {} is not a grade of the master data (0 to {}); {} is used.",
-      field, grade, last, clamped);
+  DataLog.Warning("the saved {} {} is not a grade of the master data (0 to {}); {} is used.", field,
+                  grade, last, clamped);
   grade = clamped;
 }
 
@@ -232,9 +231,8 @@ void PermanentStore::RepairOutOfRangeValues() {
   // Start-up knows Run and Idle (and an unspecified phase, which it takes as Idle).
   if (nextGamePhase != GamePhase::Unspecified && nextGamePhase != GamePhase::Run &&
       nextGamePhase != GamePhase::Idle) {
-    engine::Log::Warning(
-        "PermanentStore: the saved nextGamePhase {} is not a phase; the idle phase is used.",
-        static_cast<std::underlying_type_t<GamePhase>>(nextGamePhase));
+    DataLog.Warning("the saved nextGamePhase {} is not a phase; the idle phase is used.",
+                    static_cast<std::underlying_type_t<GamePhase>>(nextGamePhase));
     nextGamePhase = GamePhase::Idle;
   }
   ClampGrade(player.capacityGrade, MasterData::PlayerMaxStocksOfGrade().size(),
@@ -250,8 +248,8 @@ void PermanentStore::RepairOutOfRangeValues() {
 
 void PermanentStore::KeepUnreadableText(const std::string& text, const std::string& reason) {
   if (text.empty()) {
-    engine::Log::Warning(
-        "PermanentStore: the saved progress could not be loaded ({}); a new "
+    DataLog.Warning(
+        "the saved progress could not be loaded ({}); a new "
         "record is used.",
         reason);
     return;
@@ -266,13 +264,13 @@ void PermanentStore::KeepUnreadableText(const std::string& text, const std::stri
     for (size_t i = 0; i + keep < copies.size(); ++i)
       PlayerPrefsRepository::Delete(copies[i]);
     PlayerPrefsRepository::Flush();
-    engine::Log::Warning(
-        "PermanentStore: the saved progress is unreadable ({}); it is kept under "
+    DataLog.Warning(
+        "the saved progress is unreadable ({}); it is kept under "
         "\"{}\" and a new record is used.",
         reason, key);
   } catch (const std::exception& e) {
-    engine::Log::Error(
-        "PermanentStore: the saved progress is unreadable ({}) and could not be "
+    DataLog.Error(
+        "the saved progress is unreadable ({}) and could not be "
         "kept aside ({}); a new record is used.",
         reason, e.what());
   }

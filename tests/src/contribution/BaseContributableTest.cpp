@@ -33,6 +33,7 @@ class Contributable : public BaseContributable {
 TEST(BaseContributableTest, AnInPlaceChangeOfTheContributionsIsSaved) {
   testing_support::TempPrefs prefs;
   engine::Scene scene;
+  prefs.Install(scene);
   auto& c = scene.CreateGameObject("Machine").AddComponent<Contributable>();
   c.SetContributions({4, 0});
   c.Contributions()[0] += 1;

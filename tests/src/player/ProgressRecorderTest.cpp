@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/store/PermanentStore.h"
+#include "engine/core/Scene.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 
 namespace {
@@ -24,6 +25,7 @@ TEST(ProgressRecorderTest, EachOilKindCountsOnItsOwnCountersAndOtherKindsCountNo
       {ItemType::Donut01Plain, 0, 0, {}},
       {ItemType::Unchi, 0, 0, {}},
   };
+  engine::Scene game;  // holds the saved record and the analytics sink
   auto& store = Store::PermanentStore::Instance();
   const Store::Stats savedStats = store.stats;
   const int savedStage = store.stageIndex;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 
 namespace {
@@ -19,6 +20,7 @@ TEST(StageProgressTest, BothCountersRiseAndOnlyTheFirstStepOfAStageSendsTheEvent
     int inStageAfter;                 // in-stage counter after
     std::vector<std::string> events;  // what the sink receives
   };
+  engine::Scene game;  // holds the analytics sink
   const Case cases[] = {
       {0, 0, 1, 1, 1, {"Progress:Stage03_03_PutInGoalUU"}},
       {7, 0, 1, 8, 1, {"Progress:Stage03_03_PutInGoalUU"}},
