@@ -24,7 +24,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "game/GameContext.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 #include "player/Player.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/OilChanger.h"

@@ -13,7 +13,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "production/GoalOilReceiver.h"

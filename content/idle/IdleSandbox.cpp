@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/FpsCounter.h"
 #include "game/Game.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include "data/store/ConfigStore.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/GameObject.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 #include "player/PlayerMove.h"
 #include "ui/SalesGoalBalloon.h"
 

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/GameLog.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "game/SceneInstance.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "sound/Sound.h"
@@ -81,7 +81,7 @@ void Game::SizePermanentStore() {
   PermanentStore::SetDonutsTypesCount(static_cast<int>(ItemTypeExtension::DonutItemTypes().size()));
   PermanentStore::SetToppingTypesCount(
       static_cast<int>(ItemTypeExtension::ToppingItemTypes().size()));
-  const IdleGameController* idle = idleGameController.Get();
+  const IdleGameRegistry* idle = idleGameController.Get();
   PermanentStore::SetDonutsFactoriesCount(idle ? static_cast<int>(idle->DonutsFactories().size())
                                                : 0);
   PermanentStore::SetDirectSalesTablesCount(

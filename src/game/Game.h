@@ -22,7 +22,7 @@ class Scene;
 namespace Store {
 class PermanentStore;
 }
-class IdleGameController;
+class IdleGameRegistry;
 
 class Game : public engine::Behaviour {
  public:
@@ -39,7 +39,7 @@ class Game : public engine::Behaviour {
     std::function<void(const std::string&)> trackStageStart;
   };
 
-  engine::Ref<IdleGameController> idleGameController;  // its donut factories size the record
+  engine::Ref<IdleGameRegistry> idleGameController;  // its donut factories size the record
   engine::Ref<FpsCounter> fpsCounter;                  // measures the frame rate for the governor
   Links links;                                         // see Links
 

@@ -15,7 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/Helper.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "player/HumanAnimation.h"
 #include "player/PlayerMove.h"
 #include "player/ProgressRecorder.h"
@@ -65,7 +65,7 @@ int Player::MaxStackHeight() const {
 // ---- start and frame ----
 
 void Player::Start() {
-  _idleGame = IdleGameController::Instance();
+  _idleGame = IdleGameRegistry::Instance();
   _started = true;
   UpdateSpeedGrade(SavedState().speedGrade);
   for (auto* m : {modelNormal1.Get(), modelNormal2.Get(), modelNormal3.Get()})
@@ -81,9 +81,9 @@ void Player::Start() {
   rebuild(ItemType::Wheat, stock.wheat);
   rebuild(ItemType::Flour, stock.flour);
   for (size_t i = 0; i < stock.donuts.size(); ++i)
-    rebuild(IdleGameController::ItemTypeOfDonutIndex(static_cast<int>(i)), stock.donuts[i]);
+    rebuild(IdleGameRegistry::ItemTypeOfDonutIndex(static_cast<int>(i)), stock.donuts[i]);
   for (size_t i = 0; i < stock.toppings.size(); ++i)
-    rebuild(IdleGameController::ItemTypeOfToppingIndex(static_cast<int>(i)), stock.toppings[i]);
+    rebuild(IdleGameRegistry::ItemTypeOfToppingIndex(static_cast<int>(i)), stock.toppings[i]);
 }
 
 void Player::Update() {

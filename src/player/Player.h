@@ -23,7 +23,7 @@ struct PlayerState;
 }
 class Collectable;
 class HumanAnimation;
-class IdleGameController;
+class IdleGameRegistry;
 class Jetpack;
 class PlayerMove;
 
@@ -108,7 +108,7 @@ class Player : public engine::Behaviour, public IContributor {
   void UpdatePlayerModel(HumanAnimation* forceNextModel);
   void PlayBackpackSound(ItemType itemType);
 
-  engine::Ref<IdleGameController> _idleGame;  // the idle controller
+  engine::Ref<IdleGameRegistry> _idleGame;  // the idle controller
   bool _started = false;                      // Start ran: the saved record is in use
   engine::Ref<HumanAnimation> _activeModel;   // the model shown
   BackpackPile _backpack;                     // the pile on the back

@@ -6,7 +6,7 @@
 #include "data/Collectable.h"
 #include "engine/core/Scene.h"
 #include "game/Game.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "production/BaseFactory.h"
 #include "ui/ItemCountBalloon.h"
 
@@ -22,7 +22,7 @@ int At(const std::vector<int>& list, int i) {
 
 bool FactoryController::IdleGameIsRunning() {
   if (Game::Phase() != GamePhase::Idle) return false;
-  auto* idle = IdleGameController::Instance();
+  auto* idle = IdleGameRegistry::Instance();
   return idle && !idle->StageIsCleared();
 }
 

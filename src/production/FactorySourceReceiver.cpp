@@ -5,14 +5,14 @@
 #include "data/store/PermanentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "production/BaseFactory.h"
 #include "production/FactoryController.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "publishing/StageProgress.h"
 
 void FactorySourceReceiver::OnEnable() {
-  _idleGame = IdleGameController::Instance();
+  _idleGame = IdleGameRegistry::Instance();
 }
 
 ItemType FactorySourceReceiver::GetItemType() const {
@@ -29,7 +29,7 @@ bool FactorySourceReceiver::CanReceiveSource() const {
 void FactorySourceReceiver::ReceiveSourceFromPlayer(Collectable* source) {
   if (!factoryController) return;
   if (!source) {
-    if (!_idleGame) _idleGame = IdleGameController::Instance();
+    if (!_idleGame) _idleGame = IdleGameRegistry::Instance();
     if (!_idleGame) return;
     source = &_idleGame->InstantiateCollectable(GetItemType(), &transform(), false);
   }

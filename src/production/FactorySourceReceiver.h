@@ -8,7 +8,7 @@
 
 class Collectable;
 class FactoryController;
-class IdleGameController;
+class IdleGameRegistry;
 
 class FactorySourceReceiver : public engine::Behaviour {
  public:
@@ -29,5 +29,5 @@ class FactorySourceReceiver : public engine::Behaviour {
   void OnTriggerExit(engine::Collider& other) override;
 
  private:
-  engine::Ref<IdleGameController> _idleGame;  // taken each time the object is enabled
+  engine::Ref<IdleGameRegistry> _idleGame;  // taken each time the object is enabled
 };

@@ -14,7 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Game.h"
 #include "game/Helper.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "production/Jetpack.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "publishing/StageProgress.h"
@@ -29,7 +29,7 @@ Store::GoalState& GoalOilReceiver::SavedState() {
 
 bool GoalOilReceiver::IsWorking() const {
   if (Game::Phase() != GamePhase::Idle) return false;
-  auto* idle = IdleGameController::Instance();
+  auto* idle = IdleGameRegistry::Instance();
   return idle && !idle->StageIsCleared() && idle->TutorialAllowsGoal();
 }
 
@@ -42,7 +42,7 @@ engine::Vec3 GoalOilReceiver::GetLocalPositionOfIndex(int index, ItemType kind) 
 }
 
 void GoalOilReceiver::Start() {
-  auto* idle = IdleGameController::Instance();
+  auto* idle = IdleGameRegistry::Instance();
   _started = true;
   const auto& counts = SavedState().chargedCounts;
   std::vector<std::pair<double, Collectable*>> heap;
@@ -89,7 +89,7 @@ void GoalOilReceiver::OnPlayerStay(IContributor& player) {
   StageProgress::Record(store.stats.putToGoalOilReceiverCountTotal,
                         store.stats.putToGoalOilReceiverCountInStage, store.stageIndex,
                         GameAnalyticsEventTracker::Progress_03_PutInGoalUU);
-  if (auto* idle = IdleGameController::Instance()) idle->UpdateDisplayCounts();
+  if (auto* idle = IdleGameRegistry::Instance()) idle->UpdateDisplayCounts();
   item->DisableCollider();
   PlayReceiveMotion(*item, index);
 }

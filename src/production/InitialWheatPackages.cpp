@@ -4,7 +4,7 @@
 
 #include "data/Collectable.h"
 #include "engine/core/GameObject.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 
 namespace {
 // Column and row of each package: rows of 4, 3, 2 and 1, each half a step right of the one below.
@@ -13,8 +13,8 @@ constexpr std::array<int, InitialWheatPackages::Count> Y{0, 0, 0, 0, 1, 1, 1, 2,
 }  // namespace
 
 void InitialWheatPackages::Start() {
-  _idleGame = IdleGameController::Instance();
-  if (!_idleGame || IdleGameController::InitialWheatGardenUnitIsUnlocked()) return;
+  _idleGame = IdleGameRegistry::Instance();
+  if (!_idleGame || IdleGameRegistry::InitialWheatGardenUnitIsUnlocked()) return;
   for (int k = 0; k < Count; ++k) {
     Collectable& c = _idleGame->InstantiateCollectable(ItemType::Wheat, &transform(), true);
     auto& t = c.transform();

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class IdleGameController;
+class IdleGameRegistry;
 
 class InitialWheatPackages : public engine::Behaviour {
  public:
@@ -15,5 +15,5 @@ class InitialWheatPackages : public engine::Behaviour {
   void Start() override;
 
  private:
-  engine::Ref<IdleGameController> _idleGame;  // taken when it starts
+  engine::Ref<IdleGameRegistry> _idleGame;  // taken when it starts
 };

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "production/FactoryController.h"
 #include "production/OilChangerModel.h"
 #include "production/OilChangerSourceStorage.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 #include "production/FactoryController.h"
 #include "production/ProductionLog.h"
 #include "sound/Sound.h"
@@ -43,7 +43,7 @@ GradeUpTargetList OilFactory::GradeUpTargets() const {
 }
 
 void OilFactory::Start() {
-  _idleGame = IdleGameController::Instance();
+  _idleGame = IdleGameRegistry::Instance();
   auto& store = Store::PermanentStore::Instance();
   _started = true;
   auto& state = SavedState();

@@ -14,7 +14,7 @@
 #include "production/DistributionPile.h"
 
 class FactoryController;
-class IdleGameController;
+class IdleGameRegistry;
 
 // The master-data tables that steer one oil machine, by grade or by stage index.
 struct OilFactoryTables {
@@ -96,7 +96,7 @@ class OilFactory : public BaseFactory {
     return shown;
   }
 
-  engine::Ref<IdleGameController> _idleGame;  // the idle controller
+  engine::Ref<IdleGameRegistry> _idleGame;  // the idle controller
   bool _started = false;                      // Start ran: the saved record is in use
   DistributionPile _distributions;            // the output pile
 

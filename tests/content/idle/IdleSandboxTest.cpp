@@ -10,7 +10,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 #include "player/HumanAnimation.h"
 #include "player/TrashBox.h"
 #include "production/FactorySourceReceiver.h"

@@ -1,5 +1,5 @@
 // The idle controller as registry and item factory.
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 
 #include <gtest/gtest.h>
 

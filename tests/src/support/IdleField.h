@@ -17,7 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/Game.h"
-#include "game/IdleGameController.h"
+#include "stage/IdleGameController.h"
 #include "tests/src/support/TempPrefs.h"
 
 namespace testing_support {

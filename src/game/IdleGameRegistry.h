@@ -1,6 +1,8 @@
-// IdleGameController: runs the idle phase of the current stage and is its registry (facilities,
-// player, panels, cameras) and its factory of item objects and effects. Facilities and the player
-// reach it through Instance().
+// IdleGameRegistry: the idle phase's registry (facilities, player, panels, cameras) and its
+// factory of item objects and effects: the part of the idle game controller that facilities, the
+// player and the shops use, below them in the subsystem table. It holds them as Refs to
+// forward-declared types and never calls into them; IdleGameController (stage/), above them all,
+// derives from it and runs the stage flow. Facilities reach it through Instance().
 #pragma once
 
 #include <cstdint>
@@ -44,7 +46,7 @@ class IdleTutorialPanel;
 class JetpackShopPanel;
 }  // namespace UI
 
-class IdleGameController : public engine::Behaviour {
+class IdleGameRegistry : public engine::Behaviour {
  public:
   // ---- authored references ----
   engine::Ref<engine::VirtualCamera> idleMainCamera;     // the idle phase's main camera
@@ -74,7 +76,7 @@ class IdleGameController : public engine::Behaviour {
 
   // The active scene's controller, cached on the scene; found by the tag "IdleGameController"
   // when empty.
-  static IdleGameController* Instance();
+  static IdleGameRegistry* Instance();
   static constexpr const char* Tag = "IdleGameController";
   // The scale that all balloons apply to their size.
   static float BalloonsScaleFactor() { return ScalingBalloon::BalloonsScaleFactor; }

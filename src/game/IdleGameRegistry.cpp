@@ -1,4 +1,4 @@
-#include "game/IdleGameController.h"
+#include "game/IdleGameRegistry.h"
 
 #include <algorithm>
 
@@ -12,12 +12,12 @@
 #include "sound/Sound.h"
 #include "ui/SalesGoalBalloon.h"
 
-IdleGameController* IdleGameController::Instance() {
-  return SceneInstance<IdleGameController>::FindActive(Tag);
+IdleGameRegistry* IdleGameRegistry::Instance() {
+  return SceneInstance<IdleGameRegistry>::FindActive(Tag);
 }
 
-void IdleGameController::Awake() {
-  SceneInstance<IdleGameController>::Of(scene()) = this;
+void IdleGameRegistry::Awake() {
+  SceneInstance<IdleGameRegistry>::Of(scene()) = this;
   auto& store = Store::PermanentStore::Instance();
   store.InitializeIdleGame();
   if (!stageFieldPrefabs.empty()) {
@@ -27,16 +27,16 @@ void IdleGameController::Awake() {
   }
 }
 
-void IdleGameController::OnDestroy() {
-  if (auto& cached = SceneInstance<IdleGameController>::Of(scene()); cached.Get() == this)
+void IdleGameRegistry::OnDestroy() {
+  if (auto& cached = SceneInstance<IdleGameRegistry>::Of(scene()); cached.Get() == this)
     cached.Reset();
 }
 
-Jetpack* IdleGameController::GetJetpack() const {
+Jetpack* IdleGameRegistry::GetJetpack() const {
   return jetpack.Get();
 }
 
-ContributionList IdleGameController::AggregateRemainingRequiredItemCounts() const {
+ContributionList IdleGameRegistry::AggregateRemainingRequiredItemCounts() const {
   const auto& store = Store::PermanentStore::Instance();
   const auto& grades = MasterData::JetpackGrades();
   const auto& row = grades.at(static_cast<size_t>(store.player.jetpackGrade));
@@ -47,13 +47,13 @@ ContributionList IdleGameController::AggregateRemainingRequiredItemCounts() cons
           {ItemType::Flour, std::max(0, row.requiredOil02 - charged(1))}};
 }
 
-void IdleGameController::UpdateDisplayCounts() {
+void IdleGameRegistry::UpdateDisplayCounts() {
   if (auto* balloon = GetSalesGoalBalloon())
     balloon->UpdateRequiredCounts(AggregateRemainingRequiredItemCounts());
   if (updateBalanceDisplay) updateBalanceDisplay(Store::PermanentStore::Instance().money);
 }
 
-Collectable& IdleGameController::InstantiateCollectable(ItemType itemType,
+Collectable& IdleGameRegistry::InstantiateCollectable(ItemType itemType,
                                                         engine::Transform* parent,
                                                         bool withCollider) {
   const engine::PrefabRef* prefab = nullptr;
@@ -78,23 +78,23 @@ Collectable& IdleGameController::InstantiateCollectable(ItemType itemType,
   return *collectable;
 }
 
-Collectable& IdleGameController::InstantiateWheatPackage(engine::Transform* parent,
+Collectable& IdleGameRegistry::InstantiateWheatPackage(engine::Transform* parent,
                                                          bool withCollider) {
   return InstantiateCollectable(ItemType::Wheat, parent, withCollider);
 }
-Collectable& IdleGameController::InstantiateFlour(engine::Transform* parent, bool withCollider) {
+Collectable& IdleGameRegistry::InstantiateFlour(engine::Transform* parent, bool withCollider) {
   return InstantiateCollectable(ItemType::Flour, parent, withCollider);
 }
-Collectable& IdleGameController::InstantiateDonut(int donutIndex, engine::Transform* parent,
+Collectable& IdleGameRegistry::InstantiateDonut(int donutIndex, engine::Transform* parent,
                                                   bool withCollider) {
   return InstantiateCollectable(ItemTypeOfDonutIndex(donutIndex), parent, withCollider);
 }
-Collectable& IdleGameController::InstantiateTopping(int toppingIndex, engine::Transform* parent,
+Collectable& IdleGameRegistry::InstantiateTopping(int toppingIndex, engine::Transform* parent,
                                                     bool withCollider) {
   return InstantiateCollectable(ItemTypeOfToppingIndex(toppingIndex), parent, withCollider);
 }
 
-engine::ParticleSystem* IdleGameController::PlayEffectAt(const engine::PrefabRef& prefab,
+engine::ParticleSystem* IdleGameRegistry::PlayEffectAt(const engine::PrefabRef& prefab,
                                                          const engine::Vec3& position,
                                                          engine::Transform* parent) {
   Sound::PlaySE(SE::GradeUp, false, false);
@@ -106,41 +106,41 @@ engine::ParticleSystem* IdleGameController::PlayEffectAt(const engine::PrefabRef
   return particles;
 }
 
-engine::ParticleSystem* IdleGameController::PlayActivatedEffectAt(const engine::Vec3& position,
+engine::ParticleSystem* IdleGameRegistry::PlayActivatedEffectAt(const engine::Vec3& position,
                                                                   engine::Transform* parent) {
   return PlayEffectAt(activatedParticle, position, parent);
 }
 
-engine::ParticleSystem* IdleGameController::PlayGradeUpEffectAt(const engine::Vec3& position,
+engine::ParticleSystem* IdleGameRegistry::PlayGradeUpEffectAt(const engine::Vec3& position,
                                                                 engine::Transform* parent) {
   return PlayEffectAt(gradeUpParticle, position, parent);
 }
 
-bool IdleGameController::InitialWheatGardenUnitIsUnlocked() {
+bool IdleGameRegistry::InitialWheatGardenUnitIsUnlocked() {
   const auto& gardens = Store::PermanentStore::Instance().gardens;
   return !gardens.empty() && gardens.front().grade > 0;
 }
 
-bool IdleGameController::FirstDonutsFactoryIsUnlocked() {
+bool IdleGameRegistry::FirstDonutsFactoryIsUnlocked() {
   const auto& factories = Store::PermanentStore::Instance().donutsFactories;
   return !factories.empty() && factories.front().grade > 0;
 }
 
-const std::vector<ItemType>& IdleGameController::DonutItemTypes() {
+const std::vector<ItemType>& IdleGameRegistry::DonutItemTypes() {
   return ItemTypeExtension::DonutItemTypes();
 }
-const std::vector<ItemType>& IdleGameController::ToppingItemTypes() {
+const std::vector<ItemType>& IdleGameRegistry::ToppingItemTypes() {
   return ItemTypeExtension::ToppingItemTypes();
 }
-const std::map<ItemType, std::vector<ItemType>>& IdleGameController::DonutIngredientsMap() {
+const std::map<ItemType, std::vector<ItemType>>& IdleGameRegistry::DonutIngredientsMap() {
   return ItemTypeExtension::DonutIngredientsMap();
 }
-const std::map<ItemType, std::vector<ItemType>>& IdleGameController::IngredientDonutsMap() {
+const std::map<ItemType, std::vector<ItemType>>& IdleGameRegistry::IngredientDonutsMap() {
   return ItemTypeExtension::IngredientDonutsMap();
 }
-ItemType IdleGameController::ItemTypeOfDonutIndex(int index) {
+ItemType IdleGameRegistry::ItemTypeOfDonutIndex(int index) {
   return DonutItemTypes().at(static_cast<size_t>(index));
 }
-ItemType IdleGameController::ItemTypeOfToppingIndex(int index) {
+ItemType IdleGameRegistry::ItemTypeOfToppingIndex(int index) {
   return ToppingItemTypes().at(static_cast<size_t>(index));
 }
