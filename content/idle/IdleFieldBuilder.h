@@ -25,23 +25,28 @@ namespace content {
 // Where everything stands (world units; +z runs up the screen, away from the camera) and how the
 // camera frames it.
 struct IdleFieldLayout {
-  engine::Vec2 fieldMin{-11.0f, -16.0f};           // the walkable field's corner (x, z)
-  engine::Vec2 fieldMax{11.0f, 22.0f};             // the opposite corner
-  float hedgeHeight = 1.0f;                        // the edges around the field
-  float hedgeThickness = 0.8f;                     // their depth
-  engine::Vec3 playerStart{0.0f, 0.0f, -9.0f};     // where the character begins
-  engine::Vec3 oilJack{-5.5f, 0.0f, 15.5f};        // the pump, its pile in front of it
-  engine::Vec3 oilChanger{5.0f, 0.0f, 15.5f};      // the changer, intake to the left
-  engine::Vec3 goalTank{-5.2f, 0.0f, -1.5f};       // the goal tank
-  engine::Vec3 startingPile{2.4f, 0.0f, 3.0f};     // the starting pile of red oil
-  engine::Vec3 jetpackDisplay{5.8f, 0.0f, -5.0f};  // the jetpack on its pedestal
-  float jetpackDisplayScale = 5.0f;                // the worn size times this
-  engine::Vec3 trashBin{6.0f, 0.0f, -12.0f};       // the bin
-  float cameraPitch = 55.0f;                       // degrees below the horizon
-  float cameraDistance = 38.0f;                    // along the view, from the character
-  float cameraFieldOfView = 50.0f;                 // vertical, degrees
-  float cameraScreenY = 0.34f;                     // the character sits low: more field ahead
-  float cameraDamping = 0.25f;                     // seconds of follow lag
+  engine::Vec2 fieldMin{-11.0f, -16.0f};  // the walkable field's corner (x, z)
+  engine::Vec2 fieldMax{11.0f, 22.0f};    // the opposite corner
+  float hedgeHeight = 1.0f;               // the edges around the field
+  float hedgeThickness = 0.8f;            // their depth
+  // The chain reads bottom-left to top and back down the right: the starting pile, the oil
+  // changer's intake (top right, fed also from the jack's pile top left), the goal tank (right),
+  // far enough from the pile that a walk from the pile to the changer never brushes the tank's
+  // hand-over volume.
+  engine::Vec3 playerStart{-2.0f, 0.0f, -11.0f};    // where the character begins
+  engine::Vec3 oilJack{-5.5f, 0.0f, 15.5f};         // the pump, its pile in front of it
+  engine::Vec3 oilChanger{5.5f, 0.0f, 15.5f};       // the changer, intake to the left
+  engine::Vec3 goalTank{5.5f, 0.0f, -2.5f};         // the goal tank
+  engine::Vec3 startingPile{-8.0f, 0.0f, -4.0f};    // the starting pile's lower left package
+  engine::Vec2 startingPileCell{0.65f, 1.75f};      // half a canister's width, its height
+  engine::Vec3 jetpackDisplay{6.0f, 0.0f, -12.0f};  // the jetpack on its pedestal
+  float jetpackDisplayScale = 5.0f;                 // the worn size times this
+  engine::Vec3 trashBin{-8.0f, 0.0f, -13.0f};       // the bin
+  float cameraPitch = 55.0f;                        // degrees below the horizon
+  float cameraDistance = 38.0f;                     // along the view, from the character
+  float cameraFieldOfView = 50.0f;                  // vertical, degrees
+  float cameraScreenY = 0.34f;                      // the character sits low: more field ahead
+  float cameraDamping = 0.25f;                      // seconds of follow lag
 };
 
 // What was built, for the scene builder, tests and tools.
@@ -54,9 +59,6 @@ struct IdleFieldObjects {
   TrashBox* trashBox = nullptr;             // the bin
   engine::VirtualCamera* camera = nullptr;  // the idle main camera
 };
-
-// The stage field template: ground, paths, hedges with blockers and the starting pile.
-engine::PrefabRef IdleStageFieldPrefab(const IdleFieldLayout& layout = {});
 
 // Builds the field into scene and sets the idle controller's references and templates. Call it
 // after the idle controller is added and before the scene's creation step runs.

@@ -3,8 +3,8 @@
 #include "data/store/ConfigStore.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/GameObject.h"
-#include "stage/IdleGameController.h"
 #include "player/PlayerMove.h"
+#include "stage/IdleGameController.h"
 #include "ui/SalesGoalBalloon.h"
 
 namespace content {

@@ -22,6 +22,6 @@ void InitialWheatPackages::Start() {
     t.SetLocalScale(engine::Vec3(1.0f));
     c.SetBelongsToFactory(nullptr);
     t.SetLocalPosition(
-        {0.15f * X[static_cast<size_t>(k)], 0.25f * Y[static_cast<size_t>(k)], 0.0f});
+        {cellSize.x * X[static_cast<size_t>(k)], cellSize.y * Y[static_cast<size_t>(k)], 0.0f});
   }
 }

@@ -83,7 +83,7 @@ TEST(IdleSandbox, RedOilBecomesYellowAndBothReachTheGoal) {
   ASSERT_NE(pile, nullptr);
   engine::Animator& body = *player.activeModel()->controller;
   bool ran = false;  // the humanoid ran on the way
-  ASSERT_TRUE(d.WalkTo(pile->transform().position() + Vec3(0.45f, 0, 0), [&] {
+  ASSERT_TRUE(d.WalkTo(pile->transform().position() + Vec3(1.95f, 0, 0), [&] {
     ran = ran || body.GetCurrentAnimatorStateInfo(0).IsName("Run");
     return player.backpackCount() >= player.MaxStock();
   }));
@@ -143,7 +143,7 @@ TEST(IdleSandbox, StandingOnTheBinEmptiesTheBackpack) {
   SandboxDriver d;
   Player& player = *d.player;
   const auto* pile = d.scene.FindObjectOfType<InitialWheatPackages>();
-  ASSERT_TRUE(d.WalkTo(pile->transform().position() + Vec3(0.45f, 0, 0),
+  ASSERT_TRUE(d.WalkTo(pile->transform().position() + Vec3(1.95f, 0, 0),
                        [&] { return player.backpackCount() >= 3; }));
   auto* bin = d.scene.FindObjectOfType<TrashBox>();
   ASSERT_NE(bin, nullptr);
