@@ -1,0 +1,26 @@
+#include "content/game/GameScene.h"
+
+#include "content/idle/IdleFieldBuilder.h"
+#include "engine/core/Scene.h"
+#include "game/FpsCounter.h"
+#include "game/Game.h"
+#include "stage/IdleGameController.h"
+
+namespace content {
+
+void BuildGameScene(engine::Scene& scene) {
+  // The game shell first: its creation step loads the saved stage the idle controller reads.
+  auto& gameObject = scene.CreateGameObject("Game");
+  gameObject.SetTag(Game::Tag);
+  auto& game = gameObject.AddComponent<Game>();
+  game.fpsCounter =
+      &scene.CreateGameObject("FpsCounter", &gameObject.transform()).AddComponent<FpsCounter>();
+
+  auto& idleObject = scene.CreateGameObject("IdleGameController");
+  idleObject.SetTag(IdleGameController::Tag);
+  auto& idle = idleObject.AddComponent<IdleGameController>();
+  game.idleGameController = &idle;
+  BuildIdleField(scene, idle);
+}
+
+}  // namespace content
