@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/common/GameSystems.h"
+#include "content/dev/PanelPreview.h"
 #include "content/dev/RenderTestScene.h"
 #include "content/dev/SmokeScene.h"
 #include "content/idle/IdleSandbox.h"
@@ -17,6 +18,10 @@ const std::vector<SceneEntry>& Catalog() {
        content::BuildSmokeScene, 90},
       {"render-test", true, false, content::InstallGameSystems, content::BuildRenderTestScene, 90},
       {"idle-sandbox", true, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
+      {"idle-start-panel", true, true, content::InstallGameSystems, content::BuildStartPanelPreview,
+       300},
+      {"idle-settings-panel", true, true, content::InstallGameSystems,
+       content::BuildSettingsPanelPreview, 300},
       // Until the stage flow exists, a player gets the idle field with its whole oil chain.
       {"", false, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
   };

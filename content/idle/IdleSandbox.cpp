@@ -2,6 +2,7 @@
 
 #include "content/idle/IdleFieldBuilder.h"
 #include "content/idle/IdleSandboxStart.h"
+#include "content/ui/IdlePanels.h"
 #include "engine/core/Scene.h"
 #include "game/FpsCounter.h"
 #include "game/Game.h"
@@ -22,8 +23,9 @@ void BuildIdleSandbox(engine::Scene& scene) {
   auto& idle = idleObject.AddComponent<IdleGameController>();
   game.idleGameController = &idle;
   BuildIdleField(scene, idle);
+  BuildIdlePanels(scene, idle, game);
   idleObject.AddComponent<IdleSandboxStart>();
-  // No start panel in the sandbox: the character may move at once.
+  // The sandbox never opens its start panel: the character may move at once.
   idle.MarkStartPanelClosed();
 }
 

@@ -15,8 +15,8 @@ void IdleSandboxStart::Start() {
   if (SalesGoalBalloon* balloon = idle->GetSalesGoalBalloon())
     balloon->Show(static_cast<int>(idle->AggregateRemainingRequiredItemCounts().size()));
   idle->UpdateDisplayCounts();
-  // There is no settings panel yet, so a fresh install would stay silent: until the player has
-  // saved a choice, the sandbox plays sound (in memory only; nothing is saved).
+  // A fresh install starts silent; so that the sandbox is heard, it plays sound until the player
+  // has saved a choice in the settings panel (in memory only; nothing is saved here).
   if (!PlayerPrefsRepository::HasKey(Store::ConfigStore::PlayerPrefsKey))
     Store::ConfigStore::Instance().soundEnabled = true;
   // There is no start panel to close: the stick works from the first frame.

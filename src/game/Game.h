@@ -23,6 +23,9 @@ namespace Store {
 class PermanentStore;
 }
 class IdleGameRegistry;
+namespace UI {
+class PlayerBalancePanel;
+}
 
 class Game : public engine::Behaviour {
  public:
@@ -40,8 +43,9 @@ class Game : public engine::Behaviour {
   };
 
   engine::Ref<IdleGameRegistry> idleGameController;  // its donut factories size the record
-  engine::Ref<FpsCounter> fpsCounter;                  // measures the frame rate for the governor
-  Links links;                                         // see Links
+  engine::Ref<FpsCounter> fpsCounter;                // measures the frame rate for the governor
+  engine::Ref<UI::PlayerBalancePanel> balancePanel;  // the money display of both phases
+  Links links;                                       // see Links
 
   // The game of the active scene, cached on it (set when it is created, cleared when destroyed).
   static Game* Instance();
@@ -57,6 +61,8 @@ class Game : public engine::Behaviour {
   void InitializeRunGamePlayer(const std::optional<engine::AnimatorStateInfo>& animatorState);
   // Lets the run-phase character run (for binding to a control or an animation event).
   void StartRunGame();
+  // The balance panel, through which the idle and run controllers show the money; null if none.
+  UI::PlayerBalancePanel* BalancePanel() const { return balancePanel.Get(); }
 
  protected:
   void Awake() override;

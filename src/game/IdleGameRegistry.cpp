@@ -8,8 +8,10 @@
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Game.h"
 #include "game/SceneInstance.h"
 #include "sound/Sound.h"
+#include "ui/PlayerBalancePanel.h"
 #include "ui/SalesGoalBalloon.h"
 
 IdleGameRegistry* IdleGameRegistry::Instance() {
@@ -50,7 +52,9 @@ ContributionList IdleGameRegistry::AggregateRemainingRequiredItemCounts() const 
 void IdleGameRegistry::UpdateDisplayCounts() {
   if (auto* balloon = GetSalesGoalBalloon())
     balloon->UpdateRequiredCounts(AggregateRemainingRequiredItemCounts());
-  if (updateBalanceDisplay) updateBalanceDisplay(Store::PermanentStore::Instance().money);
+  if (Game* game = Game::Instance())
+    if (UI::PlayerBalancePanel* panel = game->BalancePanel())
+      panel->UpdateDisplayTexts(Store::PermanentStore::Instance().money);
 }
 
 Collectable& IdleGameRegistry::InstantiateCollectable(ItemType itemType,

@@ -5,7 +5,6 @@
 // derives from it and runs the stage flow. Facilities reach it through Instance().
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -97,7 +96,7 @@ class IdleGameRegistry : public engine::Behaviour {
 
   // The stage goal: (Wheat, red oil still required), (Flour, yellow oil still required).
   ContributionList AggregateRemainingRequiredItemCounts() const;
-  // Shows the goal on its balloon and the money on the balance panel.
+  // Shows the goal on its balloon and the money on the game's balance panel.
   void UpdateDisplayCounts();
 
   // A copy of the kind's template under parent; an ArgumentOutOfRangeException("itemType") for a
@@ -129,9 +128,6 @@ class IdleGameRegistry : public engine::Behaviour {
   static const std::map<ItemType, std::vector<ItemType>>& IngredientDonutsMap();
   static ItemType ItemTypeOfDonutIndex(int index);
   static ItemType ItemTypeOfToppingIndex(int index);
-
-  // Shows the money on the balance panel (connected by the scene builder).
-  std::function<void(std::int64_t)> updateBalanceDisplay;
 
   // Whether the tutorial lets the goal receiver take oil yet; unset means it does.
   std::function<bool()> tutorialAllowsGoal;
