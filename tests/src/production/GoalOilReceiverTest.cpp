@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Collectable.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
@@ -40,6 +41,47 @@ class GoalOilReceiverTest : public ::testing::Test {
     }
   }
 };
+
+TEST(GoalOilReceiver, ASavedGoalIsRebuiltAsAHeapMixedByTheScenesRandom) {
+  GoalOilReceiver* goal = nullptr;
+  IdleField field(
+      [&goal](engine::Scene& s, IdleGameController& idle) {
+        s.random().Seed(7);
+        auto& tank = s.CreateGameObject("Goal");
+        goal = &tank.AddComponent<GoalOilReceiver>();
+        auto& point = s.CreateGameObject("PutItemPoint", &tank.transform());
+        point.transform().SetLocalPosition({0.5f, 1.0f, 0.0f});
+        goal->putItemPoint = &point.transform();
+        idle.goalOilReceiver = goal;
+      },
+      [](Store::PermanentStore& store) {
+        store.goal.chargedCounts = {4, 3};
+      });
+  // Four red and three yellow canisters, each given one draw of Random(7) in that order and laid
+  // out by ascending draw; six to a row from the anchor, rows running backward.
+  struct Slot {
+    engine::Vec3 position;
+    ItemType kind;
+  };
+  const Slot heap[] = {{{0.5f, 1, 0}, ItemType::Wheat},    {{2.1f, 1, 0}, ItemType::Wheat},
+                       {{3.7f, 1, 0}, ItemType::Flour},    {{5.3f, 1, 0}, ItemType::Flour},
+                       {{6.9f, 1, 0}, ItemType::Flour},    {{8.5f, 1, 0}, ItemType::Wheat},
+                       {{0.5f, 1, -1.6f}, ItemType::Wheat}};
+  EXPECT_EQ(goal->heapCount(), 7);
+  const auto items = goal->GetComponentsInChildren<Collectable>();
+  EXPECT_EQ(items.size(), 7u);
+  for (const Slot& slot : heap) {
+    int found = 0;
+    for (const Collectable* item : items)
+      if (glm::distance(item->transform().localPosition(), slot.position) < 1e-4f) {
+        ++found;
+        EXPECT_EQ(item->GetItemType(), slot.kind) << slot.position.x << ", " << slot.position.z;
+        EXPECT_EQ(item->transform().parent(), &goal->transform());
+      }
+    EXPECT_EQ(found, 1) << slot.position.x << ", " << slot.position.z;
+  }
+  EXPECT_EQ(field.store().goal.chargedCounts, (std::vector<int>{4, 3})) << "not counted again";
+}
 
 TEST_F(GoalOilReceiverTest, TakesOneUnitPerCoolTimeTopmostFirst) {
   for (int i = 0; i < 10; ++i)
