@@ -11,7 +11,10 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -75,47 +78,16 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 PrefsReadResult PosixPrefsFileSystem::ReadFile(const fs::path& file) {
   PrefsReadResult result;
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return result;
-    result.status = PrefsReadResult::Status::Failed;
-    result.error = Reason("open", file, errno);
+  WholeFileRead read = ReadWholeFile(file, kMaxPrefsFileBytes);
+  if (read.ok()) {
+    result.status = PrefsReadResult::Status::Ok;
+    result.text = std::move(read.bytes);
     return result;
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) {
-      result.status = PrefsReadResult::Status::Failed;
-      result.error = Reason("read", file, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-      return result;
-    }
-    // Checked before reading, so that a huge file is never taken into memory.
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxPrefsFileBytes) {
-      result.status = PrefsReadResult::Status::Failed;
-      result.error = TooLarge("read", file, static_cast<std::size_t>(info.st_size));
-      return result;
-    }
-  }
-  char buffer[65536];
-  for (;;) {
-    if (result.text.size() > kMaxPrefsFileBytes) {  // grew while being read
-      result.status = PrefsReadResult::Status::Failed;
-      result.error = TooLarge("read", file, result.text.size());
-      result.text.clear();
-      return result;
-    }
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.status = PrefsReadResult::Status::Failed;
-      result.error = Reason("read", file, errno);
-      result.text.clear();
-      return result;
-    }
-    if (n == 0) break;
-    result.text.append(buffer, static_cast<std::size_t>(n));
-  }
-  result.status = PrefsReadResult::Status::Ok;
+  if (!read.opened && read.error == ENOENT) return result;
+  result.status = PrefsReadResult::Status::Failed;
+  result.error = read.error == EFBIG ? TooLarge("read", file, static_cast<std::size_t>(read.size))
+                                     : Reason(read.opened ? "read" : "open", file, read.error);
   return result;
 }
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Excerpt.h"
+#include "engine/core/FloatText.h"
 #include "engine/resources/Json.h"
 
 namespace engine {
@@ -92,14 +92,7 @@ void AppendFloat(std::string& out, float value) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
-  char buffer[64];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  double asDouble = 0;
-  const auto read = std::from_chars(buffer, written.ptr, asDouble);
-  // Decimal -> double -> float rounds twice; fall back to the exact widening if that differs.
-  if (read.ec != std::errc{} || static_cast<float>(asDouble) != value)
-    written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-  out.append(buffer, written.ptr);
+  out += ShortestFloatText(value);
 }
 
 // A JSON number as a float: beyond the largest float (by more than rounding) it is infinite.

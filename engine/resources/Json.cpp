@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Excerpt.h"
+#include "engine/core/FloatText.h"
 
 namespace engine::json {
 
@@ -43,13 +44,10 @@ namespace detail {
 
 double FloatForText(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  double shortest = 0;
-  const auto read = std::from_chars(buffer, written.ptr, shortest);
-  // Decimal -> double -> float rounds twice; keep the exact widening when that would change it.
-  if (read.ec != std::errc{} || static_cast<float>(shortest) != value)
-    return static_cast<double>(value);
+  // The double read from the float's shortest text is one the writer prints with those digits.
+  const std::string text = ShortestFloatText(value);
+  double shortest = static_cast<double>(value);
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
   return shortest;
 }
 

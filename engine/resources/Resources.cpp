@@ -1,17 +1,14 @@
 #include "engine/resources/Resources.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/WholeFile.h"
 #include "engine/resources/InvalidResourcePathException.h"
 
 namespace engine {
@@ -75,37 +72,13 @@ std::string WithDot(std::string_view extension) {
 }
 
 // Reads a whole regular file; throws ResourceNotFoundException with the OS reason otherwise.
-std::string ReadWholeFile(std::string_view resourcePath, const fs::path& file) {
-  const auto fail = [&](int error) -> std::string {
+std::string ReadResource(std::string_view resourcePath, const fs::path& file) {
+  WholeFileRead read = ReadWholeFile(file);
+  if (!read.ok())
     throw ResourceNotFoundException(fmt::format("Resource \"{}\" could not be read from {}: {}",
                                                 Printable(resourcePath), file.string(),
-                                                std::strerror(error)));
-  };
-  // O_NONBLOCK keeps a FIFO from blocking the open; regular files ignore it.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return fail(errno);
-  struct Closer {
-    int fd;  // descriptor closed on scope exit
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return fail(errno);
-  if (S_ISDIR(info.st_mode)) return fail(EISDIR);
-  if (!S_ISREG(info.st_mode)) return fail(EINVAL);
-
-  std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
+                                                std::strerror(read.error)));
+  return std::move(read.bytes);
 }
 
 bool HoldsMaster(const fs::path& folder) {
@@ -143,7 +116,7 @@ std::optional<fs::path> Resources::FindFirst(std::string_view resourcePath,
 std::optional<std::string> Resources::TryLoadText(std::string_view resourcePath) const {
   const auto file = FindFirst(resourcePath, {".json", ".txt"}, nullptr);
   if (!file) return std::nullopt;
-  return ReadWholeFile(resourcePath, *file);
+  return ReadResource(resourcePath, *file);
 }
 
 std::string Resources::LoadText(std::string_view resourcePath) const {
@@ -152,7 +125,7 @@ std::string Resources::LoadText(std::string_view resourcePath) const {
   if (!file)
     throw ResourceNotFoundException(
         fmt::format("Resource \"{}\" not found (tried {})", Printable(resourcePath), tried));
-  return ReadWholeFile(resourcePath, *file);
+  return ReadResource(resourcePath, *file);
 }
 
 std::optional<fs::path> Resources::FindAudio(std::string_view resourcePath) const {

@@ -1,8 +1,9 @@
 #include "engine/ui/Font.h"
 
-#include <fstream>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -19,21 +20,14 @@ Font::Font(Key) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("[UI] Cannot open font file '{}'", path);
+  const WholeFileRead read = ReadWholeFile(path);
+  if (!read.ok()) {
+    Log::Error("[UI] Cannot open font file '{}': {}", path, std::strerror(read.error));
     return nullptr;
   }
   auto font = std::make_shared<Font>(Key{});
   font->path_ = path;
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (length > 0) {
-    font->data_.resize(size_t(length));
-    in.read(reinterpret_cast<char*>(font->data_.data()), length);
-    if (!in) font->data_.clear();
-  }
+  font->data_.assign(read.bytes.begin(), read.bytes.end());
   auto info = std::make_unique<stbtt_fontinfo>();
   const int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(info.get(), font->data_.data(), offset)) {

@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WholeFile.h"
 #include "tests/engine/audio/TestTones.h"
 
 namespace {
@@ -113,8 +113,7 @@ std::set<std::string> Listing(const std::filesystem::path& folder) {
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return engine::ReadWholeFile(file).bytes;
 }
 
 // OpenAL's settings never go through a file in the temp folder: a link planted there under the

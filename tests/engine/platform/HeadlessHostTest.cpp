@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WholeFile.h"
 #include "engine/platform/HeadlessGraphics.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Renderer.h"
@@ -169,10 +169,9 @@ TEST_F(HeadlessScreenshotTest, WritesAPngAtTheGameTimeAndStops) {
   options.screenshotAt = 0.5;
   EXPECT_EQ(engine::platform::RunHeadless(scene, options), engine::platform::kExitOk);
   EXPECT_NEAR(scene.time().time(), 0.5, 1e-4);
-  std::ifstream file(options.screenshotPath, std::ios::binary);
-  char signature[8] = {};
-  file.read(signature, 8);
-  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  const std::string png = engine::ReadWholeFile(options.screenshotPath).bytes;
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 TEST_F(HeadlessScreenshotTest, AnUnwritablePathIsAFailedRun) {

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/prefs/PosixPrefsFileSystem.h"
 
 namespace engine {
@@ -31,10 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::ReadWholeFile(file).bytes;
 }
 
 void WriteAll(const fs::path& file, const std::string& text) {

@@ -114,18 +114,32 @@ TEST_F(PlayerTest, MoneyFractionsAddUpToWholeUnits) {
 TEST_F(PlayerTest, OilGoesIntoTheJetpackOneTenthOfASecondApartOrFaster) {
   struct Case {
     int units;
-    double last;  // seconds after the call when the last unit leaves the pile
+    double spacing;  // seconds between two hand-overs within 1.5 s
+    double last;     // seconds after the call when the last unit leaves the pile
   };
-  for (const Case& c : {Case{5, 0.4}, Case{8, 0.7}}) {
+  // 0.1 s apart, or (1.5 - 0.2) / 30 = 0.04333 s apart when 0.1 s would end too late.
+  for (const Case& c : {Case{5, 0.1, 0.4}, Case{8, 0.1, 0.7}, Case{30, 0.0433333, 1.2566667}}) {
+    SCOPED_TRACE(c.units);
     Put(ItemType::Wheat, c.units);
+    std::vector<engine::Ref<engine::GameObject>> pile;
+    for (int i = 0; i < c.units; ++i)
+      pile.emplace_back(player->BackpackItemAt(i)->gameObject());
     const double start = field.scene.time().time();
     player->PutOilInJetpack(*jetpack, 1.5f);
     EXPECT_EQ(player->backpackCount(), c.units - 1) << "the first unit goes at once";
-    field.Seconds(c.last - 0.05, 1.0f / 100);
-    EXPECT_EQ(player->backpackCount(), 1);
-    field.Seconds(0.06, 1.0f / 100);
-    EXPECT_EQ(player->backpackCount(), 0)
-        << "last unit after " << field.scene.time().time() - start;
+    std::vector<double> leftAt = {0.0};  // when each unit left the pile
+    while (player->backpackCount() > 0 && field.scene.time().time() < start + 2.0) {
+      field.scene.Step(0.005f);
+      while (static_cast<int>(leftAt.size()) < c.units - player->backpackCount())
+        leftAt.push_back(field.scene.time().time() - start);
+    }
+    ASSERT_EQ(static_cast<int>(leftAt.size()), c.units);
+    for (size_t i = 0; i < leftAt.size(); ++i)
+      EXPECT_NEAR(leftAt[i], c.spacing * static_cast<double>(i), 0.006) << "unit " << i;
+    EXPECT_NEAR(leftAt.back(), c.last, 0.006);
+    field.Seconds(0.3);
+    for (const auto& unit : pile)
+      EXPECT_FALSE(unit->activeSelf()) << "swallowed by the jetpack";
   }
 }
 

@@ -89,7 +89,12 @@ TEST(OilJack, APileSavedBeyondTheCapacityIsLaidOutWithAWarning) {
         {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + 1};
     store.oilJack.isActive = true;
   });
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, OilFactory::OverCapacityWarning));
+  // Only the one canister beyond the capacity is warned about.
+  int warnings = 0;
+  for (const engine::LogEntry& e : log.Entries())
+    warnings += e.level == engine::LogLevel::Warning && e.channel == "production" &&
+                e.message == "置こうとした処理後アイテムの数が、定義された最大数を超えています";
+  EXPECT_EQ(warnings, 1);
   EXPECT_EQ(jack->distributions().size(), jack->MaxStock().distributions + 1)
       << "placed all the same";
 }

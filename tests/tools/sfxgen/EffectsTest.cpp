@@ -1,5 +1,6 @@
-// The generated sound effects: the fourteen files, valid, short, loud enough, click-free, and
-// the same on every run; the copies under resources/ are what the generator makes.
+// The generated sound effects: the fourteen files of the game's sound table, valid, short, loud
+// enough, click-free, and the same on every run; the copies under resources/ are what the
+// generator makes.
 #include "tools/sfxgen/Effects.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "engine/core/WholeFile.h"
+#include "sound/SE.h"
 #include "tests/engine/audio/TestTones.h"
 #include "tools/sfxgen/WavWriter.h"
 
@@ -19,8 +21,7 @@ namespace {
 using sfxgen::EffectRecipe;
 
 std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return engine::ReadWholeFile(file).bytes;
 }
 
 TEST(Effects, AreTheFourteenResourcesOfTheSoundManager) {
@@ -43,6 +44,19 @@ TEST(Effects, AreTheFourteenResourcesOfTheSoundManager) {
     names.insert(e.file);
   EXPECT_EQ(names, expected);
   EXPECT_EQ(sfxgen::Effects().size(), expected.size());
+}
+
+// The generator makes exactly the files the game's sound table loads (the build's list of the
+// files it makes is read from the same recipes).
+TEST(Effects, AreTheFilesOfTheGameSoundTable) {
+  std::set<std::string> table;
+  for (SE key : AllSEs)
+    table.insert(std::string(ResourceNameOf(key)) + ".wav");
+  std::set<std::string> recipes;
+  for (const EffectRecipe& e : sfxgen::Effects())
+    recipes.insert(e.file);
+  EXPECT_EQ(recipes, table);
+  EXPECT_EQ(table.size(), AllSEs.size()) << "one file per effect";
 }
 
 class EachEffect : public testing::TestWithParam<EffectRecipe> {};
