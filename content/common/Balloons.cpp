@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/ContributionBalloon.h"
 #include "ui/ItemCountBalloon.h"
 #include "ui/ItemCountRow.h"
 #include "ui/SalesGoalBalloon.h"
@@ -98,8 +99,10 @@ ItemCountRow& BuildItemCountRow(GameObject& parent, const BalloonTuning& tuning)
 
 ItemCountBalloon& BuildItemCountBalloon(GameObject& parent, engine::Transform* target,
                                         const engine::Vec3& offset, const BalloonTuning& tuning) {
+  BalloonTuning larger = tuning;
+  larger.worldUnitsPerCanvasUnit *= tuning.countBalloonScale;
   GameObject& board =
-      BuildWorldBoard(parent, "CountBalloon", target, offset, tuning.rowSize, tuning);
+      BuildWorldBoard(parent, "CountBalloon", target, offset, tuning.rowSize, larger);
   RectTransform& body = Box(board, "Balloon", {0, 0}, tuning.rowSize);
   body.gameObject().AddComponent<SmoothScaler>();
   auto& balloon = body.gameObject().AddComponent<ItemCountBalloon>();
@@ -132,10 +135,90 @@ SalesGoalBalloon& BuildSalesGoalBalloon(GameObject& parent, engine::Transform* t
   return balloon;
 }
 
+ContributionBalloon& BuildContributionBalloon(GameObject& parent, engine::Transform* target,
+                                              const engine::Vec3& offset, int maxRows,
+                                              const BalloonTuning& tuning) {
+  BalloonTuning rowTuning = tuning;
+  rowTuning.rowSize.x = tuning.contributionRowWidth;
+  const Vec2 row = rowTuning.rowSize;
+  const float header = tuning.headerHeight;
+  const Vec2 largest{row.x, row.y * float(maxRows) + header};
+  GameObject& board =
+      BuildWorldBoard(parent, "ContributionBalloon", target, offset, largest, tuning);
+  // The body's origin is the middle of row 0; its frames grow down with the rows and up with
+  // the header, so the scaler keeps row 0 in place.
+  RectTransform& body = Box(board, "Balloon", {0, 0}, row);
+  body.gameObject().AddComponent<SmoothScaler>();
+  auto& balloon = body.gameObject().AddComponent<ContributionBalloon>();
+
+  // One frame per number of rows; withHeader adds a coloured strip above the first row.
+  auto frames = [&](const char* name, bool withHeader, const engine::Vec4& accent) {
+    std::vector<engine::Ref<GameObject>> list;
+    for (int rows = 1; rows <= maxRows; ++rows) {
+      const float top = row.y * 0.5f + (withHeader ? header : 0.0f);
+      const float bottom = -row.y * (float(rows) - 0.5f);
+      const Vec2 size{row.x, top - bottom};
+      Image& back = Background(body.gameObject(), name + std::to_string(rows), size, tuning,
+                               palette::BalloonBack);
+      back.rectTransform().SetAnchoredPosition({0, (top + bottom) * 0.5f});
+      if (withHeader) {
+        Image& strip = Background(back.gameObject(), "Header", {row.x, header + tuning.padding},
+                                  tuning, accent);
+        strip.rectTransform().SetAnchoredPosition({0, (size.y - header - tuning.padding) * 0.5f});
+      }
+      list.emplace_back(&back.gameObject());
+    }
+    return list;
+  };
+  balloon.balloonsPlain = frames("Plain", false, palette::BalloonBack);
+  balloon.balloonsForGradeUp = frames("GradeUp", true, palette::Teal);
+  balloon.balloonsForFacility = frames("Facility", true, palette::Flame);
+
+  const float headerY = row.y * 0.5f + header * 0.5f;
+  RectTransform& levelRect = Box(body.gameObject(), "Level", {0, headerY}, {row.x, header});
+  auto& level = levelRect.gameObject().AddComponent<engine::ui::Text>("", tuning.levelFontSize);
+  level.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  level.SetBold(true);
+  level.SetColor(palette::White);
+  level.SetRaycastTarget(false);
+  balloon.gradeText = &level;
+
+  // The player grade icons: an up arrow and the grade the player reaches.
+  auto gradeIcon = [&](const char* name, const char* label) -> GameObject& {
+    RectTransform& rt = Box(body.gameObject(), name, {0, headerY}, {row.x, header});
+    const float arrow = header * 0.8f;
+    RectTransform& arrowRect = Box(rt.gameObject(), "Arrow", {-row.x * 0.22f, 0}, Vec2(arrow));
+    Image& arrowImage =
+        arrowRect.gameObject().AddComponent<Image>(Sprite::OfIcon(engine::ui::Icon::Arrow));
+    arrowImage.SetColor(palette::White);
+    arrowImage.SetRaycastTarget(false);
+    RectTransform& textRect =
+        Box(rt.gameObject(), "Grade", {row.x * 0.12f, 0}, {row.x * 0.6f, header});
+    auto& text =
+        textRect.gameObject().AddComponent<engine::ui::Text>(label, tuning.levelFontSize * 1.33f);
+    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text.SetBold(true);
+    text.SetColor(palette::White);
+    text.SetRaycastTarget(false);
+    return rt.gameObject();
+  };
+  balloon.iconPlayerGrade2 = &gradeIcon("IconPlayerGrade2", "Lv2");
+  balloon.iconPlayerGrade3 = &gradeIcon("IconPlayerGrade3", "Lv3");
+
+  for (int line = 0; line < maxRows; ++line) {
+    ItemCountRow& itemRow = BuildItemCountRow(body.gameObject(), rowTuning);
+    RectTransform::Of(itemRow.gameObject()).SetAnchoredPosition({0, -row.y * float(line)});
+    balloon.itemCountRows.emplace_back(&itemRow);
+  }
+  return balloon;
+}
+
 GameObject& BuildOutputFullSign(GameObject& parent, engine::Transform* target,
                                 const engine::Vec3& offset, const BalloonTuning& tuning) {
+  BalloonTuning smaller = tuning;
+  smaller.worldUnitsPerCanvasUnit *= tuning.fullSignScale;
   GameObject& board =
-      BuildWorldBoard(parent, "OutputFull", target, offset, tuning.fullSignSize, tuning);
+      BuildWorldBoard(parent, "OutputFull", target, offset, tuning.fullSignSize, smaller);
   Background(board, "Background", tuning.fullSignSize, tuning, palette::Alert);
   RectTransform& textRect = Box(board, "Label", {0, 0}, tuning.fullSignSize);
   auto& text = textRect.gameObject().AddComponent<engine::ui::Text>("FULL", tuning.fontSize);

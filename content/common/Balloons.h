@@ -1,7 +1,8 @@
 // Balloons: the world-space boards that float over the facilities — a count row (an item icon and
 // a number), the count balloon of a factory's source slot, the goal balloon listing what is still
-// required, and the "output full" sign. Each board is its own canvas that follows a target and
-// faces the camera; its size is authored in canvas units and shrunk into the world by a scale.
+// required, the price balloon of a contributable, and the "output full" sign. Each board is its own
+// canvas that follows a target and faces the camera; its size is authored in canvas units and
+// shrunk into the world by a scale.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace engine {
 class Transform;
 }
+class ContributionBalloon;
 class ItemCountBalloon;
 class ItemCountRow;
 class SalesGoalBalloon;
@@ -20,13 +22,19 @@ namespace content {
 
 // Sizes of the boards, in canvas units, and how big a canvas unit is in the world.
 struct BalloonTuning {
-  float worldUnitsPerCanvasUnit = 0.012f;    // 250 canvas units are 3 world units
+  float worldUnitsPerCanvasUnit = 0.022f;    // 250 canvas units are 5.5 world units
   engine::Vec2 rowSize{240.0f, 90.0f};       // one icon-and-number line
   float iconSize = 74.0f;                    // side of the item icon
   float fontSize = 60.0f;                    // the count text
   float padding = 14.0f;                     // inside the background
   float cornerRadius = 30.0f;                // rounded background corners
   engine::Vec2 fullSignSize{190.0f, 80.0f};  // the "output full" sign
+  float fullSignScale = 0.7f;                // a word, not a number: it reads smaller
+  float countBalloonScale = 1.3f;  // the count balloon rests at 0.55 of its size, the others at
+                                   // 0.75: drawn larger, its digits read as well at rest
+  float contributionRowWidth = 280.0f;  // a contribution row: room for a four-digit price
+  float headerHeight = 72.0f;           // a contribution balloon's level or player header
+  float levelFontSize = 46.0f;          // "LEVEL" on that header; its number a third larger
 };
 
 // A world-space canvas following target at offset, facing the camera.
@@ -43,6 +51,13 @@ ItemCountBalloon& BuildItemCountBalloon(engine::GameObject& parent, engine::Tran
 SalesGoalBalloon& BuildSalesGoalBalloon(engine::GameObject& parent, engine::Transform* target,
                                         const engine::Vec3& offset,
                                         const BalloonTuning& tuning = {});
+// The requirement balloon of a contributable over target: maxRows rows, the three frame lists
+// (plain, self grade-up with the level on a header, player grade-up with its icon on a header),
+// each with one frame per number of rows, and the player grade icons. Row 0 sits at offset; more
+// rows hang below it.
+ContributionBalloon& BuildContributionBalloon(engine::GameObject& parent, engine::Transform* target,
+                                              const engine::Vec3& offset, int maxRows = 2,
+                                              const BalloonTuning& tuning = {});
 // The red "FULL" sign shown while a factory's output pile is full; returned hidden.
 engine::GameObject& BuildOutputFullSign(engine::GameObject& parent, engine::Transform* target,
                                         const engine::Vec3& offset,

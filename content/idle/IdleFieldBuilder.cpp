@@ -2,6 +2,7 @@
 
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
+#include "content/idle/ContributionSites.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/GoalTankBuilder.h"
 #include "content/idle/ItemPrefabs.h"
@@ -74,6 +75,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   built.oilChanger = BuildOilChanger(facilities, layout.oilChanger);
   built.goal = &BuildGoalTank(facilities, layout.goalTank);
   built.trashBox = &BuildTrashBin(facilities, layout.trashBin);
+  BuildContributionSites(facilities, *built.oilJack, *built.oilChanger.changer);
 
   engine::GameObject& display = AddAnchor(facilities, "JetpackDisplay", layout.jetpackDisplay);
   AddPart(display, "Pedestal", Shapes::Cylinder(1.6f, 0.8f, 24), palette::Concrete,

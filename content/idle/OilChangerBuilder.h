@@ -26,7 +26,7 @@ struct OilChangerTuning {
   engine::Vec3 blockerSize{9.4f, 3.0f, 4.4f};       // its extent
   engine::Vec3 receiverCenter{-4.6f, 1.5f, -2.6f};  // where the player hands red oil in
   engine::Vec3 receiverSize{3.6f, 3.0f, 3.2f};      // the volume's extent
-  engine::Vec3 balloonOffset{-4.8f, 5.2f, 0.6f};    // the intake balloon, from the changer
+  engine::Vec3 balloonOffset{-4.6f, 4.2f, -2.2f};   // the intake balloon, over the receiver
   engine::Vec3 fullSignOffset{1.0f, 4.0f, -5.2f};   // over the output pile
   float rollerCycleSeconds = 1.2f;                  // speed of the running machine
 };

@@ -20,7 +20,7 @@ struct OilJackTuning {
   engine::Vec3 pileOrigin{0.0f, 0.0f, -3.2f};       // the output pile (runs towards -z)
   engine::Vec3 blockerCenter{0.0f, 1.5f, 0.0f};     // the pump's footprint
   engine::Vec3 blockerSize{6.6f, 3.0f, 3.4f};       // its extent
-  engine::Vec3 fullSignOffset{0.0f, 5.6f, -4.8f};   // over the pile, from the jack
+  engine::Vec3 fullSignOffset{0.0f, 2.8f, -5.2f};   // over the pile, below the price balloon
   float rockDegrees = 16.0f;                        // beam swing
   float cycleSeconds = 1.5f;                        // one stroke
 };

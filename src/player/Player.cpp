@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "contribution/ContributionArea.h"
 #include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
@@ -135,8 +136,14 @@ void Player::OnTriggerStay(engine::Collider& other) {
       r->ReceiveSourceFromPlayer(PopItem(r->GetItemType()));
   } else if (go.CompareTag(GoalOilReceiver::Tag)) {
     if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay(*this);
-  } else if (go.CompareTag(TrashBox::Tag) && playerMove && playerMove->IsSlowerThan(1.0f)) {
-    if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay(*this);
+  } else if (playerMove && playerMove->IsSlowerThan(1.0f)) {
+    // Contribution areas and the bin serve only a character that stands still.
+    if (go.CompareTag(ContributionArea::Tag)) {
+      auto* area = go.GetComponent<ContributionArea>();
+      if (area && !_isPendingContribution) area->OnContributorStay(*this);
+    } else if (go.CompareTag(TrashBox::Tag)) {
+      if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay(*this);
+    }
   }
 }
 

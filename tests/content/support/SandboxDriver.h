@@ -29,13 +29,16 @@ class SandboxDriver {
   // top-speed distance and inside its origin-follow distance, so the centre never moves.
   static constexpr float kHold = 0.14f;
 
-  SandboxDriver() {
+  // loaded changes the saved record after the game shell has loaded it and before anything
+  // starts, as if it had been saved that way.
+  explicit SandboxDriver(std::function<void(Store::PermanentStore&)> loaded = nullptr) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     prefs.Install(scene);  // a fresh game, as in a new process
     scene.Emplace<engine::Resources>(ShippedResources());
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
     scene.Load("idle-sandbox", content::BuildIdleSandbox);
+    if (loaded) loaded(store());
     Frames(1);
     player = scene.FindObjectOfType<Player>();
   }

@@ -1,0 +1,98 @@
+// The places where the player pays, as the sandbox builds them: a pad in front of each target,
+// and paying for an oil-jack grade by walking onto its pad with the pointer and standing there.
+#include "content/idle/ContributionSites.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "contribution/BaseContributable.h"
+#include "contribution/ContributionArea.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "production/OilChanger.h"
+#include "production/OilJack.h"
+#include "shop/FactoryShop.h"
+#include "shop/PlayerShop.h"
+#include "shop/PlayerShopModel.h"
+#include "tests/content/support/SandboxDriver.h"
+#include "ui/ContributionBalloon.h"
+#include "ui/ItemCountRow.h"
+
+namespace {
+
+using engine::Vec3;
+using testing_support::SandboxDriver;
+
+// The area whose target is a T.
+template <class T>
+ContributionArea* AreaOf(const engine::Scene& scene) {
+  for (ContributionArea* area : scene.FindObjectsOfType<ContributionArea>())
+    if (dynamic_cast<T*>(area->contributeTarget.Get())) return area;
+  return nullptr;
+}
+
+TEST(ContributionSites, EveryTargetHasAPadInFrontAndOnlyTheFactoryShopHasNoBalloon) {
+  SandboxDriver d;
+  ContributionArea* jack = AreaOf<OilJack>(d.scene);
+  ContributionArea* changer = AreaOf<OilChanger>(d.scene);
+  ContributionArea* playerShop = AreaOf<PlayerShop>(d.scene);
+  ContributionArea* factoryShop = AreaOf<FactoryShop>(d.scene);
+  for (ContributionArea* area : {jack, changer, playerShop, factoryShop}) {
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->gameObject().tag(), "ContributionArea");
+    const auto* volume = area->gameObject().GetComponent<engine::BoxCollider>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isTrigger());
+    // In front: nearer the camera (lower z) than what it feeds.
+    EXPECT_LT(area->transform().position().z, area->contributeTarget->transform().position().z);
+  }
+  for (ContributionArea* area : {jack, changer, playerShop})
+    EXPECT_NE(area->contributionUI.Get(), nullptr);
+  EXPECT_EQ(factoryShop->contributionUI.Get(), nullptr);
+  auto* shop = dynamic_cast<PlayerShop*>(playerShop->contributeTarget.Get());
+  ASSERT_NE(shop->model.Get(), nullptr);
+  EXPECT_NE(shop->model->playerSpeedGrade2Model.Get(), nullptr);
+  EXPECT_NE(shop->model->playerSpeedGrade3Model.Get(), nullptr);
+  // On the first stage nothing is for sale: the machines are at the stage's top grade and the
+  // shop has no row, so every balloon is hidden.
+  d.Frames(2);
+  for (ContributionArea* area : {jack, changer, playerShop})
+    EXPECT_FALSE(area->contributionUI->gameObject().activeSelf());
+}
+
+TEST(ContributionSites, StandingOnTheOilJacksPadPaysForItsNextGrade) {
+  // The second stage opens the jack's next grade for 300.
+  SandboxDriver d([](Store::PermanentStore& store) {
+    store.stageIndex = 1;
+    store.money = 1000;
+  });
+  ContributionArea* area = AreaOf<OilJack>(d.scene);
+  ASSERT_NE(area, nullptr);
+  ContributionBalloon& balloon = *area->contributionUI;
+  d.Frames(2);
+  ASSERT_EQ(d.store().oilJack.grade, 1);
+  ASSERT_EQ(d.store().oilJack.maxGrade, 2);
+  ASSERT_TRUE(balloon.gameObject().activeSelf());
+  EXPECT_EQ(balloon.itemCountRows.at(0)->currentItemType(), ItemType::Money);
+  EXPECT_EQ(balloon.itemCountRows.at(0)->currentText(), "300");
+  EXPECT_EQ(balloon.gradeText->text(), "LEVEL<size=133%>2</size>");
+
+  // Round the right side of the goal tank, past the middle of the field, onto the pad.
+  const auto& volume = *area->gameObject().GetComponent<engine::BoxCollider>();
+  ASSERT_TRUE(d.WalkTo(Vec3(2.0f, 0, -4.0f)));
+  ASSERT_TRUE(d.WalkTo(Vec3(1.0f, 0, 5.5f)));
+  ASSERT_TRUE(d.WalkTo(area->transform().position(), [&] { return d.Touches(volume); }));
+  ASSERT_TRUE(d.StepUntil([&] { return d.store().oilJack.grade == 2; }, 8.0f));
+
+  EXPECT_EQ(d.store().money, 700);
+  d.Frames(2);
+  EXPECT_FALSE(balloon.gameObject().activeSelf()) << "the stage's top grade is reached";
+  d.store().Save(false);
+  const auto saved =
+      nlohmann::json::parse(d.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+  EXPECT_EQ(saved["oilJack"]["grade"], 2);
+  EXPECT_EQ(saved["money"], 700);
+}
+
+}  // namespace
