@@ -23,8 +23,8 @@ struct ContributionSitesLayout {
   engine::Vec3 oilJackBalloon{0.0f, 3.0f, -2.0f};     // over the pump, kept off the hedge
   engine::Vec3 oilChangerArea{0.4f, 0.0f, -7.6f};     // before the changer's output pile
   engine::Vec3 oilChangerBalloon{1.4f, 5.0f, -0.8f};  // over the machine
-  engine::Vec3 playerShop{-5.6f, 0.0f, -11.0f};       // below the goal tank, on the left
-  engine::Vec3 factoryShop{8.4f, 0.0f, 1.8f};         // on the right, by the starting pile
+  engine::Vec3 playerShop{-6.0f, 0.0f, -11.0f};       // bottom left, by the start
+  engine::Vec3 factoryShop{8.6f, 0.0f, 5.5f};         // on the right, between tank and changer
 };
 
 // What was built, for the scene builder, tests and tools.

@@ -33,7 +33,7 @@ struct IdleFieldLayout {
   // changer's intake (top right, fed also from the jack's pile top left), the goal tank (right),
   // far enough from the pile that a walk from the pile to the changer never brushes the tank's
   // hand-over volume.
-  engine::Vec3 playerStart{-2.0f, 0.0f, -11.0f};    // where the character begins
+  engine::Vec3 playerStart{-0.5f, 0.0f, -11.0f};    // where the character begins
   engine::Vec3 oilJack{-5.5f, 0.0f, 15.5f};         // the pump, its pile in front of it
   engine::Vec3 oilChanger{5.5f, 0.0f, 15.5f};       // the changer, intake to the left
   engine::Vec3 goalTank{5.5f, 0.0f, -2.5f};         // the goal tank
@@ -41,7 +41,7 @@ struct IdleFieldLayout {
   engine::Vec2 startingPileCell{0.65f, 1.75f};      // half a canister's width, its height
   engine::Vec3 jetpackDisplay{6.0f, 0.0f, -12.0f};  // the jetpack on its pedestal
   float jetpackDisplayScale = 5.0f;                 // the worn size times this
-  engine::Vec3 trashBin{-8.0f, 0.0f, -13.0f};       // the bin
+  engine::Vec3 trashBin{-9.0f, 0.0f, 4.5f};         // the bin, by the left hedge above the pile
   float cameraPitch = 55.0f;                        // degrees below the horizon
   float cameraDistance = 38.0f;                     // along the view, from the character
   float cameraFieldOfView = 50.0f;                  // vertical, degrees

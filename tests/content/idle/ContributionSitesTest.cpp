@@ -78,10 +78,10 @@ TEST(ContributionSites, StandingOnTheOilJacksPadPaysForItsNextGrade) {
   EXPECT_EQ(balloon.itemCountRows.at(0)->currentText(), "300");
   EXPECT_EQ(balloon.gradeText->text(), "LEVEL<size=133%>2</size>");
 
-  // Round the right side of the goal tank, past the middle of the field, onto the pad.
+  // Up the middle of the field, between the starting pile and the goal tank, onto the pad.
   const auto& volume = *area->gameObject().GetComponent<engine::BoxCollider>();
-  ASSERT_TRUE(d.WalkTo(Vec3(2.0f, 0, -4.0f)));
-  ASSERT_TRUE(d.WalkTo(Vec3(1.0f, 0, 5.5f)));
+  ASSERT_TRUE(d.WalkTo(Vec3(-2.0f, 0, 0.0f)));
+  ASSERT_TRUE(d.WalkTo(Vec3(-2.0f, 0, 6.0f)));
   ASSERT_TRUE(d.WalkTo(area->transform().position(), [&] { return d.Touches(volume); }));
   ASSERT_TRUE(d.StepUntil([&] { return d.store().oilJack.grade == 2; }, 8.0f));
 
