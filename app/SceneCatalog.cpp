@@ -6,6 +6,7 @@
 #include "content/dev/RenderTestScene.h"
 #include "content/dev/SmokeScene.h"
 #include "content/idle/IdleSandbox.h"
+#include "content/run/RunFlightSandbox.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -17,6 +18,7 @@ const std::vector<SceneEntry>& Catalog() {
        content::BuildSmokeScene, 90},
       {"render-test", true, false, content::InstallGameSystems, content::BuildRenderTestScene, 90},
       {"idle-sandbox", true, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
+      {"run-sandbox", true, true, content::InstallGameSystems, content::BuildRunFlightSandbox, 300},
       // Until the stage flow exists, a player gets the idle field with its whole oil chain.
       {"", false, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
   };
