@@ -39,6 +39,8 @@ TEST(RunGamePlayerControllerTest, GoesFromIdlingThroughTheHopToFlyingAndLanded) 
   EXPECT_EQ(f.body->velocity(), engine::Vec3(0.0f, 0.0f, 10.0f));
   f.ToFrame(43);
   EXPECT_EQ(f.state(), State::Running);
+  EXPECT_TRUE(f.marker->gameObject().activeSelf());
+  EXPECT_NEAR(f.marker->last.z, 8.5f, 1e-3f) << "under the model, placed each step";
   f.ToFrame(44);
   EXPECT_EQ(f.state(), State::Jumping);
   f.ToFrame(80);
@@ -51,6 +53,8 @@ TEST(RunGamePlayerControllerTest, GoesFromIdlingThroughTheHopToFlyingAndLanded) 
   f.ToFrame(91);
   EXPECT_EQ(f.state(), State::Flying);
   EXPECT_TRUE(f.body->useGravity());
+  f.Frames(1);
+  EXPECT_FALSE(f.marker->gameObject().activeSelf()) << "no marker in flight";
   ASSERT_TRUE(f.FramesUntil([&] { return f.state() == State::Landed; }, 500));
   f.Frames(50);
   EXPECT_EQ(f.state(), State::Landed);
