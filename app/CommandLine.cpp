@@ -20,7 +20,7 @@ std::string HelpText() {
          "  --headless          run without a window (pictures through --screenshot)\n"
          "  --development       development build: debug menu and development scenes\n"
          "  --scene NAME        start a development scene (smoke, render-test, idle-sandbox,\n"
-         "                      idle-start-panel, idle-settings-panel)\n"
+         "                      idle-start-panel, idle-settings-panel, run-sandbox)\n"
          "  --data-dir DIR      keep saved progress and settings in DIR\n"
          "  --resources DIR     read resources (master data, sounds) from DIR\n"
          "  --screenshot FILE   write a PNG of what the player sees at the time given by --at\n"

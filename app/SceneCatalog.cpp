@@ -7,6 +7,7 @@
 #include "content/dev/RenderTestScene.h"
 #include "content/dev/SmokeScene.h"
 #include "content/idle/IdleSandbox.h"
+#include "content/run/RunFlightSandbox.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -22,6 +23,7 @@ const std::vector<SceneEntry>& Catalog() {
        300},
       {"idle-settings-panel", true, true, content::InstallGameSystems,
        content::BuildSettingsPanelPreview, 300},
+      {"run-sandbox", true, true, content::InstallGameSystems, content::BuildRunFlightSandbox, 300},
       // Until the stage flow exists, a player gets the idle field with its whole oil chain.
       {"", false, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
   };

@@ -107,6 +107,11 @@ HumanAnimation& BuildModel(engine::GameObject& root, int grade, const BodyMeshes
 
 }  // namespace
 
+HumanAnimation& BuildPlayerModel(engine::GameObject& parent, int grade,
+                                 const PlayerTuning& tuning) {
+  return BuildModel(parent, grade, BodyMeshes{}, engine::HumanoidController::Build(), tuning);
+}
+
 PlayerParts BuildPlayer(engine::GameObject& parent, const Vec3& position,
                         const PlayerTuning& tuning) {
   engine::GameObject& root = AddAnchor(parent, "Player", position);

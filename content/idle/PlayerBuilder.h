@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 
+class HumanAnimation;
 class Player;
 class PlayerMove;
 
@@ -35,5 +36,9 @@ struct PlayerParts {
 
 PlayerParts BuildPlayer(engine::GameObject& parent, const engine::Vec3& position,
                         const PlayerTuning& tuning = {});
+// One grade's model of the character (grade 0..2) under parent, with its own meshes and animator
+// and its worn jetpack: the run-phase character wears the same look.
+HumanAnimation& BuildPlayerModel(engine::GameObject& parent, int grade,
+                                 const PlayerTuning& tuning = {});
 
 }  // namespace content
