@@ -15,14 +15,15 @@ class PathToRunGame;
 
 namespace content {
 
-// Where the path runs (world units; the defaults lead up the idle field's middle, between the
-// oil jack and the oil changer, to its far edge).
+// Where the path runs (world units; the defaults lead up the idle field's middle, from the goal
+// tank's side towards the gap between the oil jack and the oil changer, clear of the changer's
+// intake and the jack's pile).
 struct PathToRunGameLayout {
-  std::vector<engine::Vec3> waypoints{{0.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 20.0f}};  // in order
-  engine::Vec3 gate{0.0f, 0.0f, 14.0f};                  // the middle of the gateway, on the ground
-  float gateWidth = 5.0f;                                // between the posts' middles
+  std::vector<engine::Vec3> waypoints{{-1.5f, 0.0f, 1.0f}, {-1.5f, 0.0f, 11.0f}};  // in order
+  engine::Vec3 gate{-1.5f, 0.0f, 7.5f};                  // the middle of the gateway, on the ground
+  float gateWidth = 4.4f;                                // between the posts' middles
   float postHeight = 3.2f;                               // the posts; the pole rests at their top
-  engine::Vec3 openGateArea{7.0f, 6.0f, 9.0f};           // the area's size, centred on the gateway
+  engine::Vec3 openGateArea{6.0f, 6.0f, 9.0f};           // the area's size, centred on the gateway
   engine::Vec4 post = engine::render::Rgb(0x4b5563);     // the posts
   engine::Vec4 stripeA = engine::render::Rgb(0xe63946);  // the pole's stripes
   engine::Vec4 stripeB{1.0f};                            // and between them

@@ -2,16 +2,18 @@
 // so people can see them as a player would: the start panel, the result's clear and failed looks,
 // the first-flight instruction, a flight in progress (tap hint, fuel gauge, judgement pop-up,
 // new-record banner, distance label, record wall, floor marker), each stage dressing, and the
-// goal gate closed and open.
+// goal gate closed and open, alone and in the idle field.
 //
 //   runshots OUTPUT_DIR [--resources DIR]
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/common/GameSystems.h"
 #include "content/common/ShapeKit.h"
+#include "content/idle/IdleSandbox.h"
 #include "content/idle/PathToRunGameBuilder.h"
 #include "content/run/RunPanelsBuilder.h"
 #include "content/run/RunPropsBuilder.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/HeadlessGraphics.h"
 #include "engine/platform/PngWriter.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Shapes.h"
 #include "engine/resources/Resources.h"
 #include "game/GameContext.h"
@@ -82,8 +85,9 @@ bool Shoot(engine::Scene& scene, const std::filesystem::path& file) {
 }
 
 // A fresh game scene on the shipped master data, the saved stage set, systems installed.
-void PrepareScene(engine::Scene& scene, const engine::Resources& resources, int stageIndex) {
-  InstallGameContext(scene, nullptr);
+void PrepareScene(engine::Scene& scene, const engine::Resources& resources, int stageIndex,
+                  std::shared_ptr<engine::PreferenceStore> prefs = nullptr) {
+  InstallGameContext(scene, std::move(prefs));
   MasterData::Load(resources);
   Store::PermanentStore::Instance().stageIndex = stageIndex;
   scene.Emplace<engine::Resources>(resources);
@@ -134,6 +138,33 @@ bool ShootGate(const engine::Resources& resources, bool open, const std::filesys
   return Shoot(scene, dir / (open ? "gate-open.png" : "gate-closed.png"));
 }
 
+// The idle field of the first stage with the path laid into it, the gate open.
+bool ShootIdlePath(const engine::Resources& resources, const std::filesystem::path& dir) {
+  // The idle game saves as it goes: into a store of its own beside the pictures, removed after.
+  const std::filesystem::path data = dir / ".runshots-data";
+  std::filesystem::remove_all(data);
+  auto prefs =
+      std::make_shared<engine::PreferenceStore>(data, nullptr, engine::PrefsWriteMode::Synchronous);
+  bool ok = false;
+  {
+    engine::Scene scene;
+    PrepareScene(scene, resources, 0, prefs);
+    PathToRunGame* path = nullptr;
+    scene.Load("idle", [&](engine::Scene& s) {
+      content::BuildIdleSandbox(s);
+      path = &content::BuildPathToRunGame(s.CreateGameObject("Path"));
+      AddCamera(s, Vec3(0, 34, -14), Vec3(0, 0, 12));
+    });
+    Step(scene, kFrame);
+    path->goalGate->Open();
+    Step(scene, 1.0f);
+    ok = Shoot(scene, dir / "idle-path.png");
+  }
+  prefs.reset();
+  std::filesystem::remove_all(data);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +206,8 @@ int main(int argc, char** argv) {
          props.highScoreWall->ActivateAt(Vec3(0, 0, 60), 0.3f);
          props.floorCircle->SetPlayerPosition(Vec3(0, 2.5f, 0));
        }},
+      {"dressing-stage2", 1, nullptr},
+      {"dressing-stage3", 2, nullptr},
       {"dressing-stage5", 4, nullptr},
   };
   bool ok = true;
@@ -182,5 +215,6 @@ int main(int argc, char** argv) {
     ok = ShootRun(resources, look, dir) && ok;
   ok = ShootGate(resources, false, dir) && ok;
   ok = ShootGate(resources, true, dir) && ok;
+  ok = ShootIdlePath(resources, dir) && ok;
   return ok ? 0 : 1;
 }
