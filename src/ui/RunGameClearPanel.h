@@ -1,0 +1,33 @@
+// RunGameClearPanel: the result after the landing — the stage-clear look or the failed look, and
+// the money the flight earned. Its next button (wired in the scene) runs the action given to Open.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine::ui {
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+
+namespace UI {
+
+class RunGameClearPanel : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ui::RectTransform> clearStageContainer;  // shown when the goal was reached
+  engine::Ref<engine::ui::RectTransform> failedContainer;      // shown when it was not
+  engine::Ref<engine::ui::Text> earnedCountText;               // the money earned, digits only
+
+  // Activates the panel (an already open one logs a warning and opens anyway) with exactly one of
+  // the two looks, shows earnedMoney in plain decimal digits and remembers the next action.
+  void Open(int earnedMoney, bool reachedGoal, std::function<void()> onClickNextButton);
+  // The next button: runs the remembered action.
+  void OnClickNextStageButton();
+
+ private:
+  std::function<void()> _onClickNextButton;  // what the next button runs
+};
+
+}  // namespace UI

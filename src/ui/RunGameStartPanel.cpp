@@ -1,0 +1,28 @@
+#include "ui/RunGameStartPanel.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ButtonPulse.h"
+#include "ui/UiLog.h"
+
+namespace UI {
+
+void RunGameStartPanel::Open(std::function<void()> onClose) {
+  if (gameObject().activeSelf())
+    UiLog.Warning("すでに開かれている RunGameStartPanel をさらに Open しました");
+  gameObject().SetActive(true);
+  if (startButton) ButtonPulse::Start(startButton->transform(), false);
+  _onClose = std::move(onClose);
+}
+
+void RunGameStartPanel::OnDisable() {
+  // Being destroyed with the scene is not a close.
+  if (IsDestroyRequested()) return;
+  if (_onClose) _onClose();
+}
+
+}  // namespace UI
