@@ -116,6 +116,7 @@ UI::JetpackShopPanel& BuildJetpackShopPanel(engine::Scene& scene, const JetpackS
   cross.SetOffsetMin({t.closeSize * 0.28f, t.closeSize * 0.28f});
   cross.SetOffsetMax({-t.closeSize * 0.28f, -t.closeSize * 0.28f});
   cross.gameObject().AddComponent<Image>(Sprite::OfIcon(Icon::Cross)).SetRaycastTarget(false);
+  card.gameObject().SetActive(false);  // until the shop opens
   return panel;
 }
 

@@ -1,7 +1,7 @@
 // JetpackShopPanelBuilder: the jetpack shop's panel on a screen canvas of its own — a card along
 // the bottom of the portrait screen with the title, the current level, the price of the next
 // grade beside a coin (or "-" at the maximum), an upgrade button that greys out while nothing
-// can be bought, and a round close button. Built hidden-ready: the shop hides it at start.
+// can be bought, and a round close button. Built hidden; the shop shows it while it is open.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -29,7 +29,7 @@ struct JetpackShopPanelTuning {
   engine::Vec2 buttonSize{640.0f, 150.0f};            // the upgrade button
   float buttonFontSize = 66.0f;                       // "UPGRADE"
   float closeSize = 120.0f;                           // the round close button
-  engine::Vec4 card{0.98f, 0.97f, 0.94f, 1.0f};      // the card
+  engine::Vec4 card{0.98f, 0.97f, 0.94f, 1.0f};       // the card
   engine::Vec4 ink{0.13f, 0.15f, 0.22f, 1.0f};        // dark texts
   engine::Vec4 accent{0.95f, 0.58f, 0.07f, 1.0f};     // the level number
   engine::Vec4 pill{0.89f, 0.89f, 0.86f, 1.0f};       // behind the price
