@@ -30,7 +30,7 @@ void StartMoves(Scene& scene, int count, bool sequences) {
 void BM_TweenManagerUpdate(benchmark::State& state) {
   Log::SetConsoleLevel(LogLevel::Error);
   Scene scene;
-  auto& manager = scene.Emplace<tween::TweenManager>(scene);
+  auto& manager = scene.Emplace<tween::TweenManager>();
   manager.SetCapacity(static_cast<int>(state.range(0)), 0);
   const int count = static_cast<int>(state.range(0));
   StartMoves(scene, count, state.range(1) != 0);
@@ -50,7 +50,7 @@ BENCHMARK(BM_TweenManagerUpdate)
 void BM_SceneFrameWithTweens(benchmark::State& state) {
   Log::SetConsoleLevel(LogLevel::Error);
   Scene scene;
-  scene.Emplace<tween::TweenManager>(scene);
+  scene.Emplace<tween::TweenManager>();
   const int count = static_cast<int>(state.range(0));
   StartMoves(scene, count, false);
   for (auto _ : state)

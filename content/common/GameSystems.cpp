@@ -14,7 +14,7 @@ namespace content {
 void InstallGameSystems(engine::Scene& scene) {
   scene.GetOrEmplace<engine::Input>();
   scene.GetOrEmplace<engine::PhysicsWorld>();
-  scene.GetOrEmplace<engine::tween::TweenManager>(scene);
+  scene.GetOrEmplace<engine::tween::TweenManager>();
   scene.GetOrEmplace<engine::AnimatorSystem>();
   scene.GetOrEmplace<engine::CameraBrain>(scene);
   scene.GetOrEmplace<engine::render::Renderer>(scene);

@@ -104,7 +104,7 @@ void AddFades(engine::Scene& scene) {
 
 void BuildRenderTestScene(engine::Scene& scene) {
   scene.GetOrEmplace<engine::render::Renderer>(scene);
-  scene.GetOrEmplace<engine::tween::TweenManager>(scene);
+  scene.GetOrEmplace<engine::tween::TweenManager>();
 
   auto& cam = scene.CreateGameObject("Main Camera");
   cam.SetTag("MainCamera");

@@ -1,10 +1,13 @@
 // IdleFieldBuilder: the idle field of a stage, put together — the stage field template (grass,
 // paths, hedges that keep the character on the field, the starting pile of red oil), the oil jack,
-// the oil changer, the goal tank, the jetpack on display, the trash bin, the character, the
-// three-quarter top-down camera that follows it, the stage-clear confetti, and every item and
-// effect template. BuildIdleField wires all of it into the idle controller's authored fields.
+// the oil changer, the goal tank, the jetpack shop with the jetpack on display and its panel, the
+// trash bin, the character, the cameras (CameraRigBuilder), the stage-clear confetti, and every
+// item and effect template. BuildIdleField wires all of it into the idle controller's authored
+// fields.
 #pragma once
 
+#include "content/idle/CameraRigBuilder.h"
+#include "content/idle/JetpackShopBuilder.h"
 #include "content/idle/OilChangerBuilder.h"
 #include "content/idle/PlayerBuilder.h"
 #include "engine/core/Prefab.h"
@@ -39,14 +42,10 @@ struct IdleFieldLayout {
   engine::Vec3 goalTank{5.5f, 0.0f, -2.5f};         // the goal tank
   engine::Vec3 startingPile{-8.0f, 0.0f, -4.0f};    // the starting pile's lower left package
   engine::Vec2 startingPileCell{0.65f, 1.75f};      // half a canister's width, its height
-  engine::Vec3 jetpackDisplay{6.0f, 0.0f, -12.0f};  // the jetpack on its pedestal
-  float jetpackDisplayScale = 5.0f;                 // the worn size times this
+  engine::Vec3 jetpackDisplay{6.0f, 0.0f, -12.0f};  // the jetpack on its pedestal, its shop pad
   engine::Vec3 trashBin{-9.0f, 0.0f, 4.5f};         // the bin, by the left hedge above the pile
-  float cameraPitch = 55.0f;                        // degrees below the horizon
-  float cameraDistance = 38.0f;                     // along the view, from the character
-  float cameraFieldOfView = 50.0f;                  // vertical, degrees
-  float cameraScreenY = 0.34f;                      // the character sits low: more field ahead
-  float cameraDamping = 0.25f;                      // seconds of follow lag
+  JetpackShopTuning jetpackShop;                    // the shop around the jetpack on display
+  CameraRigTuning cameras;                          // the idle cameras' framing
 };
 
 // What was built, for the scene builder, tests and tools.
@@ -58,6 +57,8 @@ struct IdleFieldObjects {
   Jetpack* jetpack = nullptr;               // the jetpack on display
   TrashBox* trashBox = nullptr;             // the bin
   engine::VirtualCamera* camera = nullptr;  // the idle main camera
+  JetpackShopParts jetpackShop;             // the shop, its jetpack and its camera's view
+  CameraRig cameraRig;                      // every camera and the camera controller
 };
 
 // Builds the field into scene and sets the idle controller's references and templates. Call it

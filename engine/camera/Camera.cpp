@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/camera/CameraRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 
@@ -16,18 +17,16 @@ Screen ScreenOf(const Scene& scene) {
 }  // namespace
 
 Camera* Camera::main(Scene& scene) {
-  Camera* first = nullptr;
-  for (const auto& go : scene.objects()) {
-    if (go->IsDestroyRequested() || !go->activeInHierarchy()) continue;
-    // Called every frame: read the components in place rather than collecting them.
-    for (const auto& component : go->components()) {
-      auto* c = dynamic_cast<Camera*>(component.get());
-      if (!c || c->IsDestroyRequested() || !c->enabled()) continue;
-      if (go->CompareTag("MainCamera")) return c;
-      if (!first) first = c;
-    }
-  }
-  return first;
+  const CameraRegistry* registry = scene.Get<CameraRegistry>();
+  return registry ? registry->Main() : nullptr;
+}
+
+void Camera::OnEnable() {
+  CameraRegistry::Of(scene()).Add(*this);
+}
+
+void Camera::OnDisable() {
+  CameraRegistry::Of(scene()).Remove(*this);
 }
 
 int Camera::pixelWidth() const {

@@ -2,6 +2,7 @@
 // view matrices the renderer draws with, conversions between world, screen (pixels, origin at the
 // bottom-left) and viewport (0..1) coordinates, rays through screen points, and Camera::main.
 // The screen size comes from the scene's Screen service (the default size when none is installed).
+// An enabled camera on an active object is listed in the scene's CameraRegistry.
 #pragma once
 
 #include "engine/camera/Ray.h"
@@ -17,7 +18,8 @@ class Camera : public Component {
   // What the camera draws behind everything.
   enum class ClearFlags { Skybox, SolidColor };
 
-  // The enabled camera of an active object tagged "MainCamera", else the first enabled camera.
+  // The enabled camera of an active object tagged "MainCamera", else the first enabled camera,
+  // both in scene order (see CameraRegistry::Main).
   static Camera* main(Scene& scene);
 
   float fieldOfView() const { return fieldOfView_; }
@@ -58,6 +60,10 @@ class Camera : public Component {
   Vec3 ViewportToScreenPoint(const Vec3& viewport) const;
   Ray ScreenPointToRay(const Vec2& screen) const;
   Ray ViewportPointToRay(const Vec2& viewport) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float fieldOfView_ = 60.0f;                   // vertical, degrees

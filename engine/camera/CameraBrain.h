@@ -62,6 +62,9 @@ class CameraBrain final : public SceneSystem {
   void Unregister(VirtualCamera& camera);
   // The enabled camera the brain would make live now.
   VirtualCamera* HighestPriorityCamera() const;
+  // The enabled virtual cameras in the order they were enabled (an entry reads null once its
+  // camera is freed, until the next update drops it).
+  const std::vector<Ref<VirtualCamera>>& enabledCameras() const { return cameras_; }
 
   // ---- frame hooks ----
   void FixedStep(float dt) override;

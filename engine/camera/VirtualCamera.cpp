@@ -1,6 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +49,8 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
       desired = target - (rotation * math::Forward) * cameraDistance_ -
                 (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
                 (rotation * math::Up) * ((screenY_ - 0.5f) * 2.0f * halfHeight);
+      // Damping mixes two confined points, so the result stays confined as well.
+      if (confinement_) desired = Confine(desired, rotation, aspect);
     }
     position =
         previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
@@ -62,6 +66,37 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
   self.SetPositionAndRotation(position, rotation);
   state_ = {position, rotation, fieldOfView_};
   previousValid_ = true;
+}
+
+void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight) {
+  confinement_ = GroundConfinement{glm::min(min, max), glm::max(min, max), groundHeight};
+  previousValid_ = false;
+}
+
+Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float aspect) const {
+  const GroundConfinement& area = *confinement_;
+  const float above = position.y - area.height;
+  if (above <= 0.0f) return position;
+  // Where the four corner rays of the view meet the ground, relative to the camera. With the
+  // rotation fixed these offsets depend only on the height, so x and z can be clamped apart.
+  const float tanY = std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+  const float tanX = tanY * aspect;
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const float sx : {-1.0f, 1.0f})
+    for (const float sy : {-1.0f, 1.0f}) {
+      const Vec3 ray = rotation * Vec3(sx * tanX, sy * tanY, 1.0f);
+      if (ray.y > -1e-4f) return position;  // this corner sees the horizon
+      const Vec3 hit = ray * (-above / ray.y);
+      lo = glm::min(lo, Vec2(hit.x, hit.z));
+      hi = glm::max(hi, Vec2(hit.x, hit.z));
+    }
+  // Per axis: the camera's range that keeps the footprint inside, or the centre when none does.
+  auto clampAxis = [](float value, float areaMin, float areaMax, float offMin, float offMax) {
+    const float from = areaMin - offMin, to = areaMax - offMax;
+    return from <= to ? std::clamp(value, from, to) : (from + to) * 0.5f;
+  };
+  return {clampAxis(position.x, area.min.x, area.max.x, lo.x, hi.x), position.y,
+          clampAxis(position.z, area.min.y, area.max.y, lo.y, hi.y)};
 }
 
 void VirtualCamera::OnEnable() {

@@ -9,7 +9,11 @@
 //               target sits at screenX / screenY of the view (0.5, 0.5 is the centre) — the
 //               top-down or three-quarter follow
 //   None        stays where it is placed; aims at the look-at target if any
+// A framing camera may be confined to a rectangle of the ground: it slides no further than its
+// view of the ground stays inside (and centres on the rectangle where its view is wider).
 #pragma once
+
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -64,6 +68,13 @@ class VirtualCamera : public Behaviour {
   float fieldOfView() const { return fieldOfView_; }
   void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
 
+  // Framing: keeps the ground the camera sees (the plane y = groundHeight, as far as the corners
+  // of the view reach) inside the rectangle min..max of x and z. A view wider or deeper than the
+  // rectangle centres on it; a view that reaches the horizon is not confined.
+  void SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight = 0.0f);
+  void ClearGroundConfinement() { confinement_.reset(); }
+  bool hasGroundConfinement() const { return confinement_.has_value(); }
+
   // Order of the last enabling; among equal priorities the latest enabled wins.
   unsigned long activationSequence() const { return activationSequence_; }
   // The state computed by the last update.
@@ -80,21 +91,31 @@ class VirtualCamera : public Behaviour {
   void OnDisable() override;
 
  private:
-  int priority_ = 10;                         // higher wins
-  Ref<Transform> follow_;                     // moved with; may be unset
-  Ref<Transform> lookAt_;                     // aimed at; may be unset
-  BodyMode bodyMode_ = BodyMode::Transposer;  // how the position follows
-  Vec3 followOffset_{0.0f, 10.0f, -10.0f};    // Transposer offset, world
-  float cameraDistance_ = 15.0f;              // Framing distance along the view
-  float screenX_ = 0.5f;                      // Framing: target's horizontal place, 0..1
-  float screenY_ = 0.5f;                      // Framing: target's vertical place, 0..1
-  Vec3 targetOffset_{0.0f};                   // added to the aimed-at point
-  float damping_ = 0.0f;                      // position lag, seconds
-  float aimDamping_ = 0.0f;                   // rotation lag, seconds
-  float fieldOfView_ = 60.0f;                 // vertical, degrees
-  unsigned long activationSequence_ = 0;      // set by the brain on enable
-  CameraState state_;                         // last computed
-  bool previousValid_ = false;                // state_ may be damped from
+  // A rectangle of the ground the view stays in.
+  struct GroundConfinement {
+    Vec2 min{0.0f};       // lowest x and z
+    Vec2 max{0.0f};       // highest x and z
+    float height = 0.0f;  // the ground's y
+  };
+  // position moved so that the view from it, turned by rotation, sees only the rectangle.
+  Vec3 Confine(const Vec3& position, const Quat& rotation, float aspect) const;
+
+  int priority_ = 10;                             // higher wins
+  Ref<Transform> follow_;                         // moved with; may be unset
+  Ref<Transform> lookAt_;                         // aimed at; may be unset
+  BodyMode bodyMode_ = BodyMode::Transposer;      // how the position follows
+  Vec3 followOffset_{0.0f, 10.0f, -10.0f};        // Transposer offset, world
+  float cameraDistance_ = 15.0f;                  // Framing distance along the view
+  float screenX_ = 0.5f;                          // Framing: target's horizontal place, 0..1
+  float screenY_ = 0.5f;                          // Framing: target's vertical place, 0..1
+  Vec3 targetOffset_{0.0f};                       // added to the aimed-at point
+  float damping_ = 0.0f;                          // position lag, seconds
+  float aimDamping_ = 0.0f;                       // rotation lag, seconds
+  float fieldOfView_ = 60.0f;                     // vertical, degrees
+  unsigned long activationSequence_ = 0;          // set by the brain on enable
+  std::optional<GroundConfinement> confinement_;  // Framing: the ground the view keeps to
+  CameraState state_;                             // last computed
+  bool previousValid_ = false;                    // state_ may be damped from
 };
 
 }  // namespace engine

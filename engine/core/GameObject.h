@@ -2,6 +2,7 @@
 // its first component. Objects are created and owned by the Scene; refer to them with Ref<>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ class GameObject final : public Object {
   Transform& transform() { return *transform_; }
   const Transform& transform() const { return *transform_; }
   Scene& scene() const { return *scene_; }
+  // The object's place in its scene's order (Scene::objects()): earlier objects have lower
+  // numbers, so lists kept elsewhere can follow scene order without walking the scene.
+  std::uint64_t sceneOrder() const { return sceneOrder_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -83,6 +87,7 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
 
   Scene* scene_;                                        // owner of this object
+  std::uint64_t sceneOrder_ = 0;                        // creation number within the scene
   std::string name_;                                    // shown in logs and found by name
   std::string tag_ = "Untagged";                        // looked up by FindWithTag
   int layer_ = 0;                                       // free for the game's use

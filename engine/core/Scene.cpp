@@ -52,6 +52,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& go = *owned;
+  go.sceneOrder_ = ++nextObjectOrder_;
   objects_.push_back(std::move(owned));
   if (parent) go.transform().SetParent(parent, false);
   return go;

@@ -116,7 +116,8 @@ class Scene {
   Random& random() { return random_; }
 
   // ---- installed systems and services ----
-  // Installs a T owned by the scene; a SceneSystem also joins the frame, in installation order.
+  // Installs a T owned by the scene; a SceneSystem also joins the frame, in installation order,
+  // and is then told its scene (SceneSystem::Installed).
   template <class T, class... Args>
   T& Emplace(Args&&... args);
   // The installed T, or a new one made from args when there is none yet.
@@ -174,6 +175,7 @@ class Scene {
   int buildDepth_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object, in creation order
+  std::uint64_t nextObjectOrder_ = 0;                 // GameObject::sceneOrder of the next one
   std::vector<Behaviour*> behaviours_;                // every live behaviour, in attach order
   std::vector<Ref<Component>> pendingAwake_;          // attached while building
   std::vector<Ref<Component>> pendingStart_;          // enabled, not yet started
@@ -219,6 +221,7 @@ T& Scene::Emplace(Args&&... args) {
         std::upper_bound(renderSystems_.begin(), renderSystems_.end(), ref.RenderOrder(),
                          [](int order, const SceneSystem* s) { return order < s->RenderOrder(); });
     renderSystems_.insert(drawAt, &ref);
+    ref.Installed(*this);
   }
   return ref;
 }

@@ -22,6 +22,9 @@ class SceneSystem {
   virtual int Order() const { return SystemOrder::Default; }
   // The order of Render among the systems, likewise.
   virtual int RenderOrder() const { return SystemOrder::Default; }
+  // The system was installed on this scene (Scene::Emplace calls it once, right after joining it
+  // to the frame), so a system needs no constructor argument to know its scene.
+  virtual void Installed(Scene& /*scene*/) {}
   // Before anything else in a frame: sample input.
   virtual void BeforeFrame() {}
   // After the FixedUpdate callbacks of one fixed step: integrate, then report trigger contacts.

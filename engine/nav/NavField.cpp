@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -62,9 +63,12 @@ void NavField::ClearObstacles() {
 
 std::vector<Bounds> NavField::CollectBlockers() const {
   std::vector<Bounds> boxes = obstacles_;
-  if (!useColliders_) return boxes;
-  for (const Collider* c : scene_.FindObjectsOfType<Collider>()) {
-    if (!c->enabled() || c->isTrigger() || c->attachedRigidbody()) continue;
+  // Only colliders in the physics world take part in the scene (see PhysicsWorld), so its list
+  // is the whole answer and planning a path never walks the scene's objects.
+  const PhysicsWorld* world = scene_.Get<PhysicsWorld>();
+  if (!useColliders_ || !world) return boxes;
+  for (const Collider* c : world->colliders()) {
+    if (c->IsDestroyRequested() || c->isTrigger() || c->attachedRigidbody()) continue;
     const Bounds b = c->bounds();
     if (b.max().y <= kStepHeight || b.min().y >= kHeadroom) continue;
     boxes.push_back(b);

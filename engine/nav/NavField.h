@@ -1,7 +1,8 @@
 // NavField: the walkable ground of a scene for NavAgents: a rectangle of the y = 0 plane with a
 // NavGrid over it. Obstacles are the scene's static blockers (solid colliders without a
-// rigidbody that stand on the ground) and any boxes added by hand, grown by the agents' radius.
-// The grid is rebuilt when the blockers change. Installed on demand as a scene service.
+// rigidbody that stand on the ground, as the scene's PhysicsWorld lists them) and any boxes added
+// by hand, grown by the agents' radius. The grid is rebuilt when the blockers change. Installed
+// on demand as a scene service.
 #pragma once
 
 #include <optional>

@@ -76,6 +76,8 @@ class PhysicsWorld final : public SceneSystem {
                                     bool includeTriggers = true) const;
 
   std::size_t colliderCount() const { return colliders_.size(); }
+  // The colliders taking part now (active, enabled, registered), in no particular order.
+  const std::vector<Collider*>& colliders() const { return colliders_; }
   std::size_t bodyCount() const { return bodies_.size(); }
   // Trigger pairs in contact after the last step.
   std::size_t contactCount() const { return contacts_.size(); }

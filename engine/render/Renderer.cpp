@@ -1,10 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/gl/CurrentContext.h"
 #include "engine/render/gl/GlBackend.h"
 
 namespace engine::render {
@@ -23,9 +22,9 @@ void Renderer::Render(int framebufferWidth, int framebufferHeight) {
   BuildDrawList(framebufferWidth, framebufferHeight);
   if (!gpu_) {
     if (shadersFailed_) return;
-    // With no current context GL calls do nothing and queries return null; a context may
-    // still come later (a headless picture), so look again next time, warning only once.
-    if (glGetString(GL_VERSION) == nullptr) {
+    // A context may still come later (a headless picture), so look again next time, warning
+    // only once.
+    if (!gl::IsContextCurrent()) {
       if (!warnedNoContext_)
         Log::Warning("render: no OpenGL ES context is current; the scene is not drawn");
       warnedNoContext_ = true;

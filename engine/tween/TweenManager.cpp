@@ -33,9 +33,7 @@ bool Matches(const detail::TweenCore& t, const Object& target) {
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Of(Scene& scene) {
-  TweenManager& manager = scene.Require<TweenManager>();
-  if (!manager.scene_) manager.scene_ = &scene;
-  return manager;
+  return scene.Require<TweenManager>();
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -162,7 +160,7 @@ void TweenManager::Sweep() {
 }
 
 void TweenManager::AfterUpdate() {
-  if (!scene_) return;  // no tween was ever made through this scene
+  if (!scene_) return;  // made outside a scene (a tool driving Update by hand)
   const Time& time = scene_->time();
   Update(time.deltaTime(), time.unscaledDeltaTime());
 }

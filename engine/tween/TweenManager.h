@@ -1,5 +1,6 @@
 // TweenManager: the scene system that owns and advances every tween of a scene. Install it with
-// scene.Emplace<tween::TweenManager>(); the tween factories find it through the target's scene.
+// scene.Emplace<tween::TweenManager>() (it learns its scene from Installed); the tween factories
+// find it through the target's scene.
 // Each frame, after Update and the scheduler, it advances every playing tween by the scaled frame
 // time (unscaled for tweens set to unscaled update). It drops, without callbacks, the tweens
 // whose target or linked object was freed, and every tween when the scene is reloaded.
@@ -26,7 +27,6 @@ class TweenCore;
 class TweenManager final : public SceneSystem {
  public:
   TweenManager() = default;
-  explicit TweenManager(Scene& scene) : scene_(&scene) {}
   ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -60,6 +60,7 @@ class TweenManager final : public SceneSystem {
   // Takes ownership of a new tween (the factories' use) and applies the default ease.
   Tween Add(const std::shared_ptr<detail::TweenCore>& tween);
 
+  void Installed(Scene& scene) override { scene_ = &scene; }
   void AfterUpdate() override;
   void SceneUnloading() override;
 

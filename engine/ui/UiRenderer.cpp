@@ -78,10 +78,6 @@ void main() {
 
 }  // namespace
 
-bool UiRenderer::HasContext() {
-  return glGetString(GL_VERSION) != nullptr;
-}
-
 UiRenderer::UiRenderer() : program_("ui", kVertex, kFragment) {
   if (!program_.valid()) return;
   glGenVertexArrays(1, &vao_);

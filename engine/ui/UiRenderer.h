@@ -27,9 +27,6 @@ class UiRenderer {
   // screenSize pixels.
   void Draw(const UiDrawList& list, Vec2 screenSize, int width, int height);
 
-  // True when the calling thread has a current GL context.
-  static bool HasContext();
-
  private:
   struct Vertex {
     float x, y;                      // screen pixels

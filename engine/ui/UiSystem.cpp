@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/gl/CurrentContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -199,7 +200,7 @@ void UiSystem::AfterLateUpdate() {
 
 void UiSystem::Render(int width, int height) {
   BuildDrawList();
-  if (rendererFailed_ || !UiRenderer::HasContext()) return;
+  if (rendererFailed_ || !render::gl::IsContextCurrent()) return;
   if (!renderer_) {
     renderer_ = std::make_unique<UiRenderer>();
     if (!renderer_->valid()) {

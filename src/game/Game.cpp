@@ -50,7 +50,7 @@ void Game::Awake() {
   engine::Scene& s = scene();
 
   // 1. Tweens, with room for the game's busiest moments.
-  s.GetOrEmplace<engine::tween::TweenManager>(s);
+  s.GetOrEmplace<engine::tween::TweenManager>();
   engine::tween::TweenManager::Of(s).SetCapacity(512, 256);
   // 2. The device is held at 30 frames per second.
   s.time().SetTargetFrameRate(30);

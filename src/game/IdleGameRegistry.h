@@ -90,6 +90,7 @@ class IdleGameRegistry : public engine::Behaviour {
   const std::vector<engine::Ref<DonutsFactory>>& DonutsFactories() const { return donutsFactories; }
   UI::JetpackShopPanel* JetpackShopPanel() const { return jetpackShopPanel.Get(); }
   SalesGoalBalloon* GetSalesGoalBalloon() const { return salesGoalBalloon.Get(); }
+  // The jetpack shop's jetpack: the scene builder sets jetpack from JetpackShop::Jetpack().
   Jetpack* GetJetpack() const;
   bool StartPanelIsClosed() const { return _startPanelIsClosed; }
   bool StageIsCleared() const { return _stageIsCleared; }

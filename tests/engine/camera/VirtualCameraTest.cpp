@@ -72,4 +72,45 @@ TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
   EXPECT_NEAR(vc->state().position.x, 13.0f, 1e-3f);
 }
 
+// Where the view's corner rays meet the ground: the lowest and highest x and z.
+struct Footprint {
+  engine::Vec2 min, max;
+};
+Footprint GroundFootprint(const engine::Camera& camera) {
+  Footprint f{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+  for (const engine::Vec2 corner :
+       {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(1, 1)}) {
+    const engine::Ray ray = camera.ViewportPointToRay(corner);
+    const Vec3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    f.min = glm::min(f.min, engine::Vec2(hit.x, hit.z));
+    f.max = glm::max(f.max, engine::Vec2(hit.x, hit.z));
+  }
+  return f;
+}
+
+TEST_F(Follow, AConfinedFramingCameraKeepsItsViewOfTheGroundInsideTheRectangle) {
+  vc->SetBodyMode(VirtualCamera::BodyMode::Framing);
+  vc->transform().SetEulerAngles({50, 0, 0});
+  vc->SetCameraDistance(20.0f);
+  vc->SetGroundConfinement({-20, -10}, {20, 100});
+  target->SetPosition({0, 0, 15});
+  scene.Step(0.02f);
+  const Vec3 middle = camera->WorldToViewportPoint(target->position());
+  EXPECT_NEAR(middle.x, 0.5f, 1e-3f) << "well inside, the target is framed as authored";
+  EXPECT_NEAR(middle.y, 0.5f, 1e-3f);
+
+  target->SetPosition({50, 0, 15});
+  scene.Step(0.02f);
+  EXPECT_NEAR(GroundFootprint(*camera).max.x, 20.0f, 1e-2f) << "stops at the right edge";
+  target->SetPosition({-50, 0, -50});
+  scene.Step(0.02f);
+  EXPECT_NEAR(GroundFootprint(*camera).min.x, -20.0f, 1e-2f) << "and at the left";
+  EXPECT_NEAR(GroundFootprint(*camera).min.y, -10.0f, 1e-2f) << "and at the near edge";
+
+  vc->SetGroundConfinement({-1, -10}, {1, 100});
+  scene.Step(0.02f);
+  const Footprint wide = GroundFootprint(*camera);
+  EXPECT_NEAR(wide.min.x + wide.max.x, 0.0f, 1e-2f) << "a view wider than the area centres on it";
+}
+
 }  // namespace

@@ -137,6 +137,19 @@ TEST(Scene, SystemsAreInstalledOnceAndFoundByType) {
   EXPECT_THROW(scene.Require<Missing>(), engine::InvalidOperationException);
 }
 
+TEST(Scene, AnInstalledSystemIsToldItsSceneOnceAtInstallation) {
+  struct Listener : engine::SceneSystem {
+    std::vector<Scene*> told;  // scenes passed to Installed, in order
+    void Installed(Scene& scene) override { told.push_back(&scene); }
+  };
+  Scene scene;
+  auto& listener = scene.Emplace<Listener>();
+  EXPECT_EQ(listener.told, std::vector<Scene*>{&scene});
+  scene.GetOrEmplace<Listener>();
+  scene.Step(0.02f);
+  EXPECT_EQ(listener.told.size(), 1u) << "neither a second lookup nor a frame tells it again";
+}
+
 TEST(Event, SubscribersAreCalledInOrderAndOwnedOnesDieWithTheirOwner) {
   Scene scene;
   engine::Event<int> event;

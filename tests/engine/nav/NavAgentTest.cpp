@@ -116,4 +116,20 @@ TEST_F(Field, UnreachableDestinationFails) {
   EXPECT_FALSE(agent->hasPath());
 }
 
+TEST_F(Field, OnlyBlockersTakingPartInThePhysicsWorldBlock) {
+  engine::NavField& field = engine::NavField::Of(scene);
+  auto& post = scene.CreateGameObject("Post");
+  post.transform().SetPosition({3, 1, 3});
+  auto& box = post.AddComponent<engine::BoxCollider>(Vec3(0.0f), Vec3(1, 2, 1));
+  EXPECT_FALSE(field.IsWalkable({3, 0, 3}));
+  box.SetEnabled(false);
+  EXPECT_TRUE(field.IsWalkable({3, 0, 3})) << "switched off";
+  box.SetEnabled(true);
+  post.transform().SetPosition({-3, 1, 3});
+  EXPECT_TRUE(field.IsWalkable({3, 0, 3}));
+  EXPECT_FALSE(field.IsWalkable({-3, 0, 3})) << "on again, where it stands now";
+  box.SetIsTrigger(true);
+  EXPECT_TRUE(field.IsWalkable({-3, 0, 3})) << "a trigger never blocks";
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 // A fixed scene drawn headless: sky at the top, the red box where the camera projects it, and
 // its blob shadow darker than the open ground beside it.
-#include <EGL/egl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/gl/CurrentContext.h"
 
 namespace {
 
@@ -125,8 +125,7 @@ TEST(HeadlessGraphicsLateContextTest, ARendererThatRanWithoutAContextDrawsOnceTh
   engine::Scene scene;
   auto& renderer = scene.Emplace<engine::render::Renderer>(scene);
   scene.CreateGameObject("camera").AddComponent<engine::Camera>();
-  if (eglGetCurrentContext() == EGL_NO_CONTEXT)
-    renderer.Render(64, 64);  // nothing to draw with yet
+  if (!engine::render::gl::IsContextCurrent()) renderer.Render(64, 64);  // nothing to draw with yet
   if (!engine::platform::HeadlessGraphics::Of(scene).available())
     GTEST_SKIP() << "no surfaceless EGL";
   const auto pixels = engine::platform::CaptureFrame(scene, 64, 64);

@@ -16,7 +16,7 @@ inline constexpr float kDt = 0.25f;  // frame time used by the tests (exact in b
 class TweenFixture : public ::testing::Test {
  protected:
   TweenFixture()
-      : manager(scene.Emplace<engine::tween::TweenManager>(scene)),
+      : manager(scene.Emplace<engine::tween::TweenManager>()),
         object(scene.CreateGameObject("mover")) {}
 
   engine::Transform& mover() { return object.transform(); }

@@ -139,7 +139,7 @@ TEST_F(Manager, AThrowingCallbackIsLoggedAndOthersGoOn) {
   EXPECT_EQ(journal, std::vector<std::string>{"other"});
 }
 
-TEST(ManagerInstall, InstalledWithoutArgumentsItFindsItsSceneThroughTheFactories) {
+TEST(ManagerInstall, InstalledWithoutArgumentsItRunsOnItsScenesClock) {
   Scene s;
   s.Emplace<TweenManager>();
   Transform& t = s.CreateGameObject("x").transform();

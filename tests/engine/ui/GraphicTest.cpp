@@ -16,7 +16,7 @@ using testing::UiTestScene;
 // Fade tweens drive a graphic's opacity; a fully faded graphic draws nothing.
 TEST(GraphicFade, FadeTweensAnimateImagesAndTexts) {
   UiTestScene s;
-  s.scene.Emplace<tween::TweenManager>(s.scene);
+  s.scene.Emplace<tween::TweenManager>();
   Image& image = s.AddRect("Image", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})
                      .gameObject()
                      .AddComponent<Image>();

@@ -7,6 +7,7 @@
 
 #include "UiTestScene.h"
 #include "engine/platform/EglHeadlessContext.h"
+#include "engine/render/gl/CurrentContext.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,7 @@ class UiRendererTest : public ::testing::Test {
 };
 
 TEST_F(UiRendererTest, ShapesCoverTheirAreaWithSoftEdgesAndBlend) {
-  ASSERT_TRUE(UiRenderer::HasContext());
+  ASSERT_TRUE(engine::render::gl::IsContextCurrent());
   UiDrawList list;
   Painter painter(list, glm::ortho(0.0f, float(kSize), 0.0f, float(kSize), -1.0f, 1.0f),
                   Vec2{float(kSize)});

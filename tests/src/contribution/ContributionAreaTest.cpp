@@ -89,7 +89,7 @@ class ContributionAreaTest : public testing::Test {
  protected:
   ContributionAreaTest() {
     prefs.Install(scene);
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     scene.Emplace<engine::PhysicsWorld>();
     engine::Scene::BuildScope build(scene);
     auto& targetObject = scene.CreateGameObject("Machine");

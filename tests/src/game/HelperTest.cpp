@@ -124,7 +124,7 @@ TEST(HelperTest, DisableAllRenderersInsideSkipsInactiveObjects) {
 
 TEST(HelperTest, DOMoveHumanLinearlyWalksAtConstantSpeed) {
   engine::Scene scene;
-  scene.Emplace<engine::tween::TweenManager>(scene);
+  scene.Emplace<engine::tween::TweenManager>();
   auto& human = scene.CreateGameObject("human");
   human.transform().SetPosition({5, 0, 5});
   Helper::DOMoveHumanLinearly(human.transform(), {0, 0, 0}, {6, 0, 8}, 5.0f);  // 10 m in 2 s
@@ -144,7 +144,7 @@ TEST(HelperTest, DOMoveHumanLinearlyWalksAtConstantSpeed) {
 
 TEST(HelperTest, DOMoveHumanLinearlyInPlaceNeitherMovesNorTurns) {
   engine::Scene scene;
-  scene.Emplace<engine::tween::TweenManager>(scene);
+  scene.Emplace<engine::tween::TweenManager>();
   auto& human = scene.CreateGameObject("human");
   human.transform().SetPosition({1, 0, 1});
   human.transform().SetEulerAngles({0, 90, 0});
@@ -158,7 +158,7 @@ TEST(HelperTest, DOMoveHumanLinearlyInPlaceNeitherMovesNorTurns) {
 
 TEST(HelperTest, ReloadEndsTweensAndRebuildsTheScene) {
   engine::Scene scene;
-  scene.Emplace<engine::tween::TweenManager>(scene);
+  scene.Emplace<engine::tween::TweenManager>();
   int builds = 0;
   scene.Load("field", [&builds](engine::Scene& s) {
     ++builds;

@@ -14,7 +14,7 @@ using engine::Vec3;
 class HighScoreWallTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     scene.Load("wall", [this](engine::Scene& s) {
       auto& root = s.CreateGameObject("HighScoreWall");
       wall = &root.AddComponent<RunGame::HighScoreWall>();

@@ -23,7 +23,7 @@ class RunGamePlayerModelTest : public testing::Test {
  protected:
   RunGamePlayerModelTest() {
     prefs.Install(scene);
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     Store::PermanentStore::Instance().player.jetpackGrade = 1;
     scene.Load("model", [this](engine::Scene& s) {
       auto& object = s.CreateGameObject("PlayerModel");

@@ -54,7 +54,7 @@ class IdleField {
     scene.Emplace<engine::Resources>(ShippedResources());
     scene.Emplace<engine::Input>();
     scene.Emplace<engine::PhysicsWorld>();
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     if (saved) saved();
     scene.Load("idle", [this, extra](engine::Scene& s) {
       auto& gameObject = s.CreateGameObject("Game");

@@ -23,7 +23,7 @@ class PanelScene {
  public:
   PanelScene() {
     prefs.Install(scene);
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     for (SE key : AllSEs)
       testaudio::WriteTone(sounds.path() / "sounds" / (std::string(ResourceNameOf(key)) + ".wav"),
                            0.3f);

@@ -75,7 +75,7 @@ class RunField {
     MasterData::Load(resources);
     scene.Emplace<engine::Input>();
     scene.Emplace<engine::PhysicsWorld>().SetGravity({0.0f, -15.0f, 0.0f});
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     haptics = &scene.Emplace<engine::Haptics>(true);
     if (withSound) {
       Store::ConfigStore::Instance().soundEnabled = true;

@@ -20,7 +20,7 @@ using Parts = std::vector<engine::Ref<engine::GameObject>>;
 class ContributionBalloonTest : public testing::Test {
  protected:
   ContributionBalloonTest() {
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     engine::Scene::BuildScope build(scene);
     auto& root = scene.CreateGameObject("Balloon");
     root.AddComponent<SmoothScaler>();

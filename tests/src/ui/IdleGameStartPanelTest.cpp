@@ -17,7 +17,7 @@ constexpr const char* kWarning = "すでに開かれている IdleGameStartPanel
 class IdleGameStartPanelTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     engine::Scene::BuildScope build(scene);
     panelObject = &scene.CreateGameObject("IdleGameStartPanel");
     panel = &panelObject->AddComponent<UI::IdleGameStartPanel>();

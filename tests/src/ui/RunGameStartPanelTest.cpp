@@ -16,7 +16,7 @@ class RunGameStartPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene = std::make_unique<engine::Scene>();
-    scene->Emplace<engine::tween::TweenManager>(*scene);
+    scene->Emplace<engine::tween::TweenManager>();
     auto& panelObject = scene->CreateGameObject("RunGameStartPanel");
     panel = &panelObject.AddComponent<UI::RunGameStartPanel>();
     button = &engine::ui::RectTransform::Of(

@@ -13,7 +13,7 @@ namespace {
 class RunTutorialPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene.Emplace<engine::tween::TweenManager>(scene);
+    scene.Emplace<engine::tween::TweenManager>();
     scene.Load("run", [this](engine::Scene& s) {
       auto& root = s.CreateGameObject("RunTutorialPanel");
       panel = &root.AddComponent<UI::RunTutorialPanel>();
