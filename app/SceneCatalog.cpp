@@ -6,7 +6,7 @@
 #include "content/dev/PanelPreview.h"
 #include "content/dev/RenderTestScene.h"
 #include "content/dev/SmokeScene.h"
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 #include "content/run/RunFlightSandbox.h"
 #include "engine/input/Input.h"
 
@@ -18,14 +18,13 @@ const std::vector<SceneEntry>& Catalog() {
       {"smoke", true, false, [](engine::Scene& s) { s.Emplace<engine::Input>(); },
        content::BuildSmokeScene, 90},
       {"render-test", true, false, content::InstallGameSystems, content::BuildRenderTestScene, 90},
-      {"idle-sandbox", true, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
       {"idle-start-panel", true, true, content::InstallGameSystems, content::BuildStartPanelPreview,
        300},
       {"idle-settings-panel", true, true, content::InstallGameSystems,
        content::BuildSettingsPanelPreview, 300},
       {"run-sandbox", true, true, content::InstallGameSystems, content::BuildRunFlightSandbox, 300},
-      // Until the stage flow exists, a player gets the idle field with its whole oil chain.
-      {"", false, true, content::InstallGameSystems, content::BuildIdleSandbox, 300},
+      // What a player gets: the game.
+      {"", false, true, content::InstallGameSystems, content::BuildGameScene, 300},
   };
   return entries;
 }

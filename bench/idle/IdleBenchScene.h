@@ -13,7 +13,7 @@
 #include <string>
 
 #include "content/common/GameSystems.h"
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 #include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
 #include "data/store/PlayerPrefsRepository.h"
@@ -25,6 +25,7 @@
 #include "engine/resources/Resources.h"
 #include "game/GameContext.h"
 #include "stage/IdleGameController.h"
+#include "ui/IdleGameStartPanel.h"
 #include "player/Player.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/OilChanger.h"
@@ -47,10 +48,12 @@ class IdleBenchScene {
     scene.Emplace<engine::Resources>(resources);
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
-    scene.Load("idle-sandbox", content::BuildIdleSandbox);
+    scene.Load("game", content::BuildGameScene);
     scene.Step(kDt);
 
     idle = IdleGameController::Instance();
+    // The stage starts as a player's does once the start panel is closed.
+    if (idle->gameStartPanel) idle->gameStartPanel->gameObject().SetActive(false);
     player = idle->GetPlayer();
     jack = idle->GetOilJack();
     changer = idle->GetOilChanger();

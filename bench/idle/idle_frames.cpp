@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/idle/IdleBenchScene.h"
+#include "content/game/GameScene.h"
 #include "engine/platform/HeadlessHost.h"
 #include "game/GameContext.h"
 
@@ -24,7 +25,7 @@ int Screenshot(const std::filesystem::path& resources, const std::string& path, 
     scene.Emplace<engine::Resources>(resources);
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
-    scene.Load("idle-sandbox", content::BuildIdleSandbox);
+    scene.Load("game", content::BuildGameScene);
     engine::platform::HostOptions host;
     host.screenshotPath = path;
     host.screenshotAt = at;

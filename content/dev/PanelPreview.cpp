@@ -1,6 +1,6 @@
 #include "content/dev/PanelPreview.h"
 
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "stage/IdleGameController.h"
@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 void BuildPreview(engine::Scene& scene, PanelPreview::Panel panel) {
-  BuildIdleSandbox(scene);
+  BuildGameScene(scene);
   scene.CreateGameObject("PanelPreview").AddComponent<PanelPreview>().panel = panel;
 }
 

@@ -1,6 +1,7 @@
 #include "content/game/GameScene.h"
 
 #include "content/idle/IdleFieldBuilder.h"
+#include "content/ui/IdlePanels.h"
 #include "engine/core/Scene.h"
 #include "game/FpsCounter.h"
 #include "game/Game.h"
@@ -21,6 +22,7 @@ void BuildGameScene(engine::Scene& scene) {
   auto& idle = idleObject.AddComponent<IdleGameController>();
   game.idleGameController = &idle;
   BuildIdleField(scene, idle);
+  BuildIdlePanels(scene, idle, game);
 }
 
 }  // namespace content

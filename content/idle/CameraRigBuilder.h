@@ -22,8 +22,8 @@ struct CameraRigTuning {
   // The idle main camera: the character (4.4 tall) stands about 13 % of the frame high, and the
   // view keeps to the field: a little ground shows beyond the side and front hedges, a strip
   // beyond the back one (the far rows are foreshortened, so it stays a thin band at the top).
-  float pitch = 60.0f;        // below the horizon
-  float distance = 25.0f;     // from the character
+  float pitch = 56.0f;        // below the horizon
+  float distance = 29.0f;     // from the character
   float fieldOfView = 42.0f;  // vertical
   float screenY = 0.45f;      // the character's height on the screen, 0 bottom .. 1 top
   float damping = 0.25f;      // seconds of follow lag

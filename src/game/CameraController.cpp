@@ -55,7 +55,9 @@ void CameraController::SwitchTo(engine::VirtualCamera& nextCamera) {
 }
 
 void CameraController::SetUpdateMethod(engine::CameraBrain::UpdateMethod updateMethod) {
-  engine::Scene::RequireActive().Require<engine::CameraBrain>().SetUpdateMethod(updateMethod);
+  // A scene without cameras (a headless test of the stage flow) has nothing to set.
+  if (auto* brain = engine::Scene::RequireActive().Get<engine::CameraBrain>())
+    brain->SetUpdateMethod(updateMethod);
 }
 
 int CameraController::TemporarilyFocusCount() {

@@ -1,5 +1,138 @@
 #include "stage/IdleGameController.h"
 
+#include "data/store/PermanentStore.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/CameraController.h"
+#include "game/Game.h"
+#include "game/Helper.h"
+#include "player/Player.h"
+#include "player/PlayerMove.h"
+#include "production/GoalOilReceiver.h"
+#include "production/Jetpack.h"
+#include "production/JetpackShop.h"
+#include "sound/Sound.h"
+#include "ui/IdleGameStartPanel.h"
+#include "ui/IdleTutorialPanel.h"
+#include "ui/SalesGoalBalloon.h"
+
+namespace tw = engine::tween;
+
 IdleGameController* IdleGameController::Instance() {
   return dynamic_cast<IdleGameController*>(IdleGameRegistry::Instance());
+}
+
+void IdleGameController::Start() {
+  InitializeSalesGoal();
+  UpdateDisplayCounts();
+  if (playerMove) playerMove->SetInputEnabled(false);
+  if (Game::Phase() == GamePhase::Idle) {
+    if (gameStartPanel) gameStartPanel->Open([this] { OnCloseStartPanel(); });
+    if (idleMainCamera) CameraController::SwitchTo(*idleMainCamera);
+    CameraController::SetUpdateMethod(engine::CameraBrain::UpdateMethod::SmartUpdate);
+  }
+  if (clearStageEffect) clearStageEffect->SetActive(false);
+}
+
+void IdleGameController::InitializeSalesGoal() {
+  _salesGoal.emplace(AggregateRemainingRequiredItemCounts());
+  if (auto* balloon = GetSalesGoalBalloon()) balloon->Show(2);
+  UpdateDisplayCounts();
+}
+
+void IdleGameController::OnCloseStartPanel() {
+  MarkStartPanelClosed();
+  if (playerMove) playerMove->SetInputEnabled(true);
+  auto freeTheStick = [move = playerMove] {
+    if (move) move->SetInputEnabled(true);
+  };
+  auto& store = Store::PermanentStore::Instance();
+  JetpackShop* shop = jetpackShop.Get();
+  if (store.player.jetpackGrade == 0 && shop && shop->CanChargeMoney()) {
+    ShowJetpackShop(freeTheStick);
+    shop->OnBeforeFocus.Subscribe(*this, [this] { HideJetpackShopHint(); });
+    return;
+  }
+  if (store.forgotToUpgradeJetpack) {
+    ShowJetpackShop(freeTheStick);
+    scene().scheduler().StartRoutine(
+        *this,
+        Helper::DelayCoroutine(ForgottenUpgradeHintSeconds, [this] { HideJetpackShopHint(); }));
+    store.forgotToUpgradeJetpack = false;
+  }
+  if (shop) shop->OnBeforeFocus.Subscribe(*this, [this] { HideJetpackShopHint(); });
+}
+
+void IdleGameController::ShowJetpackShop(std::function<void()> onEnd) {
+  if (playerMove) playerMove->SetInputEnabled(false);
+  if (jetpackShop)
+    CameraController::TemporarilyFocusTo(jetpackShop->transform(), JetpackShopFocusSeconds, nullptr,
+                                         std::move(onEnd));
+  else if (onEnd)
+    onEnd();
+  // The tutorial's arrow over the shop comes with the tutorial; the text hint is shown now.
+  if (idleTutorialPanel) idleTutorialPanel->ShowGrowJetpackLevelText();
+}
+
+void IdleGameController::HideJetpackShopHint() {
+  if (idleTutorialPanel) idleTutorialPanel->HideAllText();
+}
+
+void IdleGameController::Update() {
+  if (StageIsCleared()) return;
+  for (const auto& [type, count] : AggregateRemainingRequiredItemCounts())
+    if (count >= 1) return;
+  ClearStage();
+}
+
+void IdleGameController::ClearStage() {
+  if (StageIsCleared()) return;
+  MarkStageCleared();
+  if (playerMove) playerMove->SetInputEnabled(false);
+  Jetpack* jetpack = GetJetpack();
+  if (player) player->GetOffVehicle();
+  if (player && jetpack) player->PutOilInJetpack(*jetpack, PourSeconds);
+  if (goalOilReceiver && jetpack) goalOilReceiver->PutOilInJetpack(*jetpack, PourSeconds);
+  engine::Ref<Jetpack> worn(jetpack);
+  scene().scheduler().StartRoutine(*this, Helper::DelayCoroutine(PourSeconds, [this, worn] {
+    if (player && worn) player->CarryJetpack(*worn);
+    // The walk along the path to the run phase comes with the run phase; until then the
+    // character sets off from where it stands once the jetpack is on its back.
+    OnReachRunPhase();
+  }));
+  auto& store = Store::PermanentStore::Instance();
+  store.forgotToUpgradeJetpack = jetpackShop && jetpackShop->CanChargeMoney();
+  store.nextGamePhase = GamePhase::Run;
+  store.Save(true);
+  if (clearStageEffect) clearStageEffect->SetActive(true);
+  Sound::PlaySE(SE::Confetti, false, false);
+  HideJetpackShopHint();
+}
+
+void IdleGameController::OnReachRunPhase() {
+  if (Game* game = Game::Instance()) game->InitializeRunGame();
+  if (!player) return;
+  engine::Transform& body = player->transform();
+  engine::Ref<Player> character(player);
+  auto turn = tw::DOLookAt(body, body.position() + engine::math::Forward, 0.2f)
+                  .SetEase(tw::Ease::InOutSine)
+                  .OnComplete([character] {
+                    if (character) character->PlayStandbyMotion();
+                  });
+  auto sequence = tw::MakeSequence(scene());
+  sequence.Append(turn)
+      .Join(tw::DOScale(body, 0.7f / 3.0f, 1.25f).SetEase(tw::Ease::OutQuad))
+      .SetLink(player->gameObject())
+      .OnComplete([character] {
+        if (!character) return;
+        const engine::AnimatorStateInfo state = character->GetAnimatorState();
+        Game* game = Game::Instance();
+        if (game) game->InitializeRunGamePlayer(state);
+        character->gameObject().SetActive(false);
+        if (game) game->StartRunGame();
+      });
 }

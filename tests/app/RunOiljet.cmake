@@ -2,7 +2,7 @@
 # a non-zero exit code and one error line naming the file (or the option).
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${SOURCE}/resources/master DESTINATION ${WORK}/resources)
-set(args --development --scene idle-sandbox --headless --frames 2 --resources ${WORK}/resources --data-dir ${WORK}/data)
+set(args --headless --frames 2 --resources ${WORK}/resources --data-dir ${WORK}/data)
 if(CASE STREQUAL "missing-file")
   file(REMOVE ${WORK}/resources/master/stages.json)
   set(expect "stages")

@@ -13,7 +13,7 @@
 
 #include "content/common/GameSystems.h"
 #include "content/common/ShapeKit.h"
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 #include "content/idle/PathToRunGameBuilder.h"
 #include "content/run/RunPanelsBuilder.h"
 #include "content/run/RunPropsBuilder.h"
@@ -151,7 +151,7 @@ bool ShootIdlePath(const engine::Resources& resources, const std::filesystem::pa
     PrepareScene(scene, resources, 0, prefs);
     PathToRunGame* path = nullptr;
     scene.Load("idle", [&](engine::Scene& s) {
-      content::BuildIdleSandbox(s);
+      content::BuildGameScene(s);
       path = &content::BuildPathToRunGame(s.CreateGameObject("Path"));
       AddCamera(s, Vec3(0, 34, -14), Vec3(0, 0, 12));
     });

@@ -1,7 +1,7 @@
 // The idle chain as a player plays it: the sandbox built headless with the real systems, the
 // character steered through the pointer from the starting pile to the oil changer, back with
 // yellow oil and on to the goal tank.
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 
 #include <gtest/gtest.h>
 

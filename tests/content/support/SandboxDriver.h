@@ -1,13 +1,13 @@
-// SandboxDriver: the idle sandbox in a headless scene on the shipped master data with a temporary
-// preference store, and a finger that walks the character: it presses in the middle of the screen
-// and holds the pointer towards a world target, as a player steering the stick would. Frames are
-// stepped with a fixed time step.
+// SandboxDriver: the game scene headless on the shipped master data with a temporary preference
+// store, its start panel closed by a tap on the start button, and a finger that walks the
+// character: it presses in the middle of the screen and holds the pointer towards a world
+// target, as a player steering the stick would. Frames are stepped with a fixed time step.
 #pragma once
 
 #include <functional>
 
 #include "content/common/GameSystems.h"
-#include "content/idle/IdleSandbox.h"
+#include "content/game/GameScene.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,10 +15,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
+#include "stage/IdleGameController.h"
 #include "tests/src/support/IdleField.h"
 #include "tests/src/support/TempPrefs.h"
+#include "ui/IdleGameStartPanel.h"
 
 namespace testing_support {
 
@@ -31,16 +34,34 @@ class SandboxDriver {
 
   // loaded changes the saved record after the game shell has loaded it and before anything
   // starts, as if it had been saved that way.
-  explicit SandboxDriver(std::function<void(Store::PermanentStore&)> loaded = nullptr) {
+  // With closeStartPanel false the stage waits at its start panel.
+  explicit SandboxDriver(std::function<void(Store::PermanentStore&)> loaded = nullptr,
+                         bool closeStartPanel = true) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     prefs.Install(scene);  // a fresh game, as in a new process
     scene.Emplace<engine::Resources>(ShippedResources());
     scene.Emplace<engine::Screen>();
     content::InstallGameSystems(scene);
-    scene.Load("idle-sandbox", content::BuildIdleSandbox);
+    scene.Load("game", content::BuildGameScene);
     if (loaded) loaded(store());
     Frames(1);
     player = scene.FindObjectOfType<Player>();
+    if (closeStartPanel) TapStartButton();
+  }
+
+  // Presses and releases the finger on the start panel's button, a frame each, as a player
+  // starting the stage does; nothing happens when the panel is not open.
+  void TapStartButton() {
+    IdleGameController* idle = IdleGameController::Instance();
+    UI::IdleGameStartPanel* panel = idle ? idle->gameStartPanel.Get() : nullptr;
+    if (!panel || !panel->gameObject().activeInHierarchy() || !panel->startButton) return;
+    const engine::Rect r = panel->startButton->screenRect();
+    const engine::Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    engine::Input& input = engine::Input::Of(scene);
+    input.PointerDown(centre);
+    Frames(1);
+    input.PointerUp(centre);
+    Frames(1);
   }
   ~SandboxDriver() { engine::Log::SetConsoleLevel(engine::LogLevel::Info); }
 

@@ -69,7 +69,7 @@ TEST_F(IdlePanelsTest, APressOnTheStartButtonClosesThePanelAndRunsTheCloseAction
 
 TEST_F(IdlePanelsTest, TheGearOpensThePausedSettingsWhoseSwitchesSaveAndWhoseCloseButtonResumes) {
   ASSERT_FALSE(PlayerPrefsRepository::HasKey("ConfigStore"));
-  EXPECT_TRUE(Store::ConfigStore::Instance().soundEnabled) << "the sandbox plays until a choice";
+  EXPECT_FALSE(Store::ConfigStore::Instance().soundEnabled) << "a new game starts silent";
 
   TapOn(Named("SettingsButton"));
   ASSERT_TRUE(Config().gameObject().activeSelf());
@@ -77,10 +77,10 @@ TEST_F(IdlePanelsTest, TheGearOpensThePausedSettingsWhoseSwitchesSaveAndWhoseClo
 
   TapOn(*Config().soundButton);
   TapOn(*Config().vibrationButton);
-  EXPECT_FALSE(Store::ConfigStore::Instance().soundEnabled);
+  EXPECT_TRUE(Store::ConfigStore::Instance().soundEnabled);
   EXPECT_TRUE(Store::ConfigStore::Instance().vibrationEnabled);
   EXPECT_EQ(PlayerPrefsRepository::LoadText("ConfigStore"),
-            R"({"schemeVersion":"0.2","soundEnabled":false,"vibrationEnabled":true})");
+            R"({"schemeVersion":"0.2","soundEnabled":true,"vibrationEnabled":true})");
 
   TapOn(Named("CloseButton"));
   EXPECT_FALSE(Config().gameObject().activeSelf());
@@ -89,14 +89,15 @@ TEST_F(IdlePanelsTest, TheGearOpensThePausedSettingsWhoseSwitchesSaveAndWhoseClo
 
 TEST_F(IdlePanelsTest, ASavedChoiceOfSilenceHoldsAfterARestart) {
   TapOn(Named("SettingsButton"));
+  TapOn(*Config().soundButton);  // a new game starts silent: on first, then off again
   TapOn(*Config().soundButton);
   ASSERT_FALSE(Store::ConfigStore::Instance().soundEnabled);
 
   d.prefs.Reopen();  // a new process
-  d.scene.Load("idle-sandbox", content::BuildIdleSandbox);
+  d.scene.Load("game", content::BuildGameScene);
   d.Frames(2);
   EXPECT_FALSE(Store::ConfigStore::Instance().soundEnabled)
-      << "the sandbox turns sound on only while nothing is saved";
+      << "the saved choice holds in a new process";
   EXPECT_EQ(d.scene.time().timeScale(), 1.0f) << "the open panel went with its scene and resumed";
 }
 

@@ -21,7 +21,7 @@ TEST(IdleGameRegistryTest, UpdateDisplayCountsShowsTheMoneyOnTheGamesBalancePane
     s.FindObjectOfType<Game>()->balancePanel = &panel;
   });
   ASSERT_TRUE(field.game->BalancePanel());
-  EXPECT_EQ(text->text(), "2147483647") << "nothing has been shown yet";
+  EXPECT_EQ(text->text(), "0") << "the stage's start shows the balance";
   field.store().money = 250;
   field.idle->UpdateDisplayCounts();
   EXPECT_EQ(text->text(), "250");

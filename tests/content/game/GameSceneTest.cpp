@@ -1,0 +1,124 @@
+// The game scene as a player meets it: the stage waits at its start panel, closing it frees the
+// character (and points to the jetpack shop when a purchase is worth it), and stage 2's idle phase
+// plays through the pointer alone to the stage clear, which the saved record remembers.
+#include "content/game/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "contribution/ContributionArea.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerMove.h"
+#include "production/GoalOilReceiver.h"
+#include "production/InitialWheatPackages.h"
+#include "production/JetpackShop.h"
+#include "production/OilJack.h"
+#include "stage/IdleGameController.h"
+#include "tests/content/support/SandboxDriver.h"
+#include "ui/IdleGameStartPanel.h"
+#include "ui/IdleTutorialPanel.h"
+
+namespace {
+
+using engine::Vec3;
+using testing_support::SandboxDriver;
+
+IdleGameController& Idle() {
+  return *IdleGameController::Instance();
+}
+bool HintShown() {
+  return Idle().idleTutorialPanel->growJetpackLevelText->gameObject().activeSelf();
+}
+bool StickFree() {
+  return Idle().GetPlayerMove()->inputEnabled();
+}
+
+TEST(GameScene, TheStageWaitsAtItsStartPanelUntilItsButtonIsPressed) {
+  SandboxDriver d(nullptr, false);
+  ASSERT_TRUE(Idle().gameStartPanel->gameObject().activeSelf());
+  EXPECT_FALSE(StickFree());
+  d.Frames(30);
+  EXPECT_FALSE(Idle().StartPanelIsClosed());
+  d.TapStartButton();
+  EXPECT_FALSE(Idle().gameStartPanel->gameObject().activeSelf());
+  EXPECT_TRUE(Idle().StartPanelIsClosed());
+  EXPECT_TRUE(StickFree());
+  EXPECT_FALSE(HintShown()) << "no money, no jetpack hint";
+}
+
+TEST(GameScene, WithMoneyForTheFirstJetpackGradeTheShopIsShownAndTheHintStaysUntilItOpens) {
+  SandboxDriver d([](Store::PermanentStore& store) { store.money = 1000; }, false);
+  d.TapStartButton();
+  EXPECT_TRUE(HintShown());
+  EXPECT_FALSE(StickFree()) << "the camera shows the shop first";
+  d.Frames(2 * 30 + 3);
+  EXPECT_TRUE(StickFree()) << "back after two seconds";
+  EXPECT_TRUE(HintShown()) << "the hint waits for the shop";
+  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
+  ASSERT_TRUE(d.WalkTo(shop->transform().position(), [&] { return !HintShown(); }));
+}
+
+TEST(GameScene, AForgottenUpgradeIsShownForFourSecondsAndForgottenAtOnce) {
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.player.jetpackGrade = 1;
+        store.forgotToUpgradeJetpack = true;
+      },
+      false);
+  d.TapStartButton();
+  EXPECT_FALSE(d.store().forgotToUpgradeJetpack);
+  EXPECT_TRUE(HintShown());
+  d.Frames(3 * 30);
+  EXPECT_TRUE(HintShown()) << "at 3 s";
+  d.Frames(30 + 2);
+  EXPECT_FALSE(HintShown()) << "after 4 s";
+}
+
+TEST(GameScene, StageTwosIdlePhasePlaysThroughThePointerToTheClear) {
+  // Stage 2 opens the jack's next grade for 300; the goal has all but one red canister.
+  SandboxDriver d([](Store::PermanentStore& store) {
+    store.stageIndex = 1;
+    store.money = 1000;
+    store.player.jetpackGrade = 1;  // no jetpack hint on the way
+    store.goal.chargedCounts = {8, 7};
+  });
+  ASSERT_TRUE(StickFree());
+  // The starting pile's canisters go onto the back.
+  const auto* pile = d.scene.FindObjectOfType<InitialWheatPackages>();
+  ASSERT_TRUE(d.WalkTo(pile->transform().position() + Vec3(1.95f, 0, 0),
+                       [&] { return d.player->backpackCount() > 0; }));
+  // Up the middle onto the jack's pad: it takes 300 for the next grade.
+  ContributionArea* jackArea = nullptr;
+  for (ContributionArea* area : d.scene.FindObjectsOfType<ContributionArea>())
+    if (dynamic_cast<OilJack*>(area->contributeTarget.Get())) jackArea = area;
+  ASSERT_NE(jackArea, nullptr);
+  const auto& pad = *jackArea->gameObject().GetComponent<engine::BoxCollider>();
+  ASSERT_TRUE(d.WalkTo(Vec3(-2.0f, 0, 0.0f)));
+  ASSERT_TRUE(d.WalkTo(Vec3(-2.0f, 0, 6.0f)));
+  ASSERT_TRUE(d.WalkTo(jackArea->transform().position(), [&] { return d.Touches(pad); }));
+  ASSERT_TRUE(d.StepUntil([&] { return d.store().oilJack.grade == 2; }, 8.0f));
+  // Down to the goal tank: one red canister meets the goal and the stage clears.
+  auto* goal = d.scene.FindObjectOfType<GoalOilReceiver>();
+  const auto& tank = *goal->gameObject().GetComponent<engine::BoxCollider>();
+  ASSERT_TRUE(d.WalkTo(Vec3(2.0f, 0, 6.0f)));
+  // The tank takes the canister as soon as the character's body reaches its volume's edge.
+  ASSERT_TRUE(d.WalkTo(goal->transform().position(),
+                       [&] { return d.Touches(tank) || Idle().StageIsCleared(); }));
+  ASSERT_TRUE(d.StepUntil([] { return Idle().StageIsCleared(); }, 5.0f));
+  EXPECT_FALSE(StickFree());
+
+  // Saved at once, with a flush: the next start begins the run phase.
+  const auto saved =
+      nlohmann::json::parse(d.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+  EXPECT_EQ(saved["nextGamePhase"], 1);
+  EXPECT_EQ(saved["money"], 700);
+  EXPECT_EQ(saved["oilJack"]["grade"], 2);
+  EXPECT_EQ(saved["goal"]["chargedCounts"], nlohmann::json::array({9, 7}));
+  // The clear happens once: the goal stays met, nothing runs again.
+  d.Frames(60);
+  EXPECT_EQ(d.store().nextGamePhase, GamePhase::Run);
+}
+
+}  // namespace
