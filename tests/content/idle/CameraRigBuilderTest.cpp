@@ -65,12 +65,12 @@ TEST(CameraRig, WhereverTheCharacterStandsItIsTenToFifteenPercentOfTheFrameHigh)
     const float pixels = CharacterPixels(d);
     EXPECT_GE(pixels, 96.0f) << "at " << spot.x << ", " << spot.z;
     EXPECT_LE(pixels, 144.0f) << "at " << spot.x << ", " << spot.z;
-    // The view keeps to the field: at most half a metre beyond the side and front hedges, two
-    // beyond the back one.
+    // The view keeps to the field: at most two and a half metres beyond the side and front
+    // hedges (so a character by a hedge is still well inside the frame), two beyond the back one.
     const Footprint seen = GroundFootprint(d);
-    EXPECT_GE(seen.min.x, kLeft - 0.51f);
-    EXPECT_LE(seen.max.x, kRight + 0.51f);
-    EXPECT_GE(seen.min.y, kFront - 0.51f);
+    EXPECT_GE(seen.min.x, kLeft - 2.51f);
+    EXPECT_LE(seen.max.x, kRight + 2.51f);
+    EXPECT_GE(seen.min.y, kFront - 2.51f);
     EXPECT_LE(seen.max.y, kBack + 2.01f);
   }
 }
