@@ -42,7 +42,7 @@ struct IdleFieldLayout {
   engine::Vec3 goalTank{5.5f, 0.0f, -2.5f};         // the goal tank
   engine::Vec3 startingPile{-8.0f, 0.0f, -4.0f};    // the starting pile's lower left package
   engine::Vec2 startingPileCell{0.65f, 1.75f};      // half a canister's width, its height
-  engine::Vec3 jetpackDisplay{6.0f, 0.0f, -12.0f};  // the jetpack on its pedestal, its shop pad
+  engine::Vec3 jetpackDisplay{6.0f, 0.0f, -10.5f};  // the jetpack on its pedestal, its shop pad
   engine::Vec3 trashBin{-9.0f, 0.0f, 4.5f};         // the bin, by the left hedge above the pile
   JetpackShopTuning jetpackShop;                    // the shop around the jetpack on display
   CameraRigTuning cameras;                          // the idle cameras' framing
