@@ -1,5 +1,7 @@
 #include "content/run/RunUiKit.h"
 
+#include "content/ui/PanelKit.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,13 +16,7 @@ using engine::ui::RectTransform;
 
 RectTransform& Rect(GameObject& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax,
                     Vec2 pivot, Vec2 position, Vec2 size) {
-  GameObject& go = parent.scene().CreateGameObject(std::move(name), &parent.transform());
-  RectTransform& rt = RectTransform::Of(go);
-  rt.SetAnchors(anchorMin, anchorMax);
-  rt.SetPivot(pivot);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
+  return panels::Rect(parent, std::move(name), anchorMin, anchorMax, pivot, position, size);
 }
 
 RectTransform& Box(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -28,18 +24,12 @@ RectTransform& Box(GameObject& parent, std::string name, Vec2 anchor, Vec2 posit
 }
 
 RectTransform& Fill(GameObject& parent, std::string name, float margin) {
-  RectTransform& rt = Rect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  rt.SetOffsetMin({margin, margin});
-  rt.SetOffsetMax({-margin, -margin});
-  return rt;
+  return panels::Fill(parent, std::move(name), margin);
 }
 
 engine::ui::Image& Paint(RectTransform& rect, const engine::ui::Sprite& sprite,
                          const engine::Vec4& color) {
-  auto& image = rect.gameObject().AddComponent<engine::ui::Image>(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
+  return panels::Paint(rect, sprite, color);
 }
 
 namespace {

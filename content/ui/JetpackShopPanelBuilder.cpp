@@ -1,5 +1,7 @@
 #include "content/ui/JetpackShopPanelBuilder.h"
 
+#include "content/ui/PanelKit.h"
+
 #include <string>
 #include <utility>
 
@@ -25,13 +27,7 @@ using namespace engine::ui;
 // A child rectangle: anchors, pivot, anchored position and size, canvas units.
 RectTransform& Rect(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax,
                     Vec2 pivot, Vec2 position, Vec2 size) {
-  GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
-  RectTransform& rt = RectTransform::Of(go);
-  rt.SetAnchors(anchorMin, anchorMax);
-  rt.SetPivot(pivot);
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
+  return panels::Rect(parent, name, anchorMin, anchorMax, pivot, position, size);
 }
 
 // A text filling its own rectangle that does not catch the pointer.

@@ -30,20 +30,25 @@ RectTransform& Place(GameObject& parent, std::string name, const Vec2& anchor, c
   return Place(parent, std::move(name), anchor, {0.5f, 0.5f}, position, size);
 }
 
-RectTransform& Place(GameObject& parent, std::string name, const Vec2& anchor, const Vec2& pivot,
-                     const Vec2& position, const Vec2& size) {
+RectTransform& Rect(GameObject& parent, std::string name, const Vec2& anchorMin,
+                    const Vec2& anchorMax, const Vec2& pivot, const Vec2& position,
+                    const Vec2& size) {
   GameObject& go = parent.scene().CreateGameObject(std::move(name), &parent.transform());
   RectTransform& rt = RectTransform::Of(go);
-  rt.SetAnchors(anchor, anchor);
+  rt.SetAnchors(anchorMin, anchorMax);
   rt.SetPivot(pivot);
   rt.SetAnchoredPosition(position);
   rt.SetSizeDelta(size);
   return rt;
 }
 
+RectTransform& Place(GameObject& parent, std::string name, const Vec2& anchor, const Vec2& pivot,
+                     const Vec2& position, const Vec2& size) {
+  return Rect(parent, std::move(name), anchor, anchor, pivot, position, size);
+}
+
 RectTransform& Fill(GameObject& parent, std::string name, float margin) {
-  RectTransform& rt = Place(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {0, 0});
-  rt.SetAnchors({0, 0}, {1, 1});
+  RectTransform& rt = Rect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   rt.SetOffsetMin({margin, margin});
   rt.SetOffsetMax({-margin, -margin});
   return rt;

@@ -24,6 +24,12 @@ inline const engine::Vec2 ReferenceResolution{1080.0f, 1920.0f};
 
 // A screen-space root canvas drawn at sortingOrder (higher is on top).
 engine::GameObject& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder);
+// A child rectangle: anchors, pivot, anchored position and size — every panel builder's
+// rectangles come from here.
+engine::ui::RectTransform& Rect(engine::GameObject& parent, std::string name,
+                                const engine::Vec2& anchorMin, const engine::Vec2& anchorMax,
+                                const engine::Vec2& pivot, const engine::Vec2& position,
+                                const engine::Vec2& size);
 // A child rectangle anchored at anchor of its parent, its pivot (its centre unless given) placed
 // at position from the anchor, of the given size.
 engine::ui::RectTransform& Place(engine::GameObject& parent, std::string name,
