@@ -1,0 +1,27 @@
+// The idle controller's stage flow without a scene's content: the goal check clears the stage once.
+#include "stage/IdleGameController.h"
+
+#include <gtest/gtest.h>
+
+#include "data/store/PermanentStore.h"
+#include "tests/src/support/IdleField.h"
+
+namespace {
+
+TEST(IdleGameControllerFlow, AMetGoalClearsTheStageOnTheNextFrameAndOnlyOnce) {
+  // The first jetpack grade asks 8 red and 6 yellow canisters.
+  testing_support::IdleField field(nullptr, [](Store::PermanentStore& store) {
+    store.goal.chargedCounts = {8, 5};
+  });
+  EXPECT_FALSE(field.idle->StageIsCleared()) << "one yellow canister short";
+  field.store().goal.chargedCounts = {12, 6};
+  field.Frames(1);
+  ASSERT_TRUE(field.idle->StageIsCleared());
+  EXPECT_EQ(field.store().nextGamePhase, GamePhase::Run);
+  // The goal stays met; a second clear would write the phase again.
+  field.store().nextGamePhase = GamePhase::Idle;
+  field.Frames(30);
+  EXPECT_EQ(field.store().nextGamePhase, GamePhase::Idle);
+}
+
+}  // namespace
