@@ -24,14 +24,19 @@ namespace testing_support {
 
 class RunDriver {
  public:
-  explicit RunDriver(std::function<void(Store::PermanentStore&)> saved = nullptr)
+  // With startInRun false the game starts as saved, in the idle phase with its start panel
+  // closed, and the caller plays into the run phase.
+  explicit RunDriver(std::function<void(Store::PermanentStore&)> saved = nullptr,
+                     bool startInRun = true)
       : idle(
-            [saved](Store::PermanentStore& store) {
+            [saved, startInRun](Store::PermanentStore& store) {
               if (saved) saved(store);
+              if (!startInRun) return;
               store.nextGamePhase = GamePhase::Run;
               store.Save(false);
             },
-            false) {
+            !startInRun) {
+    if (!startInRun) return;
     Helper::Reload(idle.scene);
     idle.Frames(2);  // the reload, then the first frame of the run phase
   }
