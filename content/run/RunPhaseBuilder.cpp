@@ -103,6 +103,8 @@ RunPhase BuildRunPhase(engine::Scene& scene, Game& game, const RunPhaseLayout& l
   controller.jumpJudgeEffect = built.panels.jumpJudgeEffect;
 
   built.props = BuildRunProps(root, built.panels.fuelPanel, layout.props);
+  // The label keeps its height and its side of the lane as authored, beside this run field.
+  built.props.jumpScoreCanvas->transform().SetLocalPosition(layout.props.scoreLabelPosition);
   controller.fuelCounter = built.props.fuelCounter;
   controller.highScoreWall = built.props.highScoreWall;
   controller.jumpScoreCanvas = built.props.jumpScoreCanvas;
