@@ -1,6 +1,7 @@
 #include "content/game/GameScene.h"
 
 #include "content/idle/IdleFieldBuilder.h"
+#include "content/run/RunPhaseBuilder.h"
 #include "content/ui/IdlePanels.h"
 #include "engine/core/Scene.h"
 #include "game/FpsCounter.h"
@@ -23,6 +24,8 @@ void BuildGameScene(engine::Scene& scene) {
   game.idleGameController = &idle;
   BuildIdleField(scene, idle);
   BuildIdlePanels(scene, idle, game);
+  // The run phase, built inactive beside the idle field; the game shell enters it.
+  BuildRunPhase(scene, game);
 }
 
 }  // namespace content

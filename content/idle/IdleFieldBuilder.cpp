@@ -7,6 +7,7 @@
 #include "content/idle/GoalTankBuilder.h"
 #include "content/idle/ItemPrefabs.h"
 #include "content/idle/OilJackBuilder.h"
+#include "content/idle/PathToRunGameBuilder.h"
 #include "content/idle/StageFieldBuilder.h"
 #include "content/idle/TrashBinBuilder.h"
 #include "content/ui/JetpackShopPanelBuilder.h"
@@ -20,6 +21,7 @@
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
 #include "stage/IdleGameController.h"
+#include "stage/PathToRunGame.h"
 #include "ui/JetpackShopPanel.h"
 
 namespace content {
@@ -74,6 +76,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.jetpackShopCamera = built.cameraRig.jetpackShopCamera;
   idle.jetpackShop = built.jetpackShop.shop;
   idle.jetpackShopPanel = &BuildJetpackShopPanel(scene);
+  idle.pathToRunGame = &BuildPathToRunGame(facilities);
   return built;
 }
 

@@ -3,8 +3,8 @@
 // given the share that is left.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "rungame/FuelGauge.h"
 
 namespace UI {
 class FuelPanel;
@@ -12,21 +12,21 @@ class FuelPanel;
 
 namespace RunGame {
 
-class FuelCounter : public engine::Behaviour {
+class FuelCounter : public FuelGauge {
  public:
   engine::Ref<UI::FuelPanel> fuelPanel;  // the gauge that shows the share left
 
   // Fuel at the moment of filling, seconds of jet.
   float Capacity() const { return _capacity; }
   // Fuel left, seconds of jet.
-  float Remainder() const { return _remainder; }
+  float Remainder() const override { return _remainder; }
   // Remainder / Capacity, or 0 for a counter that holds no capacity.
   float RemainingRate() const;
 
   // Fills to capacity: both Capacity and Remainder become it.
   void Fill(float capacity);
   // Burns amount seconds of jet; the remainder never goes below 0.
-  void Use(float amount);
+  void Use(float amount) override;
 
  private:
   // Shows RemainingRate, clamped into 0..1, on the gauge.

@@ -16,6 +16,7 @@
 #include "production/Jetpack.h"
 #include "production/JetpackShop.h"
 #include "sound/Sound.h"
+#include "stage/PathToRunGame.h"
 #include "ui/IdleGameStartPanel.h"
 #include "ui/IdleTutorialPanel.h"
 #include "ui/SalesGoalBalloon.h"
@@ -95,14 +96,18 @@ void IdleGameController::ClearStage() {
   if (playerMove) playerMove->SetInputEnabled(false);
   Jetpack* jetpack = GetJetpack();
   if (player) player->GetOffVehicle();
+  // The character walks the path through the goal gate; a scene without a path sets off from
+  // where the character stands once the jetpack is on its back.
+  const bool walks = player && pathToRunGame;
+  if (walks)
+    pathToRunGame->MovePlayer(
+        *player, [this] { OnReachRunPhase(); }, 0);
   if (player && jetpack) player->PutOilInJetpack(*jetpack, PourSeconds);
   if (goalOilReceiver && jetpack) goalOilReceiver->PutOilInJetpack(*jetpack, PourSeconds);
   engine::Ref<Jetpack> worn(jetpack);
-  scene().scheduler().StartRoutine(*this, Helper::DelayCoroutine(PourSeconds, [this, worn] {
+  scene().scheduler().StartRoutine(*this, Helper::DelayCoroutine(PourSeconds, [this, worn, walks] {
     if (player && worn) player->CarryJetpack(*worn);
-    // The walk along the path to the run phase comes with the run phase; until then the
-    // character sets off from where it stands once the jetpack is on its back.
-    OnReachRunPhase();
+    if (!walks) OnReachRunPhase();
   }));
   auto& store = Store::PermanentStore::Instance();
   store.forgotToUpgradeJetpack = jetpackShop && jetpackShop->CanChargeMoney();

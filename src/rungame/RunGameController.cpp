@@ -1,0 +1,256 @@
+#include "rungame/RunGameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/GamePhase.h"
+#include "data/MasterData.h"
+#include "data/store/PermanentStore.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/ValueTweens.h"
+#include "game/CameraController.h"
+#include "game/Game.h"
+#include "game/Helper.h"
+#include "game/SceneInstance.h"
+#include "publishing/GameAnalyticsEventTracker.h"
+#include "rungame/FuelCounter.h"
+#include "rungame/GoalArea.h"
+#include "rungame/HighScoreWall.h"
+#include "rungame/JumpField.h"
+#include "rungame/JumpJudgeEffect.h"
+#include "rungame/RunGamePlayerController.h"
+#include "sound/Sound.h"
+#include "ui/FuelPanel.h"
+#include "ui/JumpScoreCanvas.h"
+#include "ui/NewRecordPanel.h"
+#include "ui/PlayerBalancePanel.h"
+#include "ui/RunGameClearPanel.h"
+#include "ui/RunGameStartPanel.h"
+#include "ui/RunTutorialPanel.h"
+
+namespace RunGame {
+
+namespace tw = engine::tween;
+
+RunGameController* RunGameController::Instance() {
+  return SceneInstance<RunGameController>::FindActive(Tag);
+}
+
+RunGameController* RunGameController::Instance(engine::Scene& scene) {
+  return SceneInstance<RunGameController>::Find(scene, Tag);
+}
+
+RunGame::GoalArea* RunGameController::GoalArea() const {
+  return _activeField ? _activeField->GoalArea() : nullptr;
+}
+
+std::int32_t RunGameController::RoundHalfToEven(double x) {
+  double whole = std::floor(x);
+  const double rest = x - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  return static_cast<std::int32_t>(whole);
+}
+
+std::int32_t RunGameController::EarnedMoney(double score, double moneyPerDistance) {
+  return RoundHalfToEven(score * moneyPerDistance);
+}
+
+void RunGameController::Awake() {
+  SceneInstance<RunGameController>::Of(scene()) = this;
+  if (jumpStageClearEffect) jumpStageClearEffect->SetActive(false);
+  if (fuelPanel) fuelPanel->gameObject().SetActive(false);
+}
+
+void RunGameController::Start() {
+  if (!_isInitialized) Initialize();
+}
+
+void RunGameController::OnDestroy() {
+  if (auto& cached = SceneInstance<RunGameController>::Of(scene()); cached.Get() == this)
+    cached.Reset();
+}
+
+void RunGameController::Initialize() {
+  auto& store = Store::PermanentStore::Instance();
+  store.InitializeRunGame();
+  if (mainCamera) CameraController::SwitchTo(*mainCamera);
+  CameraController::SetUpdateMethod(engine::CameraBrain::UpdateMethod::FixedUpdate);
+  if (!fieldPrefabs.empty()) {
+    const int last = static_cast<int>(fieldPrefabs.size()) - 1;
+    const auto i = static_cast<size_t>(std::clamp(store.stageIndex, 0, last));
+    _activeField = scene().Instantiate(fieldPrefabs[i], &transform()).GetComponent<JumpField>();
+  }
+  const auto stage = static_cast<size_t>(store.stageIndex);
+  _prevHighScore = stage < store.highScoreByStage.size() ? store.highScoreByStage[stage] : 0.0;
+  if (RunGamePlayerController* player = playerController.Get()) {
+    player->OnAllowedTapEvent.Subscribe(*this, [this] { OnAllowedTap(); });
+    player->OnFliedEvent.Subscribe(*this, [this](TapTimingJudge judge) { OnPlayerFlied(judge); });
+    player->OnLandedEvent.Subscribe(*this, [this] { OnPlayerLanded(); });
+  }
+  _isInitialized = true;
+}
+
+void RunGameController::InitializePlayer(
+    const std::optional<engine::AnimatorStateInfo>& animatorState) {
+  if (!_isInitialized) Initialize();
+  if (!playerController) return;
+  playerController->ShowPlayerModel();
+  if (animatorState) playerController->SetAnimatorState(*animatorState);
+}
+
+void RunGameController::AllowToRun() {
+  if (!_isInitialized) Initialize();
+  if (fuelPanel) fuelPanel->gameObject().SetActive(true);
+  if (!gameStartPanel) return;
+  gameStartPanel->Open([this] {
+    if (playerController) playerController->StartRunning();
+    if (Store::PermanentStore::Instance().stats.jumpCompleteCountTotal > 0 && runTutorialPanel)
+      runTutorialPanel->ShowTapInstruction();
+  });
+}
+
+// ---- each frame: the distance, the record wall and the banner ----
+
+void RunGameController::Update() {
+  UpdateScoreDisplay();
+}
+
+void RunGameController::UpdateScoreDisplay() {
+  if (!playerController) return;
+  const double score = playerController->GetMaxFliedDistance();
+  UI::JumpScoreCanvas* label = jumpScoreCanvas.Get();
+  if (score <= 0.0) {
+    if (label) label->gameObject().SetActive(false);
+    return;
+  }
+  if (label) {
+    label->gameObject().SetActive(true);
+    label->SetPlayerPosition(playerController->GetMaxFliedPosition());
+    label->SetScore(score);
+  }
+  if (_prevHighScore <= 0.0 || !highScoreWall) return;
+  if (score <= _prevHighScore && score > _prevHighScore - WallApproach) {
+    if (!highScoreWall->IsActive()) {
+      const engine::Vec3 at = playerController->GetTakeOffPosition() +
+                              engine::Vec3(0.0f, 0.0f, static_cast<float>(_prevHighScore));
+      highScoreWall->ActivateAt(at, WallFadeInSeconds);
+    }
+    return;
+  }
+  if (score > _prevHighScore && highScoreWall->IsActive()) {
+    highScoreWall->Hide(WallFadeOutSeconds);
+    if (newRecordPanel) newRecordPanel->Show();
+  }
+}
+
+// ---- the runner's events ----
+
+void RunGameController::OnAllowedTap() {
+  if (Store::PermanentStore::Instance().stats.jumpCompleteCountTotal != 0) return;
+  // The very first flight waits at the tap window until the instruction is dismissed; the tap
+  // that dismisses it is also the take-off tap.
+  scene().time().SetTimeScale(0.0f);
+  if (!runTutorialPanel) {
+    scene().time().SetTimeScale(1.0f);
+    return;
+  }
+  engine::Scene* s = &scene();
+  engine::Ref<RunGameController> self(this);
+  runTutorialPanel->ShowTapInstructionForFirstTime([s, self] {
+    if (self) s->time().SetTimeScale(1.0f);
+  });
+}
+
+void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
+  if (runTutorialPanel) runTutorialPanel->HideTapInstruction();
+  if (fuelCounter && playerController)
+    fuelCounter->Fill(playerController->GetFlyingDistance(judge) *
+                      playerController->jetDurationRatio);
+  if (jumpJudgeEffect) jumpJudgeEffect->Show(judge);
+  if (flyingCamera) CameraController::SwitchTo(*flyingCamera);
+
+  // An attempt that never landed (the game was closed in flight) is not counted again.
+  auto& store = Store::PermanentStore::Instance();
+  Store::Stats& stats = store.stats;
+  if (stats.jumpCountTotal == stats.jumpCompleteCountTotal) {
+    ++stats.jumpCountTotal;
+    GameAnalyticsEventTracker::Event_JumpTotalCount(stats.jumpCountTotal);
+  }
+  if (stats.jumpCountInStage == stats.jumpCompleteCountInStage) {
+    ++stats.jumpCountInStage;
+    GameAnalyticsEventTracker::Progress_04_JumpCount(store.stageIndex, stats.jumpCountInStage);
+  }
+}
+
+void RunGameController::OnPlayerLanded() {
+  const int clearedStageIndex = Store::PermanentStore::Instance().stageIndex;
+  scene().scheduler().StartRoutine(
+      *this, Helper::DelayCoroutine(ScoreDelay, [this, clearedStageIndex] {
+        SettleScore(clearedStageIndex);
+        scene().scheduler().StartRoutine(
+            *this, Helper::DelayCoroutine(PayDelay,
+                                          [this, clearedStageIndex] { Pay(clearedStageIndex); }));
+      }));
+}
+
+void RunGameController::SettleScore(int clearedStageIndex) {
+  auto& store = Store::PermanentStore::Instance();
+  _score = playerController ? playerController->GetMaxFliedDistance() : 0.0;
+  const auto stage = static_cast<size_t>(clearedStageIndex);
+  if (stage < store.highScoreByStage.size())
+    store.highScoreByStage[stage] = std::max(store.highScoreByStage[stage], _score);
+  const RunGame::GoalArea* goal = GoalArea();
+  _reachedGoal = goal && playerController &&
+                 playerController->GetMaxFliedPosition().z >= goal->transform().position().z;
+  if (_reachedGoal) {
+    if (jumpStageClearEffect) jumpStageClearEffect->SetActive(true);
+    Sound::PlaySE(SE::Confetti);
+  }
+}
+
+void RunGameController::Pay(int clearedStageIndex) {
+  auto& store = Store::PermanentStore::Instance();
+  const std::int32_t earned = EarnedMoney(_score, MasterData::Constants().moneyPerDistance);
+  const std::int64_t from = store.money;
+  store.money = from + earned;
+  tw::Virtual::Int64(scene(), from, store.money, CountUpSeconds,
+                     [](std::int64_t value) {
+                       if (Game* game = Game::Instance())
+                         if (UI::PlayerBalancePanel* panel = game->BalancePanel())
+                           panel->UpdateDisplayTexts(value);
+                     })
+      .SetEase(tw::Ease::OutQuart)
+      .SetLink(gameObject());
+
+  Store::Stats& stats = store.stats;
+  ++stats.jumpCompleteCountTotal;
+  ++stats.jumpCompleteCountInStage;
+  GameAnalyticsEventTracker::Event_JumpCompleteTotalCount(stats.jumpCompleteCountTotal);
+  GameAnalyticsEventTracker::Progress_05_JumpCompleteCount(clearedStageIndex,
+                                                           stats.jumpCompleteCountInStage);
+
+  if (_reachedGoal) {
+    store.stageIndex = std::min(store.stageIndex + 1, MasterData::TotalStageCount() - 1);
+    store.stageIsInitialized = false;
+    stats.jumpCountInStage = 0;
+    stats.jumpCompleteCountInStage = 0;
+    stats.getOil01CountInStage = 0;
+    stats.getOil02CountInStage = 0;
+    stats.putToOilChangerCountInStage = 0;
+    stats.putToGoalOilReceiverCountInStage = 0;
+    if (trackStageComplete)
+      trackStageComplete(std::to_string(clearedStageIndex + 1), RoundHalfToEven(_score));
+  }
+  store.nextGamePhase = GamePhase::Idle;
+  store.Save(true);
+
+  if (fuelPanel) fuelPanel->gameObject().SetActive(false);
+  if (!gameClearPanel) return;
+  engine::Scene* s = &scene();
+  gameClearPanel->Open(earned, _reachedGoal, [s] { Helper::Reload(*s); });
+}
+
+}  // namespace RunGame
