@@ -85,6 +85,9 @@ void IdleGameController::HideJetpackShopHint() {
 
 void IdleGameController::Update() {
   if (StageIsCleared()) return;
+  // A goal met by the saved record waits for the start panel: cleared under it, the walk and the
+  // run phase would play behind a panel that still asks to start.
+  if (gameStartPanel && !StartPanelIsClosed()) return;
   for (const auto& [type, count] : AggregateRemainingRequiredItemCounts())
     if (count >= 1) return;
   ClearStage();

@@ -76,6 +76,14 @@ TEST(GameScene, AForgottenUpgradeIsShownForFourSecondsAndForgottenAtOnce) {
   EXPECT_FALSE(HintShown()) << "after 4 s";
 }
 
+TEST(GameScene, AGoalAlreadyMetWaitsForTheStartPanelBeforeTheStageClears) {
+  SandboxDriver d([](Store::PermanentStore& store) { store.goal.chargedCounts = {8, 6}; }, false);
+  d.Frames(30);
+  EXPECT_FALSE(Idle().StageIsCleared()) << "the start panel is still open";
+  d.TapStartButton();
+  EXPECT_TRUE(Idle().StageIsCleared());
+}
+
 TEST(GameScene, StageTwosIdlePhasePlaysThroughThePointerToTheClear) {
   // Stage 2 opens the jack's next grade for 300; the goal has all but one red canister.
   SandboxDriver d([](Store::PermanentStore& store) {
