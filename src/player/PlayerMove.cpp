@@ -26,7 +26,9 @@ void PlayerMove::Update() {
     Vec3 v = _camera->ScreenToViewportPoint(Vec3(screen, 0.0f));
     return Vec2(v.x, v.y);
   };
-  if (input->GetMouseButtonDown(0)) {
+  // A press that began on a panel's control (the UI claims it before this runs) is a button
+  // press, not a stick: a tap on UPGRADE never walks the character off the shop's pad.
+  if (input->GetMouseButtonDown(0) && !input->IsPointerClaimedByUI()) {
     _dragging = true;
     _dragStartMousePosition = toViewport(input->pressPosition());
   }

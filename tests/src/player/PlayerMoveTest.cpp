@@ -63,6 +63,21 @@ TEST_F(PlayerMoveTest, DeflectionSetsTheSpeedUpToTheTop) {
   EXPECT_EQ(move->GetMoveVector(), Vec3(0.0f));
 }
 
+TEST_F(PlayerMoveTest, APressThatAPanelClaimedNeverSteers) {
+  // Stands for the UI, which routes the sampled pointer after Input and claims a press on a
+  // control.
+  struct ClaimsEveryPress : engine::SceneSystem {
+    explicit ClaimsEveryPress(engine::Input& i) : input(i) {}
+    engine::Input& input;
+    void BeforeFrame() override {
+      if (input.GetMouseButtonDown(0)) input.ClaimPointerForUI(true);
+    }
+  };
+  scene.Emplace<ClaimsEveryPress>(input);
+  Drag({0.5f, 0.5f}, {0.5f, 0.7f});
+  EXPECT_EQ(move->GetMoveVector(), Vec3(0.0f));
+}
+
 TEST_F(PlayerMoveTest, TheOriginFollowsAFingerThatGoesTooFar) {
   move->shiftOriginDistance = 0.1f;
   Drag({0.0f, 0.5f}, {0.3f, 0.5f});  // the origin ends at 0.2
