@@ -25,6 +25,7 @@
 #include "sound/Sound.h"
 #include "tests/src/support/IdleField.h"
 #include "tests/src/support/TempPrefs.h"
+#include "tests/src/support/TestPlayer.h"
 #include "ui/ContributionBalloon.h"
 #include "ui/SmoothScaler.h"
 
@@ -317,15 +318,8 @@ TEST(ContributionAreaPlayer, APlayerPaysWhileStandingInTheAreaUnlessSuspended) {
   Player* player = nullptr;
   Target* target = nullptr;
   testing_support::IdleField field([&](engine::Scene& s, IdleGameController& idle) {
-    auto& p = s.CreateGameObject("Player");
-    p.SetTag(Player::Tag);
-    p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    p.AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
-    auto& move = p.AddComponent<PlayerMove>();
-    player = &p.AddComponent<Player>();
-    player->playerMove = &move;
-    player->backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
-    idle.player = player;
+    player = &testing_support::AddTestPlayer(s, idle);
+    player->gameObject().AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
     target = &s.CreateGameObject("Machine").AddComponent<Target>();
     target->required = {{}, {{ItemType::Money, 1000}}};
     target->targets = {{GradeUpTarget::None, 0}, {GradeUpTarget::SelfGrade, 1}};

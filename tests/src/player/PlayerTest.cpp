@@ -9,6 +9,7 @@
 #include "production/Jetpack.h"
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "tests/src/support/IdleField.h"
+#include "tests/src/support/TestPlayer.h"
 
 namespace {
 
@@ -26,16 +27,9 @@ class PlayerTest : public ::testing::Test {
   Player* player = nullptr;
   Jetpack* jetpack = nullptr;
   IdleField field{[this](engine::Scene& s, IdleGameController& idle) {
-    auto& go = s.CreateGameObject("Player");
-    go.SetTag(Player::Tag);
-    go.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    go.AddComponent<engine::CapsuleCollider>(Vec3(0, 1, 0), 0.5f, 2.0f, 1);
-    auto& move = go.AddComponent<PlayerMove>();
-    player = &go.AddComponent<Player>();
-    player->playerMove = &move;
-    player->backpackContainer = &s.CreateGameObject("Backpack", &go.transform());
-    idle.player = player;
-    idle.playerMove = &move;
+    player = &testing_support::AddTestPlayer(s, idle);
+    player->gameObject().AddComponent<engine::CapsuleCollider>(Vec3(0, 1, 0), 0.5f, 2.0f, 1);
+    idle.playerMove = player->playerMove;
     auto& jetpackObject = s.CreateGameObject("Jetpack");
     jetpackObject.transform().SetPosition({20, 0, 0});
     jetpack = &jetpackObject.AddComponent<Jetpack>();

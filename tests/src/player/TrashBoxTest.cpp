@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "tests/src/support/IdleField.h"
+#include "tests/src/support/TestPlayer.h"
 
 namespace {
 
@@ -19,15 +20,9 @@ using testing_support::IdleField;
 
 IdleField::Extra PlayerOnABin(Player** out) {
   return [out](engine::Scene& s, IdleGameController& idle) {
-    auto& p = s.CreateGameObject("Player");
-    p.SetTag(Player::Tag);
-    p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    p.AddComponent<engine::CapsuleCollider>(engine::Vec3(0, 1, 0), 0.5f, 2.0f, 1);
-    auto& move = p.AddComponent<PlayerMove>();
-    Player* player = &p.AddComponent<Player>();
-    player->playerMove = &move;
-    player->backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
-    idle.player = player;
+    Player* player = &testing_support::AddTestPlayer(s, idle);
+    player->gameObject().AddComponent<engine::CapsuleCollider>(engine::Vec3(0, 1, 0), 0.5f, 2.0f,
+                                                               1);
     *out = player;
     auto& b = s.CreateGameObject("Bin");
     b.SetTag(TrashBox::Tag);

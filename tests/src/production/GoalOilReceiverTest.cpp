@@ -9,6 +9,7 @@
 #include "player/PlayerMove.h"
 #include "production/Jetpack.h"
 #include "tests/src/support/IdleField.h"
+#include "tests/src/support/TestPlayer.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ class GoalOilReceiverTest : public ::testing::Test {
   GoalOilReceiver* goal = nullptr;
   Jetpack* jetpack = nullptr;
   IdleField field{[this](engine::Scene& s, IdleGameController& idle) {
-    auto& p = s.CreateGameObject("Player");
-    p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    auto& move = p.AddComponent<PlayerMove>();
-    player = &p.AddComponent<Player>();
-    player->playerMove = &move;
-    player->backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
-    idle.player = player;
+    player = &testing_support::AddTestPlayer(s, idle);
     goal = &s.CreateGameObject("Goal").AddComponent<GoalOilReceiver>();
     idle.goalOilReceiver = goal;
     jetpack = &s.CreateGameObject("Jetpack").AddComponent<Jetpack>();

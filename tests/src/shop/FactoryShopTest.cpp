@@ -12,6 +12,7 @@
 #include "player/PlayerMove.h"
 #include "shop/FactoryShopModel.h"
 #include "tests/src/support/IdleField.h"
+#include "tests/src/support/TestPlayer.h"
 #include "ui/ContributionBalloon.h"
 #include "ui/SmoothScaler.h"
 
@@ -23,15 +24,8 @@ TEST(FactoryShop, ItsAreaNeverShowsABalloonNorTakesMoneyFromAPlayerStandingInIt)
   FactoryShop* shop = nullptr;
   ContributionBalloon* balloon = nullptr;
   IdleField field([&](engine::Scene& s, IdleGameController& idle) {
-    auto& p = s.CreateGameObject("Player");
-    p.SetTag(Player::Tag);
-    p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    p.AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
-    auto& move = p.AddComponent<PlayerMove>();
-    auto& player = p.AddComponent<Player>();
-    player.playerMove = &move;
-    player.backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
-    idle.player = &player;
+    Player& player = testing_support::AddTestPlayer(s, idle);
+    player.gameObject().AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
     shop = &s.CreateGameObject("FactoryShop").AddComponent<FactoryShop>();
     auto& balloonObject = s.CreateGameObject("Balloon");
     balloonObject.AddComponent<SmoothScaler>();

@@ -20,6 +20,7 @@
 #include "sound/Sound.h"
 #include "tests/src/support/IdleField.h"
 #include "tests/src/support/MasterTexts.h"
+#include "tests/src/support/TestPlayer.h"
 #include "ui/ContributionBalloon.h"
 #include "ui/SmoothScaler.h"
 
@@ -67,16 +68,9 @@ class PlayerShopTest : public testing::Test {
   void Build(IdleField::Loaded loaded) {
     field = std::make_unique<IdleField>(
         [this](engine::Scene& s, IdleGameController& idle) {
-          auto& p = s.CreateGameObject("Player");
-          p.SetTag(Player::Tag);
-          p.transform().SetPosition({0, 0, -6});
-          p.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-          p.AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
-          auto& move = p.AddComponent<PlayerMove>();
-          player = &p.AddComponent<Player>();
-          player->playerMove = &move;
-          player->backpackContainer = &s.CreateGameObject("Backpack", &p.transform());
-          idle.player = player;
+          player = &testing_support::AddTestPlayer(s, idle);
+          player->transform().SetPosition({0, 0, -6});
+          player->gameObject().AddComponent<engine::SphereCollider>(engine::Vec3(0), 0.5f);
           idle.gradeUpParticle = engine::Prefab::Make("GradeUpEffect", [](engine::GameObject&) {});
 
           auto& shopObject = s.CreateGameObject("PlayerShop");

@@ -10,6 +10,7 @@
 #include "player/PlayerMove.h"
 #include "stage/GoalGate.h"
 #include "tests/src/support/IdleField.h"
+#include "tests/src/support/TestPlayer.h"
 
 namespace {
 
@@ -23,16 +24,9 @@ class PathToRunGameTest : public ::testing::Test {
   GoalGate* gate = nullptr;
   engine::GameObject* pole = nullptr;
   IdleField field{[this](engine::Scene& s, IdleGameController& idle) {
-    auto& go = s.CreateGameObject("Player");
-    go.SetTag(Player::Tag);
-    go.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    go.AddComponent<engine::CapsuleCollider>(Vec3(0, 1, 0), 0.5f, 2.0f, 1);
-    auto& move = go.AddComponent<PlayerMove>();
-    player = &go.AddComponent<Player>();
-    player->playerMove = &move;
-    player->backpackContainer = &s.CreateGameObject("Backpack", &go.transform());
-    idle.player = player;
-    idle.playerMove = &move;
+    player = &testing_support::AddTestPlayer(s, idle);
+    player->gameObject().AddComponent<engine::CapsuleCollider>(Vec3(0, 1, 0), 0.5f, 2.0f, 1);
+    idle.playerMove = player->playerMove;
 
     auto& pathObject = s.CreateGameObject("PathToRunGame");
     path = &pathObject.AddComponent<PathToRunGame>();
