@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/camera/GroundFootprint.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/CameraController.h"
@@ -31,21 +33,10 @@ float CharacterPixels(SandboxDriver& d) {
          camera.WorldToScreenPoint(feet).y;
 }
 
-// Where the corners of the view meet the ground: the lowest and highest x and z.
-struct Footprint {
-  engine::Vec2 min{1e9f}, max{-1e9f};
-};
+using testing_support::Footprint;
+
 Footprint GroundFootprint(SandboxDriver& d) {
-  const engine::Camera& camera = *engine::Camera::main(d.scene);
-  Footprint f;
-  for (const engine::Vec2 corner :
-       {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(1, 1)}) {
-    const engine::Ray ray = camera.ViewportPointToRay(corner);
-    const Vec3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
-    f.min = glm::min(f.min, engine::Vec2(hit.x, hit.z));
-    f.max = glm::max(f.max, engine::Vec2(hit.x, hit.z));
-  }
-  return f;
+  return testing_support::GroundFootprint(*engine::Camera::main(d.scene));
 }
 
 TEST(CameraRig, WhereverTheCharacterStandsItIsTenToFifteenPercentOfTheFrameHigh) {

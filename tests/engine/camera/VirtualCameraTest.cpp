@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/camera/GroundFootprint.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Scene.h"
@@ -72,21 +74,8 @@ TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
   EXPECT_NEAR(vc->state().position.x, 13.0f, 1e-3f);
 }
 
-// Where the view's corner rays meet the ground: the lowest and highest x and z.
-struct Footprint {
-  engine::Vec2 min, max;
-};
-Footprint GroundFootprint(const engine::Camera& camera) {
-  Footprint f{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
-  for (const engine::Vec2 corner :
-       {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(1, 1)}) {
-    const engine::Ray ray = camera.ViewportPointToRay(corner);
-    const Vec3 hit = ray.GetPoint(-ray.origin.y / ray.direction.y);
-    f.min = glm::min(f.min, engine::Vec2(hit.x, hit.z));
-    f.max = glm::max(f.max, engine::Vec2(hit.x, hit.z));
-  }
-  return f;
-}
+using testing_support::Footprint;
+using testing_support::GroundFootprint;
 
 TEST_F(Follow, AConfinedFramingCameraKeepsItsViewOfTheGroundInsideTheRectangle) {
   vc->SetBodyMode(VirtualCamera::BodyMode::Framing);
