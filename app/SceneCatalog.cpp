@@ -18,8 +18,6 @@ const std::vector<SceneEntry>& Catalog() {
       {"smoke", true, false, [](engine::Scene& s) { s.Emplace<engine::Input>(); },
        content::BuildSmokeScene, 90},
       {"render-test", true, false, content::InstallGameSystems, content::BuildRenderTestScene, 90},
-      {"idle-start-panel", true, true, content::InstallGameSystems, content::BuildStartPanelPreview,
-       300},
       {"idle-settings-panel", true, true, content::InstallGameSystems,
        content::BuildSettingsPanelPreview, 300},
       {"run-sandbox", true, true, content::InstallGameSystems, content::BuildRunFlightSandbox, 300},
