@@ -34,9 +34,9 @@ struct RunPhaseLayout {
   engine::Vec3 runAim{0.0f, 2.5f, 12.0f};         // what it looks at, ahead of the character
   float runFieldOfView = 55.0f;                   // degrees
   float flyHeightShare = 0.5f;                    // of the character's height the flying view keeps
-  engine::Vec3 flyOffset{6.0f, 10.0f, -30.0f};    // the flying view, over the goal arch
+  engine::Vec3 flyOffset{4.0f, 8.0f, -22.0f};     // the flying view, over the goal arch
   engine::Vec3 flyAim{0.0f, 0.0f, 14.0f};         // looked at, ahead of that point
-  float flyFieldOfView = 60.0f;                   // degrees
+  float flyFieldOfView = 56.0f;                   // degrees
   float cameraDamping = 0.15f;                    // seconds of follow lag
   engine::Vec3 confettiOffset{0.0f, 3.0f, 4.0f};  // the stage-clear confetti, from the low point
   JumpFieldLayout field;                          // the jump fields
