@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/debug/DebugMenuBuilder.h"
 #include "content/idle/IdleFieldBuilder.h"
 #include "content/run/RunPhaseBuilder.h"
 #include "content/ui/IdlePanels.h"
@@ -26,6 +27,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildIdlePanels(scene, idle, game);
   // The run phase, built inactive beside the idle field; the game shell enters it.
   BuildRunPhase(scene, game);
+  // The development build's debug tools; a release run removes them at start.
+  BuildDebugMenu(scene);
 }
 
 }  // namespace content
