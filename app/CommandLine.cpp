@@ -12,6 +12,24 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Splits text at every separator; "1,2," gives "1", "2", "".
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// A whole number of pixels from 0 to kMaxScreenSide, digits only (no sign, no spaces).
+bool ParsePixels(const std::string& text, int& out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  return ParseNumber(text, out) && out <= kMaxScreenSide;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -28,6 +46,9 @@ std::string HelpText() {
          "  --frames N          headless: stop after N frames\n"
          "  --seconds T         headless: stop at game time T\n"
          "  --seed N            seed of the random source (default 1)\n"
+         "  --size WxH          window / headless picture size in pixels (default 540x960)\n"
+         "  --safe-area L,T,R,B pixels cut off at the left, top, right and bottom edges, as a\n"
+         "                      notch or a home bar does (default 0,0,0,0)\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
@@ -81,10 +102,39 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--seed needs a whole number, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      const std::vector<std::string> sides = Split(v, 'x');
+      if (sides.size() != 2 || !ParsePixels(sides[0], o.width) ||
+          !ParsePixels(sides[1], o.height) || o.width == 0 || o.height == 0) {
+        error = "--size needs WIDTHxHEIGHT in whole pixels from 1 to " +
+                std::to_string(kMaxScreenSide) + ", such as 1080x2400, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--safe-area") {
+      if (!value(v)) return std::nullopt;
+      const std::vector<std::string> edges = Split(v, ',');
+      engine::platform::ScreenInsets& s = o.safeArea;
+      if (edges.size() != 4 || !ParsePixels(edges[0], s.left) || !ParsePixels(edges[1], s.top) ||
+          !ParsePixels(edges[2], s.right) || !ParsePixels(edges[3], s.bottom)) {
+        error =
+            "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole non-negative pixels, such as "
+            "0,90,0,60, not '" +
+            v + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  // Checked once both are known, whichever came first.
+  const engine::platform::ScreenInsets& s = o.safeArea;
+  if (s.left + s.right >= o.width || s.top + s.bottom >= o.height) {
+    error = "--safe-area " + std::to_string(s.left) + "," + std::to_string(s.top) + "," +
+            std::to_string(s.right) + "," + std::to_string(s.bottom) + " leaves nothing of a " +
+            std::to_string(o.width) + "x" + std::to_string(o.height) + " screen";
+    return std::nullopt;
   }
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;
   return o;

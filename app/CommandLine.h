@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/HostOptions.h"
+
 namespace app {
+
+inline constexpr int kMaxScreenSide = 8192;  // the largest --size side or --safe-area cut, pixels
 
 struct Options {
   bool help = false;            // print the options and quit
@@ -19,6 +23,9 @@ struct Options {
   int frames = -1;              // stop after this many frames (headless); -1 = no limit
   double seconds = -1;          // stop at this game time (headless); -1 = no limit
   unsigned long long seed = 1;  // the random source's seed
+  int width = 540;              // window or headless framebuffer width, pixels
+  int height = 960;             // window or headless framebuffer height, pixels
+  engine::platform::ScreenInsets safeArea;  // pixels cut off at each edge (a notch, a home bar)
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.

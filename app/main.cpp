@@ -84,7 +84,11 @@ int main(int argc, char** argv) {
   }
 
   scene.Emplace<engine::Resources>(resources);
-  scene.Emplace<engine::Screen>();
+  // The screen the host will open, known before the scene is built so that layout made at build
+  // time already sees it.
+  engine::Screen& screen = scene.Emplace<engine::Screen>();
+  screen.SetSize(options->width, options->height);
+  screen.SetSafeArea(options->safeArea.SafeAreaOf(options->width, options->height));
   engine::DeviceInfo::Settings device;
   device.developmentBuild = options->development;
   engine::PreferenceStore& store = *prefs;
@@ -100,6 +104,9 @@ int main(int argc, char** argv) {
   scene.Load(entry->name, entry->build);
 
   engine::platform::HostOptions host;
+  host.width = options->width;
+  host.height = options->height;
+  host.safeAreaInsets = options->safeArea;
   host.maxFrames = options->frames;
   host.runUntilGameTime = options->seconds;
   host.screenshotPath = options->screenshotPath;

@@ -10,6 +10,7 @@
 #include "ui/ContributionBalloon.h"
 #include "ui/ItemCountBalloon.h"
 #include "ui/ItemCountRow.h"
+#include "ui/LookAtMainCamera.h"
 #include "ui/SalesGoalBalloon.h"
 #include "ui/SmoothScaler.h"
 
@@ -59,7 +60,7 @@ GameObject& Icon(GameObject& row, const char* name, engine::ui::Icon icon,
 
 GameObject& BuildWorldBoard(GameObject& parent, std::string name, engine::Transform* target,
                             const engine::Vec3& offset, const Vec2& size,
-                            const BalloonTuning& tuning) {
+                            const BalloonTuning& tuning, BoardFacing facing) {
   GameObject& board = parent.scene().CreateGameObject(std::move(name), &parent.transform());
   auto& canvas = board.AddComponent<engine::ui::Canvas>();
   canvas.SetRenderMode(engine::ui::Canvas::RenderMode::WorldSpace);
@@ -67,7 +68,10 @@ GameObject& BuildWorldBoard(GameObject& parent, std::string name, engine::Transf
   RectTransform::Of(board).SetSizeDelta(size);
   board.transform().SetLocalScale(engine::Vec3(tuning.worldUnitsPerCanvasUnit));
   if (target) board.transform().SetPosition(target->position() + offset);
-  board.AddComponent<FaceCamera>();
+  if (facing == BoardFacing::EveryFrame)
+    board.AddComponent<FaceCamera>();
+  else
+    board.AddComponent<UI::LookAtMainCamera>();
   return board;
 }
 
@@ -101,8 +105,8 @@ ItemCountBalloon& BuildItemCountBalloon(GameObject& parent, engine::Transform* t
                                         const engine::Vec3& offset, const BalloonTuning& tuning) {
   BalloonTuning larger = tuning;
   larger.worldUnitsPerCanvasUnit *= tuning.countBalloonScale;
-  GameObject& board =
-      BuildWorldBoard(parent, "CountBalloon", target, offset, tuning.rowSize, larger);
+  GameObject& board = BuildWorldBoard(parent, "CountBalloon", target, offset, tuning.rowSize,
+                                      larger, BoardFacing::WhenShown);
   RectTransform& body = Box(board, "Balloon", {0, 0}, tuning.rowSize);
   body.gameObject().AddComponent<SmoothScaler>();
   auto& balloon = body.gameObject().AddComponent<ItemCountBalloon>();
@@ -217,8 +221,8 @@ GameObject& BuildOutputFullSign(GameObject& parent, engine::Transform* target,
                                 const engine::Vec3& offset, const BalloonTuning& tuning) {
   BalloonTuning smaller = tuning;
   smaller.worldUnitsPerCanvasUnit *= tuning.fullSignScale;
-  GameObject& board =
-      BuildWorldBoard(parent, "OutputFull", target, offset, tuning.fullSignSize, smaller);
+  GameObject& board = BuildWorldBoard(parent, "OutputFull", target, offset, tuning.fullSignSize,
+                                      smaller, BoardFacing::WhenShown);
   Background(board, "Background", tuning.fullSignSize, tuning, palette::Alert);
   RectTransform& textRect = Box(board, "Label", {0, 0}, tuning.fullSignSize);
   auto& text = textRect.gameObject().AddComponent<engine::ui::Text>("FULL", tuning.fontSize);

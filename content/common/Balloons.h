@@ -2,7 +2,9 @@
 // a number), the count balloon of a factory's source slot, the goal balloon listing what is still
 // required, the price balloon of a contributable, and the "output full" sign. Each board is its own
 // canvas that follows a target and faces the camera; its size is authored in canvas units and
-// shrunk into the world by a scale.
+// shrunk into the world by a scale. Boards read only under the idle main camera, which keeps its
+// angle as it follows, face it once when shown; the goal balloon, which the jetpack shop's turned
+// camera shows too, turns with the camera every frame.
 #pragma once
 
 #include <string>
@@ -37,10 +39,17 @@ struct BalloonTuning {
   float levelFontSize = 46.0f;          // "LEVEL" on that header; its number a third larger
 };
 
+// How a board faces the camera.
+enum class BoardFacing {
+  EveryFrame,  // turns with the camera (FaceCamera): for boards seen by more than one camera
+  WhenShown,   // takes the main camera's rotation when it starts or is shown (LookAtMainCamera)
+};
+
 // A world-space canvas following target at offset, facing the camera.
 engine::GameObject& BuildWorldBoard(engine::GameObject& parent, std::string name,
                                     engine::Transform* target, const engine::Vec3& offset,
-                                    const engine::Vec2& size, const BalloonTuning& tuning = {});
+                                    const engine::Vec2& size, const BalloonTuning& tuning = {},
+                                    BoardFacing facing = BoardFacing::EveryFrame);
 // An icon-and-number line filling parent's rectangle.
 ItemCountRow& BuildItemCountRow(engine::GameObject& parent, const BalloonTuning& tuning = {});
 // A one-line count balloon over target (for a factory's source slot).

@@ -1,5 +1,6 @@
 #include "content/idle/CameraRigBuilder.h"
 
+#include "content/common/KeepViewWidth.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
@@ -27,6 +28,7 @@ VirtualCamera& AddFramingCamera(engine::Scene& scene, const char* name, const Ve
   camera.SetFieldOfView(fieldOfView);
   camera.SetScreenPosition(0.5f, screenY);
   camera.SetPriority(priority);
+  object.AddComponent<KeepViewWidth>();  // a tall phone keeps the field's width in view
   return camera;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/run/PopIn.h"
 #include "content/run/RunUiKit.h"
+#include "content/ui/LayoutKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -68,7 +69,7 @@ GameObject& BuildRunCanvas(engine::Scene& scene, const RunPanelsStyle& style) {
   auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
   scaler.SetUiScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.SetReferenceResolution(style.referenceResolution);
-  scaler.SetMatchWidthOrHeight(0.0f);  // portrait: the width decides
+  scaler.SetMatchWidthOrHeight(1.0f);  // the height decides, as on every screen canvas
   RectTransform::Of(canvasObject);
   return canvasObject;
 }
@@ -76,16 +77,17 @@ GameObject& BuildRunCanvas(engine::Scene& scene, const RunPanelsStyle& style) {
 UI::RunGameStartPanel& BuildRunGameStartPanel(GameObject& canvas, const RunPanelsStyle& s) {
   RectTransform& root = Fill(canvas, "RunGameStartPanel");
   auto& panel = root.gameObject().AddComponent<UI::RunGameStartPanel>();
+  GameObject& area = panels::Layout9x16(panels::SafeArea(root.gameObject()));
 
-  Label(Box(root.gameObject(), "Caption", {0.5f, 0.78f}, {0, 0}, {1000, 300}),
-        "FLY AS FAR\nAS YOU CAN!", Bright(104, s.white, s));
+  Label(Box(area, "Caption", {0.5f, 0.78f}, {0, 0}, {1000, 300}), "FLY AS FAR\nAS YOU CAN!",
+        Bright(104, s.white, s));
   LabelStyle tip = Bright(s.bodySize, s.white, s);
   tip.bold = false;
-  Label(Box(root.gameObject(), "Tip", {0.5f, 0.33f}, {0, 0}, {1000, 180}),
+  Label(Box(area, "Tip", {0.5f, 0.33f}, {0, 0}, {1000, 180}),
         "Tap as the hop lands,\nhold to fire the jet", tip);
 
-  RectTransform& button =
-      Box(root.gameObject(), "StartButton", {0.5f, 0.2f}, {0, 0}, s.startButtonSize);
+  // START already pulses while the panel is open (the panel's own pulse): it does not breathe.
+  RectTransform& button = Box(area, "StartButton", {0.5f, 0.2f}, {0, 0}, s.startButtonSize);
   auto& start = runui::LabelledButton(button, "START", s.startFace, s.startButtonSize.y * 0.5f,
                                       Bright(s.buttonTextSize, s.white, s));
   panel.startButton = &button;
@@ -100,9 +102,11 @@ UI::RunGameStartPanel& BuildRunGameStartPanel(GameObject& canvas, const RunPanel
 UI::RunGameClearPanel& BuildRunGameClearPanel(GameObject& canvas, const RunPanelsStyle& s) {
   RectTransform& root = Fill(canvas, "RunGameClearPanel");
   auto& panel = root.gameObject().AddComponent<UI::RunGameClearPanel>();
-  Paint(Fill(root.gameObject(), "Dim"), Sprite::Solid(), s.dim).SetRaycastTarget(true);
+  Paint(panels::FullScreen(root.gameObject(), "Dim"), Sprite::Solid(), s.dim)
+      .SetRaycastTarget(true);
 
-  RectTransform& card = Box(root.gameObject(), "Card", {0.5f, 0.5f}, {0, 40}, s.cardSize);
+  GameObject& area = panels::Layout9x16(panels::SafeArea(root.gameObject()));
+  RectTransform& card = Box(area, "Card", {0.5f, 0.5f}, {0, 40}, s.cardSize);
   Paint(card, Sprite::Rounded(56), s.card);
 
   // The two looks share the card's top; exactly one is shown.
@@ -145,6 +149,7 @@ UI::RunGameClearPanel& BuildRunGameClearPanel(GameObject& canvas, const RunPanel
   button.onClick().Subscribe(panel, [p = Ref<UI::RunGameClearPanel>(panel)] {
     if (p) p->OnClickNextStageButton();
   });
+  panels::Breathe(button);
   root.gameObject().SetActive(false);
   return panel;
 }
@@ -154,7 +159,7 @@ UI::RunTutorialPanel& BuildRunTutorialPanel(GameObject& canvas, const RunPanelsS
   auto& panel = root.gameObject().AddComponent<UI::RunTutorialPanel>();
 
   // The overlay is the instruction's button: a tap anywhere dismisses it.
-  RectTransform& overlayRect = Fill(root.gameObject(), "Overlay");
+  RectTransform& overlayRect = panels::FullScreen(root.gameObject(), "Overlay");
   auto& overlay = Paint(overlayRect, Sprite::Solid(), s.dim);
   overlay.SetRaycastTarget(true);
   auto& dismiss = overlayRect.gameObject().AddComponent<engine::ui::Button>();
@@ -165,12 +170,12 @@ UI::RunTutorialPanel& BuildRunTutorialPanel(GameObject& canvas, const RunPanelsS
   });
   panel.overlay = &overlay;
 
+  GameObject& area = panels::Layout9x16(panels::SafeArea(root.gameObject()));
   panel.tapText =
-      &Label(Box(root.gameObject(), "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
+      &Label(Box(area, "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
              "TAP NOW!\n<size=34%>to take off</size>", Bright(s.tapSize, s.tapColor, s));
-  panel.tapInstruction =
-      &Label(Box(root.gameObject(), "TapInstruction", {0.5f, 0.3f}, {0, 0}, {1040, 200}),
-             "TAP as the hop lands!", Bright(s.hintSize, s.white, s));
+  panel.tapInstruction = &Label(Box(area, "TapInstruction", {0.5f, 0.3f}, {0, 0}, {1040, 200}),
+                                "TAP as the hop lands!", Bright(s.hintSize, s.white, s));
   return panel;
 }
 
@@ -224,10 +229,13 @@ RunPanels BuildRunPanels(engine::Scene& scene, const RunPanelsStyle& style) {
   RunPanels built;
   GameObject& canvas = BuildRunCanvas(scene, style);
   built.canvas = &canvas;
-  // Bottom to top: the gauge and the pop-ups under the hints, the banner, then the panels.
-  built.fuelPanel = &BuildFuelPanel(canvas, style);
-  built.jumpJudgeEffect = &BuildJumpJudgeEffect(canvas, style);
-  built.newRecordPanel = &BuildNewRecordPanel(canvas, style);
+  // Bottom to top: the gauge and the pop-ups under the hints, the banner, then the panels. Each
+  // group is a 9:16 layout inside the safe area (the panels' own under their full-screen
+  // overlays), so a tall narrow screen shows the run's screen as a 9:16 one does, shrunk.
+  GameObject& area = panels::Layout9x16(panels::SafeArea(canvas));
+  built.fuelPanel = &BuildFuelPanel(area, style);
+  built.jumpJudgeEffect = &BuildJumpJudgeEffect(area, style);
+  built.newRecordPanel = &BuildNewRecordPanel(area, style);
   built.tutorialPanel = &BuildRunTutorialPanel(canvas, style);
   built.startPanel = &BuildRunGameStartPanel(canvas, style);
   built.clearPanel = &BuildRunGameClearPanel(canvas, style);

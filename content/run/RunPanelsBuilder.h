@@ -1,5 +1,6 @@
 // RunPanelsBuilder: the run phase's screen elements on a portrait canvas (1080 × 1920 reference,
-// matched to the screen's width, so it reads the same at 540 × 960): the start panel with its
+// matched to the screen's height: the same at 540 × 960, the same height on taller screens;
+// content keeps inside the safe area, overlays cover the whole screen): the start panel with its
 // pulsing START button, the result panel with its clear and failed looks and the money earned,
 // the tap hints (the first-flight instruction over a dimming overlay that is its own button,
 // and the ordinary hint), the NEW RECORD banner, the fuel gauge at the right edge, and the

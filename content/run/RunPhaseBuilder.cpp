@@ -1,5 +1,6 @@
 #include "content/run/RunPhaseBuilder.h"
 
+#include "content/common/KeepViewWidth.h"
 #include "content/common/ShapeKit.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/PlayerBuilder.h"
@@ -41,7 +42,8 @@ engine::VirtualCamera& AddRunCamera(engine::GameObject& parent, const char* name
   camera.SetFollowOffset(offset);
   camera.SetFieldOfView(fieldOfView);
   camera.SetDamping(damping);
-  camera.SetPriority(0);  // the controller switches to it
+  camera.SetPriority(0);                 // the controller switches to it
+  object.AddComponent<KeepViewWidth>();  // a tall phone keeps the run field's width in view
   return camera;
 }
 

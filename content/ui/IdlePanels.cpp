@@ -1,5 +1,6 @@
 #include "content/ui/IdlePanels.h"
 
+#include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -39,13 +40,14 @@ void ClickSetsActive(Button& button, GameObject& target, bool active) {
 void BuildStartPanel(engine::Scene& scene, const IdlePanelsTuning& tuning, IdlePanels& out) {
   GameObject& root = ScreenCanvas(scene, "IdleGameStartPanel", 10);
   auto& panel = root.AddComponent<UI::IdleGameStartPanel>();
-  Paint(Fill(root, "Backdrop"), Sprite::Solid(), tuning.startBackdrop, true);
+  Paint(FullScreen(root, "Backdrop"), Sprite::Solid(), tuning.startBackdrop, true);
 
+  GameObject& area = Layout9x16(SafeArea(root));
   RectTransform& title =
-      Place(root, "Title", {0.5f, 0.0f}, {0.5f, 0.5f}, {0, tuning.titleY}, {1000, 260});
+      Place(area, "Title", {0.5f, 0.0f}, {0.5f, 0.5f}, {0, tuning.titleY}, {1000, 260});
   Label(title, tuning.title, tuning.titleSize, TextAnchor::MiddleCenter);
 
-  RectTransform& buttonRect = Place(root, "StartButton", {0.5f, 0.0f}, {0.5f, 0.5f},
+  RectTransform& buttonRect = Place(area, "StartButton", {0.5f, 0.0f}, {0.5f, 0.5f},
                                     {0, tuning.startButtonY}, tuning.startButtonSize);
   Button& button = MakeButton(buttonRect, Sprite::Rounded(tuning.startButtonSize.y * 0.5f),
                               tuning.startButtonColor);
@@ -84,6 +86,7 @@ void BuildTutorialBanner(GameObject& hud, const IdlePanelsTuning& tuning, IdlePa
   RectTransform& rect = Place(hud, "IdleTutorialPanel", {0.5f, 1.0f}, {0.5f, 1.0f},
                               {0, -tuning.bannerTop}, tuning.bannerSize);
   auto& panel = rect.gameObject().AddComponent<UI::IdleTutorialPanel>();
+  ShrinkOnNarrowScreens(rect);  // drawn nearly as wide as the 9:16 screen
   panel.background = &Paint(Fill(rect.gameObject(), "Background"),
                             Sprite::Rounded(tuning.bannerSize.y * 0.5f), tuning.bannerColor);
   panel.growJetpackLevelText =
@@ -126,9 +129,11 @@ void BuildConfigPanel(engine::Scene& scene, const IdlePanelsTuning& tuning, Idle
   panel.soundDisabledButtonSprite = Sprite::OfIcon(Icon::SpeakerMuted);
   panel.vibrationEnabledButtonSprite = Sprite::OfIcon(Icon::Vibration);
   panel.vibrationDisabledButtonSprite = Sprite::OfIcon(Icon::VibrationOff);
-  Paint(Fill(root, "Backdrop"), Sprite::Solid(), tuning.settingsBackdrop, true);
+  Paint(FullScreen(root, "Backdrop"), Sprite::Solid(), tuning.settingsBackdrop, true);
 
-  RectTransform& card = Place(root, "Window", {0.5f, 0.5f}, {0, 60}, tuning.settingsCardSize);
+  RectTransform& card =
+      Place(SafeArea(root), "Window", {0.5f, 0.5f}, {0, 60}, tuning.settingsCardSize);
+  ShrinkOnNarrowScreens(card);  // the close button stands out of its corner
   Paint(card, Sprite::Rounded(48.0f), tuning.cardColor, true);
   RectTransform& title = Place(card.gameObject(), "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60},
                                {tuning.settingsCardSize.x - 120.0f, 140.0f});
@@ -166,7 +171,8 @@ IdlePanels BuildIdlePanels(engine::Scene& scene, IdleGameController& idle, Game&
                            const IdlePanelsTuning& tuning) {
   IdlePanels out;
   BuildStartPanel(scene, tuning, out);
-  GameObject& hud = ScreenCanvas(scene, "IdleHud", 20);
+  // The corner displays keep inside the safe area: clear of a notch, above the banner ad.
+  GameObject& hud = SafeArea(ScreenCanvas(scene, "IdleHud", 20));
   BuildBalance(hud, tuning, out);
   BuildTutorialBanner(hud, tuning, out);
   Button& settings = BuildSettingsButton(hud, tuning);

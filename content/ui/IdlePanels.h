@@ -3,7 +3,8 @@
 // settings button in the top-right corner that opens the settings panel (sound and vibration,
 // each with its on and off look, and a close button). Built on three screen canvases: the start
 // panel lowest, the corner displays above it (settings stay reachable from the start screen), and
-// the settings panel on top. The start and settings panels are built closed.
+// the settings panel on top. The start and settings panels are built closed. Backdrops cover the
+// whole screen; everything else keeps inside the safe area, above the banner ad.
 #pragma once
 
 #include <string>

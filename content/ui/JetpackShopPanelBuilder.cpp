@@ -1,5 +1,6 @@
 #include "content/ui/JetpackShopPanelBuilder.h"
 
+#include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 
 #include <string>
@@ -60,12 +61,13 @@ UI::JetpackShopPanel& BuildJetpackShopPanel(engine::Scene& scene, const JetpackS
   CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
   scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.SetReferenceResolution({1080.0f, 1920.0f});
-  scaler.SetMatchWidthOrHeight(0.0f);  // portrait: the width decides
+  scaler.SetMatchWidthOrHeight(1.0f);  // the height decides, as on every screen canvas
   RectTransform::Of(canvasObject);
 
-  // The panel's object is the card; the shop shows and hides it.
-  RectTransform& card = Rect(canvasObject, "JetpackShopPanel", {0, 0}, {1, 0}, {0.5f, 0},
-                             {0, t.margin}, {-2.0f * t.margin, t.cardHeight});
+  // The panel's object is the card, along the bottom of the safe area (above the banner ad); the
+  // shop shows and hides it.
+  RectTransform& card = Rect(panels::SafeArea(canvasObject), "JetpackShopPanel", {0, 0}, {1, 0},
+                             {0.5f, 0}, {0, t.margin}, {-2.0f * t.margin, t.cardHeight});
   card.gameObject().AddComponent<Image>(Sprite::Rounded(t.cornerRadius)).SetColor(t.card);
   auto& panel = card.gameObject().AddComponent<UI::JetpackShopPanel>();
   GameObject& c = card.gameObject();
@@ -101,6 +103,7 @@ UI::JetpackShopPanel& BuildJetpackShopPanel(engine::Scene& scene, const JetpackS
       Rect(c, "UpgradeButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 48}, t.buttonSize);
   panel.upgradeButton =
       &TintedButton(upgrade, Sprite::Rounded(t.buttonSize.y * 0.5f), t.upgrade, t.disabled);
+  panels::Breathe(*panel.upgradeButton);  // while a grade can be bought
   Label(Rect(upgrade.gameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
         "UPGRADE", t.buttonFontSize, TextAnchor::MiddleCenter, Vec4(1.0f), true);
 

@@ -20,7 +20,9 @@ GameObject& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrde
   auto& scaler = go.AddComponent<engine::ui::CanvasScaler>();
   scaler.SetUiScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.SetReferenceResolution(ReferenceResolution);
-  scaler.SetMatchWidthOrHeight(0.0f);  // portrait: the width decides
+  // The height decides: a taller screen keeps the layout's height and shows less width, which the
+  // 9:16 shrink gives back to content drawn wide (see LayoutKit).
+  scaler.SetMatchWidthOrHeight(1.0f);
   RectTransform::Of(go);
   return go;
 }

@@ -1,7 +1,8 @@
 // PanelKit: the small builders the screen panels are made of — a screen canvas scaled for
 // portrait phones, rectangles placed by anchor, filled rectangles, images, labels, round buttons
 // and a gear drawn from discs and bars. Sizes are canvas units of the panels' reference
-// resolution (1080 × 1920: half a unit is a pixel on a 540 × 960 frame).
+// resolution (1080 × 1920: half a unit is a pixel on a 540 × 960 frame; a taller screen keeps
+// the 1920 units of height and shows fewer across).
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ class RectTransform;
 
 namespace content::panels {
 
-// The resolution the panels are laid out for; the canvas follows the screen's width.
+// The resolution the panels are laid out for; the canvas follows the screen's height.
 inline const engine::Vec2 ReferenceResolution{1080.0f, 1920.0f};
 
 // A screen-space root canvas drawn at sortingOrder (higher is on top).

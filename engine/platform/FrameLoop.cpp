@@ -18,7 +18,14 @@ FrameLoop::FrameLoop(Scene& scene) : scene_(scene) {
 void FrameLoop::SetFramebufferSize(int width, int height) {
   width_ = width;
   height_ = height;
-  scene_.Get<Screen>()->SetSize(width, height);
+  Screen& screen = *scene_.Get<Screen>();
+  screen.SetSize(width, height);
+  screen.SetSafeArea(insets_.SafeAreaOf(width, height));
+}
+
+void FrameLoop::SetSafeAreaInsets(const ScreenInsets& insets) {
+  insets_ = insets;
+  scene_.Get<Screen>()->SetSafeArea(insets_.SafeAreaOf(width_, height_));
 }
 
 void FrameLoop::Step(float frameSeconds) {

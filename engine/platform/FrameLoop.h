@@ -1,8 +1,11 @@
 // FrameLoop: the one frame loop every host drives (windowed, headless, and a browser's
-// main-loop callback): keeps the scene's Screen at the framebuffer size, steps the scene by
+// main-loop callback): keeps the scene's Screen at the framebuffer size (and its safe area at
+// what the host's edge cuts leave of it), steps the scene by
 // the frame time, and draws it into a GL context when there is one. Nothing here blocks or
 // reads a clock; hosts decide the frame time and the pacing.
 #pragma once
+
+#include "engine/platform/HostOptions.h"
 
 namespace engine {
 class Scene;
@@ -16,8 +19,10 @@ class FrameLoop {
  public:
   explicit FrameLoop(Scene& scene);
 
-  // The framebuffer size; the scene's Screen follows it.
+  // The framebuffer size; the scene's Screen follows it, its safe area cut by the insets.
   void SetFramebufferSize(int width, int height);
+  // The pixels cut off at each edge (a notch, a home bar), kept through later size changes.
+  void SetSafeAreaInsets(const ScreenInsets& insets);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -30,10 +35,11 @@ class FrameLoop {
   static float FixedFrameTime(int targetFrameRate);
 
  private:
-  Scene& scene_;      // the game
-  int width_ = 540;   // framebuffer pixels
-  int height_ = 960;  // framebuffer pixels
-  long frames_ = 0;   // frames stepped
+  Scene& scene_;         // the game
+  int width_ = 540;      // framebuffer pixels
+  int height_ = 960;     // framebuffer pixels
+  long frames_ = 0;      // frames stepped
+  ScreenInsets insets_;  // cut off the framebuffer's edges for the safe area
 };
 
 }  // namespace engine::platform

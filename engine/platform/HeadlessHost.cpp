@@ -42,6 +42,7 @@ int RunHeadless(Scene& scene, const HostOptions& options) {
   const QuitSignals signals;
   SaveNotice notice(scene);
   FrameLoop loop(scene);
+  loop.SetSafeAreaInsets(options.safeAreaInsets);
   loop.SetFramebufferSize(options.width, options.height);
   const bool wantsShot = !options.screenshotPath.empty();
   const bool limited = options.maxFrames >= 0 || options.runUntilGameTime >= 0.0;

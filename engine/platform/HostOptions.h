@@ -1,16 +1,36 @@
-// HostOptions: how a host runs the game: the framebuffer size, how long to run, when to take a
-// headless picture and where to write it, what to do on a clean quit (flush preferences) and how
-// to learn that saving fails.
+// HostOptions: how a host runs the game: the framebuffer size and the edges a notch or a home bar
+// cuts off, how long to run, when to take a headless picture and where to write it, what to do on
+// a clean quit (flush preferences) and how to learn that saving fails.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/core/Screen.h"
+
 namespace engine::platform {
+
+// Pixels cut off at each edge of the screen; what is left is the screen's safe area.
+struct ScreenInsets {
+  int left = 0;    // pixels cut off at the left edge
+  int top = 0;     // pixels cut off at the top edge (a notch)
+  int right = 0;   // pixels cut off at the right edge
+  int bottom = 0;  // pixels cut off at the bottom edge (a home bar)
+
+  // The safe area these cuts leave on a screen of the given size (origin bottom-left); the whole
+  // screen when they leave nothing.
+  Rect SafeAreaOf(int width, int height) const {
+    const int w = width - left - right;
+    const int h = height - top - bottom;
+    if (w <= 0 || h <= 0) return Rect{0, 0, float(width), float(height)};
+    return Rect{float(left), float(bottom), float(w), float(h)};
+  }
+};
 
 struct HostOptions {
   int width = 540;                      // framebuffer width, pixels (portrait by default)
   int height = 960;                     // framebuffer height, pixels
+  ScreenInsets safeAreaInsets;          // cut off the framebuffer's edges, kept as it resizes
   int maxFrames = -1;                   // stop after this many frames; -1 no limit
   double runUntilGameTime = -1.0;       // stop once game time reaches this; -1 no limit
   std::string screenshotPath;           // headless: PNG written here when set

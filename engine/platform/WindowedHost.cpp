@@ -25,6 +25,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
     return kExitNoWindow;
   }
   FrameLoop loop(scene);
+  loop.SetSafeAreaInsets(options.safeAreaInsets);
   const glm::ivec2 size = window->framebufferSize();
   loop.SetFramebufferSize(size.x, size.y);
   scene.GetOrEmplace<Input>();

@@ -77,7 +77,9 @@ TEST_F(RunPanelsBuilderTest, TheNextButtonRunsTheResultsNextAction) {
   panels.clearPanel->Open(250, false, [&] { ++next; });
   Frame();
   EXPECT_EQ(panels.clearPanel->earnedCountText->text(), "250");
-  Tap(Child(Child(panels.clearPanel->gameObject(), "Card").gameObject(), "NextButton"));
+  engine::GameObject& safe = Child(panels.clearPanel->gameObject(), "SafeArea").gameObject();
+  engine::GameObject& area = Child(safe, "Layout9x16").gameObject();
+  Tap(Child(Child(area, "Card").gameObject(), "NextButton"));
   EXPECT_EQ(next, 1);
 }
 

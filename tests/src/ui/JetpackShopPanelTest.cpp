@@ -1,4 +1,5 @@
-// The jetpack shop panel: what UpdateDisplay shows and allows, and the buttons' events.
+// The jetpack shop panel: what UpdateDisplay shows and allows, a breathing upgrade button that
+// rests while nothing can be bought, and the buttons' events.
 #include "ui/JetpackShopPanel.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/ScalingButton.h"
 
 namespace {
 
@@ -53,6 +57,36 @@ TEST_F(JetpackShopPanelTest, ShowsLevelAndPriceAndAllowsTheUpgradeOnlyWhenBuyabl
     EXPECT_EQ(panel->requiredMoneyText->alignment(), c.alignment);
     EXPECT_EQ(panel->upgradeButton->interactable(), c.interactable);
   }
+}
+
+TEST(JetpackShopPanelBreathTest, ABreathingUpgradeButtonBreathesOnlyWhileAGradeCanBeBought) {
+  engine::Scene scene;
+  scene.Emplace<engine::tween::TweenManager>();
+  UI::JetpackShopPanel* panel = nullptr;
+  {
+    engine::Scene::BuildScope scope(scene);
+    auto& root = scene.CreateGameObject("JetpackShopPanel");
+    panel = &root.AddComponent<UI::JetpackShopPanel>();
+    auto& upgrade = scene.CreateGameObject("Upgrade", &root.transform());
+    panel->upgradeButton = &upgrade.AddComponent<engine::ui::Button>();
+    upgrade.AddComponent<UI::ScalingButton>();
+  }
+  const engine::Transform& button = panel->upgradeButton->transform();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i)
+      scene.Step(0.033f);
+  };
+  panel->UpdateDisplay(400, 2, false, false);  // too little money
+  EXPECT_FALSE(panel->upgradeButton->interactable());
+  frames(5);
+  EXPECT_EQ(button.localScale(), engine::Vec3(1.0f)) << "a disabled button rests";
+
+  panel->UpdateDisplay(400, 2, true, false);  // enough money now
+  EXPECT_TRUE(panel->upgradeButton->interactable());
+  frames(3);
+  panel->UpdateDisplay(400, 2, true, false);  // the shop updates every frame
+  frames(2);
+  EXPECT_NEAR(button.localScale().x, 1.025f, 1e-4f) << "an unchanged display keeps the breath";
 }
 
 TEST_F(JetpackShopPanelTest, EachButtonRaisesItsOwnEvent) {
