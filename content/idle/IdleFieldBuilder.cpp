@@ -10,6 +10,7 @@
 #include "content/idle/PathToRunGameBuilder.h"
 #include "content/idle/StageFieldBuilder.h"
 #include "content/idle/TrashBinBuilder.h"
+#include "content/idle/TutorialArrowsBuilder.h"
 #include "content/ui/JetpackShopPanelBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
@@ -77,6 +78,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.jetpackShop = built.jetpackShop.shop;
   idle.jetpackShopPanel = &BuildJetpackShopPanel(scene);
   idle.pathToRunGame = &BuildPathToRunGame(facilities);
+  BuildTutorialArrows(facilities, idle, built);
   return built;
 }
 

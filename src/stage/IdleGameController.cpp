@@ -17,6 +17,7 @@
 #include "production/JetpackShop.h"
 #include "sound/Sound.h"
 #include "stage/PathToRunGame.h"
+#include "stage/Tutorial.h"
 #include "ui/IdleGameStartPanel.h"
 #include "ui/IdleTutorialPanel.h"
 #include "ui/SalesGoalBalloon.h"
@@ -25,6 +26,16 @@ namespace tw = engine::tween;
 
 IdleGameController* IdleGameController::Instance() {
   return dynamic_cast<IdleGameController*>(IdleGameRegistry::Instance());
+}
+
+void IdleGameController::Awake() {
+  IdleGameRegistry::Awake();
+  _tutorial = GetComponent<Tutorial>();
+  // The goal tank opens when the tutorial allows it; a stage flow without one leaves it open.
+  tutorialAllowsGoal = [this] {
+    const Tutorial* tutorial = _tutorial.Get();
+    return !tutorial || tutorial->IsCompleted() || tutorial->CanPutItemsToGoal();
+  };
 }
 
 void IdleGameController::Start() {
@@ -75,11 +86,12 @@ void IdleGameController::ShowJetpackShop(std::function<void()> onEnd) {
                                          std::move(onEnd));
   else if (onEnd)
     onEnd();
-  // The tutorial's arrow over the shop comes with the tutorial; the text hint is shown now.
+  if (Tutorial* tutorial = _tutorial.Get()) tutorial->ShowJetpackShopInstruction();
   if (idleTutorialPanel) idleTutorialPanel->ShowGrowJetpackLevelText();
 }
 
 void IdleGameController::HideJetpackShopHint() {
+  if (Tutorial* tutorial = _tutorial.Get()) tutorial->HideJetpackShopInstruction();
   if (idleTutorialPanel) idleTutorialPanel->HideAllText();
 }
 
@@ -118,7 +130,8 @@ void IdleGameController::ClearStage() {
   store.Save(true);
   if (clearStageEffect) clearStageEffect->SetActive(true);
   Sound::PlaySE(SE::Confetti, false, false);
-  HideJetpackShopHint();
+  // Only the text goes: the tutorial's arrows stay as they are.
+  if (idleTutorialPanel) idleTutorialPanel->HideAllText();
 }
 
 void IdleGameController::OnReachRunPhase() {

@@ -16,6 +16,9 @@ class IdleGameController : public IdleGameRegistry {
   // registry is not a full controller.
   static IdleGameController* Instance();
 
+  // The tutorial on this object, or null (a stage flow without one).
+  Tutorial* GetTutorial() const { return _tutorial.Get(); }
+
   // The goal built when the stage began (none before the first frame).
   const SalesGoal* GetSalesGoal() const { return _salesGoal ? &*_salesGoal : nullptr; }
 
@@ -35,6 +38,7 @@ class IdleGameController : public IdleGameRegistry {
   static constexpr float PourSeconds = 1.5f;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -48,4 +52,5 @@ class IdleGameController : public IdleGameRegistry {
   void OnReachRunPhase();
 
   std::optional<SalesGoal> _salesGoal;  // the stage goal as it was set up
+  engine::Ref<Tutorial> _tutorial;      // the tutorial on this object
 };

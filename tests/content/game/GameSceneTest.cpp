@@ -36,7 +36,9 @@ bool StickFree() {
 }
 
 TEST(GameScene, TheStageWaitsAtItsStartPanelUntilItsButtonIsPressed) {
-  SandboxDriver d(nullptr, false);
+  // Past the first stage's tutorial, which shows the oil jack before it frees the character.
+  SandboxDriver d([](Store::PermanentStore& store) { store.stats.jumpCompleteCountTotal = 1; },
+                  false);
   ASSERT_TRUE(Idle().gameStartPanel->gameObject().activeSelf());
   EXPECT_FALSE(StickFree());
   d.Frames(30);

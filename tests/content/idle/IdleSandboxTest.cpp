@@ -73,7 +73,8 @@ TEST(IdleSandbox, EveryAuthoredReferenceIsSetAndTheGoalReads) {
 }
 
 TEST(IdleSandbox, RedOilBecomesYellowAndBothReachTheGoal) {
-  SandboxDriver d;
+  // Past the first stage's tutorial, whose camera moves would stop the character on the way.
+  SandboxDriver d([](Store::PermanentStore& store) { store.stats.jumpCompleteCountTotal = 1; });
   Player& player = *d.player;
   auto& stock = d.store().player.stock;
   auto& changerState = d.store().oilChanger.stock;

@@ -1,7 +1,8 @@
 // SandboxDriver: the game scene headless on the shipped master data with a temporary preference
-// store, its start panel closed by a tap on the start button, and a finger that walks the
-// character: it presses in the middle of the screen and holds the pointer towards a world
-// target, as a player steering the stick would. Frames are stepped with a fixed time step.
+// store, its start panel closed by a tap on the start button (and, on a fresh first stage, the
+// tutorial's first camera move waited out), and a finger that walks the character: it presses
+// in the middle of the screen and holds the pointer towards a world target, as a player steering
+// the stick would. Frames are stepped with a fixed time step.
 #pragma once
 
 #include <functional>
@@ -46,7 +47,11 @@ class SandboxDriver {
     if (loaded) loaded(store());
     Frames(1);
     player = scene.FindObjectOfType<Player>();
-    if (closeStartPanel) TapStartButton();
+    if (closeStartPanel) {
+      TapStartButton();
+      // On a fresh first stage the tutorial shows the oil jack before the character may move.
+      StepUntil([this] { return !player || player->playerMove->inputEnabled(); }, 5.0f);
+    }
   }
 
   // Presses and releases the finger on the start panel's button, a frame each, as a player
