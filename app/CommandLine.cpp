@@ -28,6 +28,10 @@ std::string HelpText() {
          "  --frames N          headless: stop after N frames\n"
          "  --seconds T         headless: stop at game time T\n"
          "  --seed N            seed of the random source (default 1)\n"
+         "  --publishing-settings FILE\n"
+         "                      read the ad-unit ids, keys and the ad service's tuning from FILE\n"
+         "                      instead of resources/lumbrapublishing/PublishingSettings.json\n"
+         "  --ad-debugger       with --development: open the mediation debugger once ads are up\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
@@ -75,6 +79,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--frames needs a non-negative whole number, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--publishing-settings") {
+      if (!value(o.publishingSettings)) return std::nullopt;
+    } else if (a == "--ad-debugger") {
+      o.adDebugger = true;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.seed)) {
@@ -85,6 +93,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.adDebugger && !o.development) {
+    error = "--ad-debugger needs --development";
+    return std::nullopt;
   }
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;
   return o;

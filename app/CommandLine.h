@@ -19,6 +19,8 @@ struct Options {
   int frames = -1;              // stop after this many frames (headless); -1 = no limit
   double seconds = -1;          // stop at this game time (headless); -1 = no limit
   unsigned long long seed = 1;  // the random source's seed
+  std::string publishingSettings;  // ad ids, keys and the ad service's tuning; empty = shipped
+  bool adDebugger = false;         // development: open the mediation debugger once ads are up
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.

@@ -1,6 +1,7 @@
 #include "content/game/GameScene.h"
 
 #include "content/idle/IdleFieldBuilder.h"
+#include "content/publishing/PublishingBuilder.h"
 #include "content/run/RunPhaseBuilder.h"
 #include "content/ui/IdlePanels.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildIdlePanels(scene, idle, game);
   // The run phase, built inactive beside the idle field; the game shell enters it.
   BuildRunPhase(scene, game);
+  // The ads, attribution and analytics; the stage hooks report to them.
+  BuildPublishing(scene, game);
 }
 
 }  // namespace content

@@ -12,9 +12,12 @@
 #include "game/Helper.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
+#include "production/FactoryController.h"
 #include "production/GoalOilReceiver.h"
 #include "production/Jetpack.h"
 #include "production/JetpackShop.h"
+#include "production/OilChanger.h"
+#include "production/OilJack.h"
 #include "sound/Sound.h"
 #include "stage/PathToRunGame.h"
 #include "ui/IdleGameStartPanel.h"
@@ -25,6 +28,13 @@ namespace tw = engine::tween;
 
 IdleGameController* IdleGameController::Instance() {
   return dynamic_cast<IdleGameController*>(IdleGameRegistry::Instance());
+}
+
+void IdleGameController::AdvanceTime(float deltaTime) {
+  OilFactory* machines[] = {GetOilJack(), GetOilChanger()};
+  for (OilFactory* machine : machines)
+    if (machine && machine->factoryController)
+      machine->factoryController->ForceAdvanceTime(deltaTime);
 }
 
 void IdleGameController::Start() {
