@@ -37,7 +37,8 @@ std::string HelpText() {
          "  --help              show this text\n"
          "  --headless          run without a window (pictures through --screenshot)\n"
          "  --development       development build: debug menu and development scenes\n"
-         "  --scene NAME        start a development scene (smoke, render-test, idle-settings-panel,\n"
+         "  --scene NAME        start a development scene (smoke, render-test, "
+         "idle-settings-panel,\n"
          "                      run-sandbox)\n"
          "  --data-dir DIR      keep saved progress and settings in DIR\n"
          "  --resources DIR     read resources (master data, sounds) from DIR\n"
@@ -49,6 +50,10 @@ std::string HelpText() {
          "  --size WxH          window / headless picture size in pixels (default 540x960)\n"
          "  --safe-area L,T,R,B pixels cut off at the left, top, right and bottom edges, as a\n"
          "                      notch or a home bar does (default 0,0,0,0)\n"
+         "  --publishing-settings FILE\n"
+         "                      read the ad-unit ids, keys and the ad service's tuning from FILE\n"
+         "                      instead of resources/lumbrapublishing/PublishingSettings.json\n"
+         "  --ad-debugger       with --development: open the mediation debugger once ads are up\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
@@ -96,6 +101,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--frames needs a non-negative whole number, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--publishing-settings") {
+      if (!value(o.publishingSettings)) return std::nullopt;
+    } else if (a == "--ad-debugger") {
+      o.adDebugger = true;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.seed)) {
@@ -134,6 +143,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     error = "--safe-area " + std::to_string(s.left) + "," + std::to_string(s.top) + "," +
             std::to_string(s.right) + "," + std::to_string(s.bottom) + " leaves nothing of a " +
             std::to_string(o.width) + "x" + std::to_string(o.height) + " screen";
+    return std::nullopt;
+  }
+  if (o.adDebugger && !o.development) {
+    error = "--ad-debugger needs --development";
     return std::nullopt;
   }
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;

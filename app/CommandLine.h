@@ -26,6 +26,8 @@ struct Options {
   int width = 540;              // window or headless framebuffer width, pixels
   int height = 960;             // window or headless framebuffer height, pixels
   engine::platform::ScreenInsets safeArea;  // pixels cut off at each edge (a notch, a home bar)
+  std::string publishingSettings;  // ad ids, keys and the ad service's tuning; empty = shipped
+  bool adDebugger = false;         // development: open the mediation debugger once ads are up
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.

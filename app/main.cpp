@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneCatalog.h"
+#include "content/publishing/PublishingBuilder.h"
 #include "data/MasterData.h"
 #include "data/MasterDataError.h"
 #include "data/store/PermanentStore.h"
@@ -100,6 +101,14 @@ int main(int argc, char** argv) {
                     store.Save();
                   }});
   scene.Emplace<engine::Haptics>();
+  // Publishing: the ad, attribution and analytics stand-ins, configured from the shipped settings
+  // or the file given; what they would have sent goes to <data dir>/analytics.jsonl.
+  auto publishing =
+      content::PublishingSettings::Load(resources, options->publishingSettings, error);
+  if (!publishing) return Fail("oiljet: " + error);
+  content::InstallPublishingServices(scene, *publishing,
+                                     Lumbra::GameAnalyticsSettings::Load(resources),
+                                     dataDir / "analytics.jsonl", options->adDebugger);
   entry->install(scene);
   scene.Load(entry->name, entry->build);
 

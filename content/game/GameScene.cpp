@@ -2,6 +2,7 @@
 
 #include "content/debug/DebugMenuBuilder.h"
 #include "content/idle/IdleFieldBuilder.h"
+#include "content/publishing/PublishingBuilder.h"
 #include "content/run/RunPhaseBuilder.h"
 #include "content/ui/IdlePanels.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildRunPhase(scene, game);
   // The development build's debug tools; a release run removes them at start.
   BuildDebugMenu(scene);
+  // The ads, attribution and analytics; the stage hooks report to them.
+  BuildPublishing(scene, game);
 }
 
 }  // namespace content

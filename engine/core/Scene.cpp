@@ -314,12 +314,20 @@ void Scene::Step(float frameSeconds) {
   time_.unscaledDeltaTime_ = unscaled;
   time_.unscaledTime_ += unscaled;
   time_.realtime_ += unscaled;
-  time_.deltaTime_ = counted * time_.timeScale_;
+  const bool held = time_.held();
+  time_.deltaTime_ = held ? 0.0f : counted * time_.timeScale_;
   time_.time_ += time_.deltaTime_;
   ++time_.frameCount_;
 
   for (SceneSystem* s : systems_)
     s->BeforeFrame();
+  if (held) {
+    // Another activity is in front of the game: nothing of the game runs this frame.
+    ProcessDestroyed();
+    inFrame_ = false;
+    if (loadRequested_) DoLoad();
+    return;
+  }
   RunStarts();
 
   time_.fixedAccumulator_ += time_.deltaTime_;

@@ -15,6 +15,8 @@
 //   9. LateUpdate
 //  10. systems' AfterLateUpdate (the camera brain)
 //  11. deferred destruction (OnDisable, OnDestroy, free), then a requested scene load
+// A frame that begins while Time is held (a full-screen ad in front of the game) runs 1, 2 and
+// 11 only: real and unscaled time advance, game time does not.
 // A host renders after Step returns. A behaviour callback that throws is logged as an error with
 // its object's name and the frame goes on with the next callback.
 //

@@ -37,6 +37,17 @@ class Time {
   int qualityLevelCount() const { return qualityLevelCount_; }
   void SetQualityLevelCount(int count);
 
+  // ---- holds: another activity in front of the game (a full-screen ad) ----
+  // While held, a frame advances real and unscaled time only: game time stands still and only
+  // the systems' BeforeFrame hooks run (input, the UI's pointer routing), so the game neither
+  // moves nor sees the pointer, as on a phone whose game activity is behind another one. The
+  // time scale is left alone. Holds nest; a frame is held when it begins held.
+  void Hold() { ++holds_; }
+  void Release() {
+    if (holds_ > 0) --holds_;
+  }
+  bool held() const { return holds_ > 0; }
+
  private:
   friend class Scene;
   double time_ = 0.0;
@@ -54,6 +65,7 @@ class Time {
   int targetFrameRate_ = -1;
   int qualityLevel_ = 2;
   int qualityLevelCount_ = 3;
+  int holds_ = 0;  // Hold calls not yet released
 };
 
 inline void Time::SetQualityLevel(int level) {

@@ -120,7 +120,8 @@ class IdleGameRegistry : public engine::Behaviour {
   int GetRemainingRequiredCountOfDonut(int /*donutIndex*/) const { return 0; }
   // Unused by this game's flow; kept for the callers that exist.
   void SellFlourToDonutsShop(int /*count*/) {}
-  void AdvanceTime(float /*deltaTime*/) {}
+  // Time spent in a full-screen ad, for the idle production to catch up (IdleGameController).
+  virtual void AdvanceTime(float /*deltaTime*/) {}
   void OnUnlockInitialGardenUnit() {}
 
   static const std::vector<ItemType>& DonutItemTypes();

@@ -63,6 +63,26 @@ class LumbraPublishing : public engine::Behaviour {
   static engine::Event<>& OnBeforeShowRewardedAdEvent();
   static engine::Event<>& OnAfterHideRewardedAdEvent();
   static engine::Event<>& OnReceiveRewardEvent();
+
+  // The first banner has loaded (ShowBannerAd and HideBannerAd reach the banner only then).
+  bool IsBannerAdInitialized() const { return _isBannerAdInitialized; }
+
+ protected:
+  // The first instance becomes the live one, survives scene loads and starts the ad service;
+  // a later copy destroys its own object.
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // After the ad service initialised (and any consent card was dismissed): attribution,
+  // analytics, the test mode in development builds, the ad units, the ad-to-analytics forwarding.
+  void OnAdServiceReady();
+  // Sets up the three ad units whose ids are set.
+  void InitializeAds();
+  // Turns the ad service's revenue and click notifications into analytics ad events.
+  void ForwardAdsToAnalytics();
+
+  bool _isBannerAdInitialized = false;  // the first banner has loaded
 };
 
 }  // namespace Lumbra

@@ -12,9 +12,12 @@
 #include "game/Helper.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
+#include "production/FactoryController.h"
 #include "production/GoalOilReceiver.h"
 #include "production/Jetpack.h"
 #include "production/JetpackShop.h"
+#include "production/OilChanger.h"
+#include "production/OilJack.h"
 #include "sound/Sound.h"
 #include "stage/PathToRunGame.h"
 #include "stage/Tutorial.h"
@@ -36,6 +39,13 @@ void IdleGameController::Awake() {
     const Tutorial* tutorial = _tutorial.Get();
     return !tutorial || tutorial->IsCompleted() || tutorial->CanPutItemsToGoal();
   };
+}
+
+void IdleGameController::AdvanceTime(float deltaTime) {
+  OilFactory* machines[] = {GetOilJack(), GetOilChanger()};
+  for (OilFactory* machine : machines)
+    if (machine && machine->factoryController)
+      machine->factoryController->ForceAdvanceTime(deltaTime);
 }
 
 void IdleGameController::Start() {

@@ -29,6 +29,8 @@ class IdleGameController : public IdleGameRegistry {
   // run phase comes next (saved at once), the confetti goes off and the walk to the run phase
   // begins. Runs once per scene.
   void ClearStage();
+  // The oil jack and the oil changer catch up with time the game did not run (a full-screen ad).
+  void AdvanceTime(float deltaTime) override;
 
   // How long the jetpack shop is shown after the start panel closes, and how long the reminder
   // for a forgotten jetpack upgrade stays up.

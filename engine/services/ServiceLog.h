@@ -1,0 +1,52 @@
+// ServiceLog: where the service stand-ins put what the real services would have been sent — one
+// JSON object a line, in call order, each with "service" ("ads", "attribution", "analytics"),
+// "kind", the event's own fields and the game time "t" in seconds. Installed on the scene as a
+// service (scene.Emplace<engine::ServiceLog>(scene.time(), file)). With a file the lines are
+// appended to it (created for its owner only, 0600, never through a symbolic link; opened on the
+// first line); without one they are kept in memory for tests. Keys and tokens are never handed to
+// it. Depends on engine/core and nlohmann/json.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Time;
+
+class ServiceLog {
+ public:
+  using Fields = nlohmann::ordered_json;
+
+  // file empty: the lines stay in memory (lines()).
+  explicit ServiceLog(const Time& time, std::filesystem::path file = {});
+  ~ServiceLog();
+  ServiceLog(const ServiceLog&) = delete;
+  ServiceLog& operator=(const ServiceLog&) = delete;
+
+  // One line: service, kind, the fields in their order, then t.
+  void Record(std::string_view service, std::string_view kind, const Fields& fields = Fields());
+
+  // The lines recorded when there is no file, in order.
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  // The shortest decimal that reads back as the float (0.1f is written 0.1, not 0.100000001).
+  static double Decimal(float value);
+
+ private:
+  // Opens the file for appending, once; false (warned once) when it cannot be.
+  bool Open();
+
+  const Time& time_;                // the game time of each line
+  std::filesystem::path file_;      // where lines go; empty keeps them in memory
+  int fd_ = -1;                     // the open file, or -1
+  bool failed_ = false;             // opening or writing failed; warned once
+  std::vector<std::string> lines_;  // the lines, when there is no file
+};
+
+}  // namespace engine
