@@ -16,6 +16,7 @@
 #include "sales/DirectSalesArea.h"
 #include "sales/DirectSalesTable.h"
 #include "sales/DirectSalesTableActivator.h"
+#include "sales/StateSignboard.h"
 #include "ui/ContributionBalloon.h"
 
 namespace content {
@@ -86,14 +87,16 @@ DirectSalesTable& BuildTable(engine::GameObject& yard, int i, const Vec3& stack,
           {Vec3(0, (stack.y - 0.1f) * 0.5f, 0)}, false);
   AddPart(active, "Base", Shapes::Cylinder(0.35f, 0.06f, 16), dp::TableLeg, {Vec3(0, 0.03f, 0)},
           false);
-  AddPart(active, "Umbrella", Shapes::Cone(1.2f, 0.5f, 16), i % 2 ? dp::Awning : dp::Yellow,
-          {Vec3(0, 3.1f, 0)});
-  AddPart(active, "Pole", Shapes::Cylinder(0.04f, 2.2f, 6), palette::White,
-          {Vec3(0, stack.y + 1.0f, 0)}, false);
+  AddPart(active, "Trim", Shapes::Torus(0.62f, 0.05f, 24, 6), i % 2 ? dp::Awning : dp::Yellow,
+          {Vec3(0, stack.y - 0.05f, 0)}, false);
+  for (float x : {-0.55f, 0.55f})
+    AddPart(active, "Stool", Shapes::Cylinder(0.25f, 0.5f, 12), dp::TableLeg,
+            {Vec3(x, 0.25f, -0.75f)});
   table.activeTableContainer = &active;
   ContributionBalloon& order =
       BuildContributionBalloon(active, &active.transform(), t.balloonOffset + Vec3(0, 0, 0.5f));
-  BuildContributionArea(active, "DeliveryArea", t.padOffset + Vec3(0, 0, 0.5f), table, &order);
+  BuildContributionArea(active, "DeliveryArea", t.padOffset + Vec3(0, 0, 0.5f), table, &order,
+                        {.size = t.padSize});
 
   // Until it is built: a painted site with a stack of planks and its price.
   engine::GameObject& siteObject = AddAnchor(root, "TableActivator", tableCenter);
@@ -107,7 +110,7 @@ DirectSalesTable& BuildTable(engine::GameObject& yard, int i, const Vec3& stack,
   ContributionBalloon& price = BuildContributionBalloon(siteObject, &siteObject.transform(),
                                                         t.balloonOffset + Vec3(0, -1.0f, 0.5f));
   BuildContributionArea(siteObject, "ContributionArea", t.padOffset + Vec3(0, 0, 0.5f), activator,
-                        &price);
+                        &price, {.size = t.padSize});
   siteObject.SetActive(false);
   active.SetActive(false);
   root.SetActive(false);
@@ -138,11 +141,19 @@ DirectSalesParts BuildDirectSalesYard(engine::GameObject& parent, const Vec3& po
   engine::GameObject& gate = AddAnchor(yard, "Gate", {-half.x, 0, t.gateZ});
   for (float z : {-t.gateWidth * 0.5f, t.gateWidth * 0.5f})
     AddPart(gate, "GatePost", Shapes::Cylinder(0.16f, 3.2f, 12), dp::Awning, {Vec3(0, 1.6f, z)});
-  AddPart(gate, "Awning", Shapes::RoundedBox(Vec3(1.2f, 0.35f, t.gateWidth + 0.6f), 0.12f),
-          dp::Awning, {Vec3(0, 3.3f, 0)});
-  engine::GameObject& sign = AddShape(gate, *DonutShape(2), 4.0f, "GateDonut");
-  sign.transform().SetLocalPosition(Vec3(0, 3.5f, 0));
-  sign.transform().SetLocalEulerAngles(Vec3(-75.0f, -90.0f, 0));
+  engine::GameObject& awning =
+      AddPart(gate, "Awning", Shapes::RoundedBox(Vec3(1.2f, 0.35f, t.gateWidth + 0.6f), 0.12f),
+              dp::Awning, {Vec3(0, 3.3f, 0)});
+  // The signboard over the gate: the awning is its one state sign, the donuts sold its signs.
+  auto& signboard = gate.AddComponent<StateSignboard>();
+  signboard.states.emplace_back(awning);
+  for (int donut : {1, 2}) {
+    engine::GameObject& sign =
+        AddShape(gate, *DonutShape(donut), 3.0f, "GateDonut" + std::to_string(donut));
+    sign.transform().SetLocalPosition(Vec3(0, 3.5f, donut == 1 ? -0.8f : 0.8f));
+    sign.transform().SetLocalEulerAngles(Vec3(-75.0f, -90.0f, 0));
+    signboard.donutSigns.emplace_back(sign);
+  }
   // The walkway from the gate in.
   AddPart(yard, "Walkway", Shapes::Box(Vec3(6.0f, 0.04f, 2.2f)), palette::GroundPath,
           {Vec3(-half.x - 1.0f, 0.02f, t.gateZ)}, false);

@@ -304,11 +304,13 @@ DonutsFactoryParts BuildDonutsFactory(engine::GameObject& parent, const Vec3& po
   receiver.factoryController = &controller;
   receiver.receiverIndex = 0;
 
+  // The count balloons and the full sign show only while the factory is built.
   controller.sourceCountBalloons.emplace_back(
-      &BuildItemCountBalloon(root, &root.transform(), t.countBalloonOffset));
+      &BuildItemCountBalloon(shown, &root.transform(), t.countBalloonOffset));
   controller.sourceCountBalloons.emplace_back(
-      &BuildItemCountBalloon(root, &root.transform(), t.countBalloonOffset + Vec3(0, 0, -2.0f)));
-  controller.distributionIsFullUI = &BuildOutputFullSign(root, &root.transform(), t.fullSignOffset);
+      &BuildItemCountBalloon(shown, &root.transform(), t.countBalloonOffset + Vec3(0, 0, -2.0f)));
+  controller.distributionIsFullUI =
+      &BuildOutputFullSign(shown, &root.transform(), t.fullSignOffset);
 
   ContributionBalloon& balloon = BuildContributionBalloon(root, &root.transform(), t.balloonOffset);
   ContributionArea& area =

@@ -77,7 +77,7 @@ FruitTree& BuildFruitTree(engine::GameObject& parent, const Vec3& position, Item
         AddAnchor(root, "TreeFruit" + std::to_string(i), t.treeFruitSpots[i] * s);
     auto& hanging = fruitObject.AddComponent<FruitOnTree>();
     hanging.itemType = fruit;
-    hanging.matureModel = &AddShape(fruitObject, *shape, t.fruitSize, "Mature");
+    hanging.matureModel = &AddShape(fruitObject, *shape, t.treeFruitSize, "Mature");
     AddHarvest(fruitObject, fruit, t);
     tree.fruits.emplace_back(hanging);
   }

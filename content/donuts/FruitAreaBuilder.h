@@ -21,7 +21,8 @@ namespace content {
 // Authored values of the fruit.
 struct FruitAreaTuning {
   int fruitsPerBed = 3;        // garden fruits on one bed
-  float fruitSize = 0.9f;      // a fruit's model
+  float fruitSize = 0.9f;      // a garden fruit's model
+  float treeFruitSize = 1.5f;  // a tree fruit's model, to read against the crown
   float harvestRadius = 0.7f;  // its harvest volume
   float treeHeight = 1.0f;     // a tree's size multiplier
   std::vector<engine::Vec3> treeFruitSpots{
