@@ -42,10 +42,10 @@ DonutChainObjects BuildDonutChain(engine::Scene& scene, engine::GameObject& pare
   FruitsAreaRoot& garden = BuildFruitsAreaRoot(root, l.gardenArea, 0);
   FruitsAreaRoot& trees = BuildFruitsAreaRoot(root, l.treeArea, 1);
   built.fruitAreas = {&garden, &trees};
-  BuildGardenBed(root, l.kitchenBed, ItemType::Topping02Strawberry);
-  built.kitchenBed =
-      &BuildGardenBed(root, l.kitchenBed + engine::Vec3(0, 0, -2.2f), ItemType::Topping06Blueberry);
-  built.kitchenTree = &BuildFruitTree(root, l.kitchenTree, ItemType::Topping05Apple);
+  engine::GameObject& kitchen = AddAnchor(root, "KitchenGarden", engine::Vec3(0.0f));
+  built.kitchenBed = &BuildGardenBed(kitchen, l.kitchenBed, ItemType::Topping02Strawberry);
+  BuildGardenBed(kitchen, l.kitchenBed + engine::Vec3(0, 0, -2.2f), ItemType::Topping06Blueberry);
+  built.kitchenTree = &BuildFruitTree(kitchen, l.kitchenTree, ItemType::Topping05Apple);
 
   auto& chain = root.AddComponent<DonutChain>();
   chain.workerController = built.workers.controller;
@@ -54,6 +54,7 @@ DonutChainObjects BuildDonutChain(engine::Scene& scene, engine::GameObject& pare
       {&garden, ItemType::Topping02Strawberry, FruitPlotPrefab(ItemType::Topping02Strawberry)},
       {&trees, ItemType::Topping05Apple, FruitPlotPrefab(ItemType::Topping05Apple)}};
   chain.donutSalesGoal = l.donutSalesGoal;
+  chain.harvestAreas = {&kitchen, &garden.gameObject(), &trees.gameObject()};
   built.chain = &chain;
   return built;
 }

@@ -36,33 +36,33 @@ class DonutsFactoryModel : public engine::Behaviour {
   std::vector<engine::Ref<engine::MeshRenderer>> sauceRenderers;  // drawn with the sauce
   std::vector<engine::Ref<engine::GameObject>> factoryPartsForFlavoring;  // for flavoured donuts
   std::shared_ptr<engine::Material> sauceMaterialChocolate;               // sauce colours
-  std::shared_ptr<engine::Material> sauceMaterialGreen;
-  std::shared_ptr<engine::Material> sauceMaterialOrange;
-  std::shared_ptr<engine::Material> sauceMaterialPink;
-  std::shared_ptr<engine::Material> sauceMaterialPurple;
-  std::shared_ptr<engine::Material> sauceMaterialRed;
-  std::shared_ptr<engine::Material> sauceMaterialWhite;
-  std::shared_ptr<engine::Material> sauceMaterialYellow;
+  std::shared_ptr<engine::Material> sauceMaterialGreen;                   // green sauce
+  std::shared_ptr<engine::Material> sauceMaterialOrange;                  // orange sauce
+  std::shared_ptr<engine::Material> sauceMaterialPink;                    // pink sauce
+  std::shared_ptr<engine::Material> sauceMaterialPurple;                  // purple sauce
+  std::shared_ptr<engine::Material> sauceMaterialRed;                     // red sauce
+  std::shared_ptr<engine::Material> sauceMaterialWhite;                   // white sauce
+  std::shared_ptr<engine::Material> sauceMaterialYellow;                  // yellow sauce
   engine::Ref<engine::GameObject> workerDefault;   // the machine's worker figure, per variant
   engine::Ref<engine::GameObject> workerVariant1;  // Variant1JobCharacters
   engine::Ref<engine::GameObject> workerVariant2;  // Variant2PolyFarm
   engine::Ref<engine::GameObject> workerVariant3;  // Variant3CartoonPeople
-  engine::Ref<engine::GameObject> flavorWorkerChocolate;  // the flavour worker of each sauce
-  engine::Ref<engine::GameObject> flavorWorkerPink;
-  engine::Ref<engine::GameObject> flavorWorkerRed;
-  engine::Ref<engine::GameObject> flavorWorkerPurple;
-  engine::Ref<engine::GameObject> flavorWorkerYellow;
-  engine::Ref<engine::GameObject> flavorWorkerOrange;
-  engine::Ref<engine::GameObject> flavorWorkerWhite;
-  engine::Ref<engine::GameObject> flavorWorkerGreen;
-  engine::Ref<engine::Animator> flavorAnimatorChocolate;  // the animator of each flavour worker
-  engine::Ref<engine::Animator> flavorAnimatorPink;
-  engine::Ref<engine::Animator> flavorAnimatorRed;
-  engine::Ref<engine::Animator> flavorAnimatorPurple;
-  engine::Ref<engine::Animator> flavorAnimatorYellow;
-  engine::Ref<engine::Animator> flavorAnimatorOrange;
-  engine::Ref<engine::Animator> flavorAnimatorWhite;
-  engine::Ref<engine::Animator> flavorAnimatorGreen;
+  engine::Ref<engine::GameObject> flavorWorkerChocolate;   // the flavour worker of each sauce
+  engine::Ref<engine::GameObject> flavorWorkerPink;        // glazes pink
+  engine::Ref<engine::GameObject> flavorWorkerRed;         // glazes red
+  engine::Ref<engine::GameObject> flavorWorkerPurple;      // glazes purple
+  engine::Ref<engine::GameObject> flavorWorkerYellow;      // glazes yellow
+  engine::Ref<engine::GameObject> flavorWorkerOrange;      // glazes orange
+  engine::Ref<engine::GameObject> flavorWorkerWhite;       // glazes white
+  engine::Ref<engine::GameObject> flavorWorkerGreen;       // glazes green
+  engine::Ref<engine::Animator> flavorAnimatorChocolate;   // the animator of each flavour worker
+  engine::Ref<engine::Animator> flavorAnimatorPink;        // of flavorWorkerPink
+  engine::Ref<engine::Animator> flavorAnimatorRed;         // of flavorWorkerRed
+  engine::Ref<engine::Animator> flavorAnimatorPurple;      // of flavorWorkerPurple
+  engine::Ref<engine::Animator> flavorAnimatorYellow;      // of flavorWorkerYellow
+  engine::Ref<engine::Animator> flavorAnimatorOrange;      // of flavorWorkerOrange
+  engine::Ref<engine::Animator> flavorAnimatorWhite;       // of flavorWorkerWhite
+  engine::Ref<engine::Animator> flavorAnimatorGreen;       // of flavorWorkerGreen
   bool isChimneyVersion = false;                           // chimney model instead of legacy
   engine::Ref<engine::ParticleSystem> smokeEffect;         // the chimney's smoke
   engine::Ref<engine::GameObject> snappingDonutContainer;  // the chimney model's snapping part

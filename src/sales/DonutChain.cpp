@@ -153,18 +153,23 @@ void DonutChain::HarvestAroundPlayer() {
   Player* player = idle ? idle->GetPlayer() : nullptr;
   if (!player || !player->gameObject().activeInHierarchy()) return;
   const engine::Vec3 at = player->transform().position();
-  for (FruitOnGarden* fruit : gameObject().GetComponentsInChildren<FruitOnGarden>())
-    if (fruit->IsHarvestable() && GroundDistance(fruit->transform().position(), at) < harvestReach)
-      fruit->Mow();
-  for (FruitTree* tree : gameObject().GetComponentsInChildren<FruitTree>()) {
-    const bool near = GroundDistance(tree->transform().position(), at) < shakeReach;
-    if (near && !tree->IsShaking())
-      tree->StartShaking(at);
-    else if (!near && tree->IsShaking())
-      tree->StopShaking();
+  for (const auto& ref : harvestAreas) {
+    engine::GameObject* area = ref.Get();
+    if (!area || !area->activeInHierarchy()) continue;
+    for (FruitOnGarden* fruit : area->GetComponentsInChildren<FruitOnGarden>())
+      if (fruit->IsHarvestable() &&
+          GroundDistance(fruit->transform().position(), at) < harvestReach)
+        fruit->Mow();
+    for (FruitTree* tree : area->GetComponentsInChildren<FruitTree>()) {
+      const bool near = GroundDistance(tree->transform().position(), at) < shakeReach;
+      if (near && !tree->IsShaking())
+        tree->StartShaking(at);
+      else if (!near && tree->IsShaking())
+        tree->StopShaking();
+    }
+    for (FruitOnTree* fruit : area->GetComponentsInChildren<FruitOnTree>())
+      if (fruit->IsDropped && fruit->ColliderIsEnabled() &&
+          GroundDistance(fruit->transform().position(), at) < harvestReach)
+        fruit->Mow();
   }
-  for (FruitOnTree* fruit : gameObject().GetComponentsInChildren<FruitOnTree>())
-    if (fruit->IsDropped && fruit->ColliderIsEnabled() &&
-        GroundDistance(fruit->transform().position(), at) < harvestReach)
-      fruit->Mow();
 }

@@ -39,7 +39,9 @@ class DonutChain : public engine::Behaviour {
   engine::Ref<WorkerController> workerController;  // the chain's workers
   engine::Ref<DirectSalesArea> directSalesArea;    // the yard
   std::vector<FruitArea> fruitAreas;               // laid out when switched on
-  ContributionList donutSalesGoal;    // donuts the stage goal asks for while switched on
+  ContributionList donutSalesGoal;  // donuts the stage goal asks for while switched on
+  // Where fruit grows: the fruit and trees under these are harvested while switched on.
+  std::vector<engine::Ref<engine::GameObject>> harvestAreas;
   float harvestReach = 2.5f;          // ground distance at which the character harvests a fruit
   float shakeReach = 3.5f;            // and shakes a tree
   float harvestCheckInterval = 0.1f;  // seconds between two looks for fruit in reach

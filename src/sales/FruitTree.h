@@ -41,5 +41,5 @@ class FruitTree : public engine::Behaviour {
   bool _isShaking = false;                                       // a shake is on
   engine::tween::Sequence _shakingTween;                         // the running shake
   std::vector<engine::Vec3> _fruitObjectOriginalLocalPositions;  // each fruit on the tree
-  std::vector<engine::Quat> _fruitObjectOriginalLocalRotations;
+  std::vector<engine::Quat> _fruitObjectOriginalLocalRotations;  // and their turns
 };

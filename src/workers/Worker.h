@@ -35,9 +35,9 @@ class Worker : public engine::Behaviour {
   engine::Ref<engine::NavAgent> workerAgent;            // moves the worker (its body)
   engine::Ref<engine::Transform> workerFlourContainer;  // parent of the carried units
   engine::Ref<HumanAnimation> modelDefault;             // the model of each human variant
-  engine::Ref<HumanAnimation> modelVariant1;
-  engine::Ref<HumanAnimation> modelVariant2;
-  engine::Ref<HumanAnimation> modelVariant3;
+  engine::Ref<HumanAnimation> modelVariant1;            // Variant1JobCharacters
+  engine::Ref<HumanAnimation> modelVariant2;            // Variant2PolyFarm
+  engine::Ref<HumanAnimation> modelVariant3;            // Variant3CartoonPeople
 
   void SetController(WorkerController& controller) { _controller = &controller; }
   void SetWorkerIndex(int workerIndex) { _workerIndex = workerIndex; }

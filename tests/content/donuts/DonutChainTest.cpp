@@ -59,30 +59,45 @@ TEST(DonutChain, WithoutTheSwitchTheGameBuildsNoChainAndSavesNoFactoryOrWorker) 
   EXPECT_EQ(IdleGameController::Instance()->AggregateRemainingRequiredItemCounts().size(), 2u);
 }
 
+// The game scene's shell, idle controller and field with the chain built on its annex, but not
+// switched on: what a stage of the game flow would make of a scene that has the chain.
+class BuiltChain {
+ public:
+  BuiltChain() {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    prefs.Install(scene);
+    scene.Emplace<engine::Resources>(testing_support::ShippedResources());
+    scene.Emplace<engine::Screen>();
+    content::InstallGameSystems(scene);
+    scene.Load("chain", [this](engine::Scene& s) {
+      auto& gameObject = s.CreateGameObject("Game");
+      gameObject.SetTag(Game::Tag);
+      auto& game = gameObject.AddComponent<Game>();
+      game.fpsCounter = &s.CreateGameObject("FpsCounter").AddComponent<FpsCounter>();
+      auto& idleObject = s.CreateGameObject("IdleGameController");
+      idleObject.SetTag(IdleGameController::Tag);
+      auto& idle = idleObject.AddComponent<IdleGameController>();
+      game.idleGameController = &idle;
+      const content::IdleFieldLayout field = content::WithDonutChainAnnex({});
+      content::BuildIdleField(s, idle, field);
+      chain = content::BuildDonutChain(s, s.CreateGameObject("Chain"), idle, field);
+    });
+  }
+  ~BuiltChain() { engine::Log::SetConsoleLevel(engine::LogLevel::Info); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      scene.Step(1.0f / 30.0f);
+  }
+
+  testing_support::TempPrefs prefs;  // declared first: the store outlives the scene
+  engine::Scene scene;               // the game's scene with the chain
+  content::DonutChainObjects chain;  // what was built
+};
+
 TEST(DonutChain, ANewStageLeavesABuiltChainThatNothingSwitchesOnInactive) {
-  testing_support::TempPrefs prefs;
-  engine::Scene scene;
-  prefs.Install(scene);
-  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-  scene.Emplace<engine::Resources>(testing_support::ShippedResources());
-  scene.Emplace<engine::Screen>();
-  content::InstallGameSystems(scene);
-  content::DonutChainObjects chain;
-  scene.Load("chain", [&chain](engine::Scene& s) {
-    auto& gameObject = s.CreateGameObject("Game");
-    gameObject.SetTag(Game::Tag);
-    auto& game = gameObject.AddComponent<Game>();
-    game.fpsCounter = &s.CreateGameObject("FpsCounter").AddComponent<FpsCounter>();
-    auto& idleObject = s.CreateGameObject("IdleGameController");
-    idleObject.SetTag(IdleGameController::Tag);
-    auto& idle = idleObject.AddComponent<IdleGameController>();
-    game.idleGameController = &idle;
-    const content::IdleFieldLayout field = content::WithDonutChainAnnex({});
-    content::BuildIdleField(s, idle, field);
-    chain = content::BuildDonutChain(s, s.CreateGameObject("Chain"), idle, field);
-  });
-  for (int i = 0; i < 150; ++i)
-    scene.Step(1.0f / 30.0f);
+  BuiltChain built;
+  built.Frames(150);
+  const content::DonutChainObjects& chain = built.chain;
   auto& store = Store::PermanentStore::Instance();
   ASSERT_EQ(store.donutsFactories.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
@@ -104,7 +119,25 @@ TEST(DonutChain, ANewStageLeavesABuiltChainThatNothingSwitchesOnInactive) {
   EXPECT_FALSE(chain.chain->IsActive());
   for (FruitsAreaRoot* area : chain.fruitAreas)
     EXPECT_TRUE(area->FruitsAreaUnits().empty());
-  engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+}
+
+TEST(DonutChain, TheSwitchAtRunTimeSwitchesOnABuiltChainAtOnce) {
+  BuiltChain built;
+  built.Frames(30);
+  ASSERT_TRUE(DonutChain::ActivateForDevelopment(built.scene)) << "the scene has its chain";
+  auto& store = Store::PermanentStore::Instance();
+  DonutsFactory& first = *built.chain.factories.front().factory;
+  EXPECT_TRUE(first.IsUnlocked());
+  EXPECT_TRUE(first.containerToHideModelsWhenInactive->activeSelf());
+  EXPECT_TRUE(store.workers[0].isActive);
+  EXPECT_TRUE(built.chain.workers.workers.front()->gameObject().activeSelf());
+  EXPECT_FALSE(built.chain.workers.workers[1]->gameObject().activeSelf());
+  EXPECT_TRUE(built.chain.chain->IsActive());
+  DirectSalesTable& table = *built.chain.directSales.tables.front();
+  for (int i = 0; i < 150 && table.Customers().empty(); ++i)
+    built.Frames(1);
+  EXPECT_FALSE(table.Customers().empty()) << "the first table, activated again, calls a group";
+  EXPECT_EQ(table.DesiredDonuts().front().first, ItemType::Donut02Chocolate);
 }
 
 TEST(DonutChain, TheSwitchWritesTheRecordTheChainStartsFromAndAReloadKeepsIt) {
