@@ -37,8 +37,9 @@ std::string HelpText() {
          "  --help              show this text\n"
          "  --headless          run without a window (pictures through --screenshot)\n"
          "  --development       development build: debug menu and development scenes\n"
-         "  --scene NAME        start a development scene (smoke, render-test, "
-         "idle-settings-panel,\n"
+         "  --donut-chain       with --development: switch the donut chain on (its factories,\n"
+         "                      workers, sales yard and fruit west of the oil field)\n"
+         "  --scene NAME        start a development scene (smoke, render-test, idle-settings-panel,\n"
          "                      run-sandbox)\n"
          "  --data-dir DIR      keep saved progress and settings in DIR\n"
          "  --resources DIR     read resources (master data, sounds) from DIR\n"
@@ -79,6 +80,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       o.headless = true;
     } else if (a == "--development") {
       o.development = true;
+    } else if (a == "--donut-chain") {
+      o.donutChain = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -147,6 +150,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
   }
   if (o.adDebugger && !o.development) {
     error = "--ad-debugger needs --development";
+    return std::nullopt;
+  }
+  if (o.donutChain && !o.development) {
+    error = "--donut-chain needs --development";
     return std::nullopt;
   }
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;

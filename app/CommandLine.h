@@ -15,6 +15,7 @@ struct Options {
   bool help = false;            // print the options and quit
   bool headless = false;        // no window
   bool development = false;     // a development build: debug tools on
+  bool donutChain = false;      // development: the donut chain switched on
   std::string scene;            // a development scene by name; empty = the game
   std::string dataDir;          // where saved data lives; empty = the user's data directory
   std::string resourcesDir;     // where resources are read from; empty = found next to the program

@@ -24,6 +24,7 @@
 #include "engine/services/Haptics.h"
 #include "game/Game.h"
 #include "game/GameContext.h"
+#include "sales/DonutChain.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
                                      Lumbra::GameAnalyticsSettings::Load(resources),
                                      dataDir / "analytics.jsonl", options->adDebugger);
   entry->install(scene);
+  // Before the build, so that the game scene's builder makes the donut chain and its annex.
+  if (options->donutChain) DonutChain::ActivateForDevelopment(scene);
   scene.Load(entry->name, entry->build);
 
   engine::platform::HostOptions host;

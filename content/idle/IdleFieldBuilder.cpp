@@ -2,6 +2,8 @@
 
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
+#include "content/donuts/DonutChainBuilder.h"
+#include "content/donuts/DonutPrefabs.h"
 #include "content/idle/ContributionSites.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/GoalTankBuilder.h"
@@ -21,6 +23,7 @@
 #include "production/JetpackShop.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
+#include "sales/DonutChain.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
 #include "ui/JetpackShopPanel.h"
@@ -34,12 +37,17 @@ using engine::Vec3;
 }  // namespace
 
 IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
-                                const IdleFieldLayout& layout) {
+                                const IdleFieldLayout& given) {
+  // With the donut chain switched on (a development game), the field takes in its annex.
+  const bool donutChain = DonutChain::IsSwitchedOn(scene);
+  const IdleFieldLayout layout = donutChain ? WithDonutChainAnnex(given) : given;
   IdleFieldObjects built;
   idle.stageFieldPrefabs = StageFieldPrefabs(layout);
   idle.wheatPackagePrefab = CanisterPrefab(ItemType::Wheat);
   idle.flourPrefab = CanisterPrefab(ItemType::Flour);
   idle.unchiPrefab = WastePrefab();
+  idle.donutPrefabs = DonutPrefabs();
+  idle.toppingPrefabs = ToppingPrefabs();
   idle.activatedParticle = ActivatedParticlePrefab();
   idle.gradeUpParticle = GradeUpParticlePrefab();
 
@@ -59,6 +67,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   confetti.SetActive(false);
 
   built.player = BuildPlayer(facilities, layout.playerStart);
+  if (donutChain) BuildDonutChain(scene, facilities, idle, layout);
   built.cameraRig = BuildCameraRig(
       scene, built.player.root->transform(),
       {layout.fieldMin, layout.fieldMax, layout.hedgeThickness, built.jetpackShop.viewPoint},

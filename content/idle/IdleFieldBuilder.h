@@ -3,7 +3,8 @@
 // the oil changer, the goal tank, the jetpack shop with the jetpack on display and its panel, the
 // trash bin, the character, the cameras (CameraRigBuilder), the stage-clear confetti, and every
 // item and effect template. BuildIdleField wires all of it into the idle controller's authored
-// fields.
+// fields; with the donut chain switched on (a development game) the field also takes in the
+// chain's annex to the west (content/donuts).
 #pragma once
 
 #include "content/idle/CameraRigBuilder.h"

@@ -86,7 +86,7 @@ void Game::SizePermanentStore() {
                                                : 0);
   PermanentStore::SetDirectSalesTablesCount(
       static_cast<int>(MasterData::DirectSalesTables().size()));
-  PermanentStore::SetMaxWorkersCount(0);
+  PermanentStore::SetMaxWorkersCount(idle ? idle->maxWorkersCount : 0);
 }
 
 void Game::Start() {

@@ -45,8 +45,27 @@ ContributionList IdleGameRegistry::AggregateRemainingRequiredItemCounts() const 
   auto charged = [&](size_t i) {
     return i < store.goal.chargedCounts.size() ? store.goal.chargedCounts[i] : 0;
   };
-  return {{ItemType::Wheat, std::max(0, row.requiredOil01 - charged(0))},
-          {ItemType::Flour, std::max(0, row.requiredOil02 - charged(1))}};
+  ContributionList goal{{ItemType::Wheat, std::max(0, row.requiredOil01 - charged(0))},
+                        {ItemType::Flour, std::max(0, row.requiredOil02 - charged(1))}};
+  for (const auto& [donut, count] : donutSalesGoal)
+    goal.emplace_back(donut, std::max(0, count - SoldDonuts(donut)));
+  return goal;
+}
+
+int IdleGameRegistry::SoldDonuts(ItemType donut) {
+  const auto& sold = Store::PermanentStore::Instance().player.soldDonuts;
+  const int i = ItemTypeExtension::GetDonutIndex(donut);
+  return i >= 0 && i < static_cast<int>(sold.size()) ? sold[static_cast<size_t>(i)] : 0;
+}
+
+int IdleGameRegistry::GetRemainingRequiredCountOfDonut(int donutIndex) const {
+  const auto& donuts = DonutItemTypes();
+  if (donutIndex < 0 || donutIndex >= static_cast<int>(donuts.size())) return 0;
+  const ItemType donut = donuts[static_cast<size_t>(donutIndex)];
+  int remaining = 0;
+  for (const auto& [kind, count] : donutSalesGoal)
+    if (kind == donut) remaining += std::max(0, count - SoldDonuts(donut));
+  return remaining;
 }
 
 void IdleGameRegistry::UpdateDisplayCounts() {
@@ -57,9 +76,8 @@ void IdleGameRegistry::UpdateDisplayCounts() {
       panel->UpdateDisplayTexts(Store::PermanentStore::Instance().money);
 }
 
-Collectable& IdleGameRegistry::InstantiateCollectable(ItemType itemType,
-                                                        engine::Transform* parent,
-                                                        bool withCollider) {
+Collectable& IdleGameRegistry::InstantiateCollectable(ItemType itemType, engine::Transform* parent,
+                                                      bool withCollider) {
   const engine::PrefabRef* prefab = nullptr;
   if (itemType == ItemType::Unchi) {
     prefab = &unchiPrefab;
@@ -83,24 +101,24 @@ Collectable& IdleGameRegistry::InstantiateCollectable(ItemType itemType,
 }
 
 Collectable& IdleGameRegistry::InstantiateWheatPackage(engine::Transform* parent,
-                                                         bool withCollider) {
+                                                       bool withCollider) {
   return InstantiateCollectable(ItemType::Wheat, parent, withCollider);
 }
 Collectable& IdleGameRegistry::InstantiateFlour(engine::Transform* parent, bool withCollider) {
   return InstantiateCollectable(ItemType::Flour, parent, withCollider);
 }
 Collectable& IdleGameRegistry::InstantiateDonut(int donutIndex, engine::Transform* parent,
-                                                  bool withCollider) {
+                                                bool withCollider) {
   return InstantiateCollectable(ItemTypeOfDonutIndex(donutIndex), parent, withCollider);
 }
 Collectable& IdleGameRegistry::InstantiateTopping(int toppingIndex, engine::Transform* parent,
-                                                    bool withCollider) {
+                                                  bool withCollider) {
   return InstantiateCollectable(ItemTypeOfToppingIndex(toppingIndex), parent, withCollider);
 }
 
 engine::ParticleSystem* IdleGameRegistry::PlayEffectAt(const engine::PrefabRef& prefab,
-                                                         const engine::Vec3& position,
-                                                         engine::Transform* parent) {
+                                                       const engine::Vec3& position,
+                                                       engine::Transform* parent) {
   Sound::PlaySE(SE::GradeUp, false, false);
   if (!prefab) return nullptr;
   engine::GameObject& go = scene().Instantiate(prefab, parent);
@@ -111,12 +129,12 @@ engine::ParticleSystem* IdleGameRegistry::PlayEffectAt(const engine::PrefabRef& 
 }
 
 engine::ParticleSystem* IdleGameRegistry::PlayActivatedEffectAt(const engine::Vec3& position,
-                                                                  engine::Transform* parent) {
+                                                                engine::Transform* parent) {
   return PlayEffectAt(activatedParticle, position, parent);
 }
 
 engine::ParticleSystem* IdleGameRegistry::PlayGradeUpEffectAt(const engine::Vec3& position,
-                                                                engine::Transform* parent) {
+                                                              engine::Transform* parent) {
   return PlayEffectAt(gradeUpParticle, position, parent);
 }
 

@@ -72,6 +72,10 @@ class IdleGameRegistry : public engine::Behaviour {
   engine::Ref<UI::IdleGameStartPanel> gameStartPanel;
   engine::Ref<UI::JetpackShopPanel> jetpackShopPanel;
   engine::Ref<UI::IdleTutorialPanel> idleTutorialPanel;
+  // Donuts to sell this stage, by kind: empty in the game flow; the donut chain's development
+  // switch fills it so that customers come and workers fetch yellow oil.
+  ContributionList donutSalesGoal;
+  int maxWorkersCount = 0;  // saved worker records (none in the game flow, which has no workers)
 
   // The active scene's controller, cached on the scene; found by the tag "IdleGameController"
   // when empty.
@@ -95,7 +99,8 @@ class IdleGameRegistry : public engine::Behaviour {
   bool StartPanelIsClosed() const { return _startPanelIsClosed; }
   bool StageIsCleared() const { return _stageIsCleared; }
 
-  // The stage goal: (Wheat, red oil still required), (Flour, yellow oil still required).
+  // The stage goal: (Wheat, red oil still required), (Flour, yellow oil still required), then
+  // for each entry of donutSalesGoal the donuts of that kind still to be sold.
   ContributionList AggregateRemainingRequiredItemCounts() const;
   // Shows the goal on its balloon and the money on the game's balance panel.
   void UpdateDisplayCounts();
@@ -117,7 +122,8 @@ class IdleGameRegistry : public engine::Behaviour {
   static HumanVariant GetCurrentHumanVariant() { return HumanVariant::Default; }
   static bool InitialWheatGardenUnitIsUnlocked();
   static bool FirstDonutsFactoryIsUnlocked();
-  int GetRemainingRequiredCountOfDonut(int /*donutIndex*/) const { return 0; }
+  // The donuts of that kind the stage goal still asks for: 0 unless donutSalesGoal names it.
+  int GetRemainingRequiredCountOfDonut(int donutIndex) const;
   // Unused by this game's flow; kept for the callers that exist.
   void SellFlourToDonutsShop(int /*count*/) {}
   // Time spent in a full-screen ad, for the idle production to catch up (IdleGameController).
@@ -144,6 +150,8 @@ class IdleGameRegistry : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The donuts of a kind sold this stage (the player's saved count).
+  static int SoldDonuts(ItemType donut);
   engine::ParticleSystem* PlayEffectAt(const engine::PrefabRef& prefab,
                                        const engine::Vec3& position, engine::Transform* parent);
 

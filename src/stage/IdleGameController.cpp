@@ -1,5 +1,6 @@
 #include "stage/IdleGameController.h"
 
+#include "data/ItemTypeExtension.h"
 #include "data/store/PermanentStore.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
@@ -110,8 +111,9 @@ void IdleGameController::Update() {
   // A goal met by the saved record waits for the start panel: cleared under it, the walk and the
   // run phase would play behind a panel that still asks to start.
   if (gameStartPanel && !StartPanelIsClosed()) return;
+  // The stage clears on its oil; donuts still to sell (a development goal) do not hold it up.
   for (const auto& [type, count] : AggregateRemainingRequiredItemCounts())
-    if (count >= 1) return;
+    if (count >= 1 && !ItemTypeExtension::IsDonut(type)) return;
   ClearStage();
 }
 

@@ -1,4 +1,5 @@
-// The idle registry's count display: the money goes to the game's balance panel.
+// The idle registry's count display (the money goes to the game's balance panel) and the stage
+// goal's donut entries.
 #include "game/IdleGameRegistry.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,28 @@ TEST(IdleGameRegistryTest, UpdateDisplayCountsWithoutABalancePanelShowsNothingAn
   EXPECT_FALSE(field.game->BalancePanel());
   field.store().money = 250;
   EXPECT_NO_THROW(field.idle->UpdateDisplayCounts());
+}
+
+TEST(IdleGameRegistryTest, TheGoalNamesNoDonutUnlessDonutsToSellAreGivenLessWhatWasSold) {
+  testing_support::IdleField field(nullptr, [](Store::PermanentStore& store) {
+    store.goal.chargedCounts = {3, 0};
+    store.player.soldDonuts[1] = 5;
+  });
+  IdleGameRegistry& idle = *field.idle;
+  const auto oil = idle.AggregateRemainingRequiredItemCounts();
+  ASSERT_EQ(oil.size(), 2u);
+  EXPECT_EQ(idle.GetRemainingRequiredCountOfDonut(1), 0);
+  idle.donutSalesGoal = {{ItemType::Donut02Chocolate, 12}, {ItemType::Donut03Strawberry, 2}};
+  const auto goal = idle.AggregateRemainingRequiredItemCounts();
+  ASSERT_EQ(goal.size(), 4u);
+  EXPECT_EQ(goal[0], oil[0]);
+  EXPECT_EQ(goal[1], oil[1]);
+  EXPECT_EQ(goal[2], (RequiredContribution{ItemType::Donut02Chocolate, 7}));
+  EXPECT_EQ(goal[3], (RequiredContribution{ItemType::Donut03Strawberry, 2}));
+  EXPECT_EQ(idle.GetRemainingRequiredCountOfDonut(1), 7);
+  EXPECT_EQ(idle.GetRemainingRequiredCountOfDonut(0), 0);
+  field.store().player.soldDonuts[1] = 20;
+  EXPECT_EQ(idle.GetRemainingRequiredCountOfDonut(1), 0) << "never below 0";
 }
 
 }  // namespace

@@ -24,4 +24,19 @@ TEST(IdleGameControllerFlow, AMetGoalClearsTheStageOnTheNextFrameAndOnlyOnce) {
   EXPECT_EQ(field.store().nextGamePhase, GamePhase::Idle);
 }
 
+TEST(IdleGameControllerFlow, DonutsStillToSellDoNotHoldUpTheClearOfAStageWhoseOilIsIn) {
+  testing_support::IdleField field(
+      [](engine::Scene&, IdleGameController& idle) {
+        idle.donutSalesGoal = {{ItemType::Donut02Chocolate, 12}};
+      },
+      [](Store::PermanentStore& store) {
+        store.goal.chargedCounts = {8, 5};
+      });
+  EXPECT_FALSE(field.idle->StageIsCleared());
+  field.store().goal.chargedCounts = {12, 6};
+  field.Frames(1);
+  EXPECT_EQ(field.idle->GetRemainingRequiredCountOfDonut(1), 12);
+  EXPECT_TRUE(field.idle->StageIsCleared());
+}
+
 }  // namespace

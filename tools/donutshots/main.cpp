@@ -1,0 +1,246 @@
+// donutshots OUTPUT_DIR [--resources DIR]: plays the game scene headless with the donut chain
+// switched on, steering the character through the pointer as a player would — red oil from the
+// starting pile into the oil changer, then along the chain — and writes 540 × 960 pictures of a
+// worker carrying yellow oil into the first donut factory, the donuts on its tray, a customer
+// group at the first table, and the kitchen garden's fruit harvested, sprouting and ripe again.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/common/GameSystems.h"
+#include "content/donuts/DonutChainBuilder.h"
+#include "content/game/GameScene.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/HeadlessGraphics.h"
+#include "engine/platform/PngWriter.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameContext.h"
+#include "player/Player.h"
+#include "production/DonutsFactory.h"
+#include "sales/DirectSalesArea.h"
+#include "sales/DirectSalesTable.h"
+#include "sales/DonutChain.h"
+#include "sales/FruitOnGarden.h"
+#include "stage/IdleGameController.h"
+#include "ui/IdleGameStartPanel.h"
+#include "workers/Worker.h"
+#include "workers/WorkerController.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr float kFrame = 1.0f / 30.0f;
+
+class Session {
+ public:
+  explicit Session(engine::Scene& scene) : scene_(scene), input_(engine::Input::Of(scene)) {}
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      scene_.Step(kFrame);
+  }
+  bool Until(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < int(seconds / kFrame); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  bool Shoot(const std::filesystem::path& file) {
+    const auto pixels = engine::platform::CaptureFrame(scene_, kWidth, kHeight);
+    if (pixels.empty()) {
+      std::fprintf(stderr, "donutshots: no headless GL (EGL) on this machine\n");
+      return false;
+    }
+    std::printf("donutshots: %s at game time %.1f\n", file.string().c_str(), scene_.time().time());
+    return engine::platform::WritePng(file.string(), kWidth, kHeight, pixels);
+  }
+  void Tap(const Vec2& at) {
+    input_.PointerDown(at);
+    Frames(1);
+    input_.PointerUp(at);
+    Frames(1);
+  }
+  Player& player() const { return *scene_.FindObjectOfType<Player>(); }
+  // Holds the finger towards target (up the screen is +z, right is +x) until the character is
+  // within reach of it, then lets go.
+  bool WalkTo(const Vec3& target, float reach = 0.6f, float seconds = 25.0f) {
+    const Vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
+    input_.PointerDown(centre);
+    Frames(1);
+    const bool arrived = Until(
+        [&] {
+          const Vec3 d = target - player().transform().position();
+          Vec2 dir(d.x, d.z);
+          const float length = glm::length(dir);
+          if (length < reach) return true;
+          input_.PointerMove(centre + dir / length * 0.14f * Vec2(kWidth, kHeight));
+          return false;
+        },
+        seconds);
+    input_.PointerUp(centre);
+    Frames(10);
+    if (!arrived)
+      std::fprintf(stderr, "donutshots: did not reach (%.1f, %.1f)\n", target.x, target.z);
+    return arrived;
+  }
+
+ private:
+  engine::Scene& scene_;
+  engine::Input& input_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: donutshots OUTPUT_DIR [--resources DIR]\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::filesystem::path root;
+  for (int i = 2; i + 1 < argc; i += 2)
+    if (std::string(argv[i]) == "--resources") root = argv[i + 1];
+  if (root.empty()) {
+    auto found = engine::Resources::FindRoot(argv[0]);
+    if (!found) {
+      std::fprintf(stderr, "donutshots: no resources folder found; pass --resources DIR\n");
+      return 2;
+    }
+    root = *found;
+  }
+  std::filesystem::remove_all(dir / "data");
+  std::filesystem::create_directories(dir / "data");
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  auto prefs = std::make_shared<engine::PreferenceStore>(dir / "data", nullptr,
+                                                         engine::PrefsWriteMode::Synchronous);
+  engine::Scene scene;
+  InstallGameContext(scene, prefs);
+  scene.Emplace<engine::Resources>(engine::Resources(root));
+  scene.Emplace<engine::Screen>().SetSize(kWidth, kHeight);
+  content::InstallGameSystems(scene);
+  DonutChain::ActivateForDevelopment(scene);
+  scene.Load("game", content::BuildGameScene);
+  Session s(scene);
+  s.Frames(2);
+  IdleGameController* idle = IdleGameController::Instance();
+  if (!idle || !idle->gameStartPanel) return 1;
+  const engine::Rect r = idle->gameStartPanel->startButton->screenRect();
+  s.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+
+  const content::DonutChainLayout layout;
+  DonutsFactory& factory = *idle->DonutsFactories().front();
+  Worker& worker = *scene.FindObjectOfType<WorkerController>(true)->workers.front();
+  DirectSalesTable& table = *scene.FindObjectOfType<DirectSalesArea>(true)->tables.front();
+  bool ok = true;
+
+  // Red oil from the starting pile into the oil changer's intake, the way round the goal tank.
+  s.WalkTo({-5.5f, 0, -6.0f});
+  s.WalkTo({-3.0f, 0, 6.0f});
+  s.WalkTo({0.9f, 0, 12.6f}, 0.4f);
+  s.Until([&] { return Store::PermanentStore::Instance().player.stock.wheat == 0; }, 15.0f);
+  // Over to the first donut factory, where the worker brings the changer's yellow oil.
+  s.WalkTo(layout.legacyFactory + Vec3(2.0f, 0, -8.0f));
+  s.Until(
+      [&] {
+        return worker.CarryingCount() > 0 && worker.DestinationFactoryIndex() == 0 &&
+               glm::distance(worker.transform().position(),
+                             factory.WorkerPutFlourPoint()->position()) < 3.0f;
+      },
+      40.0f);
+  ok = s.Shoot(dir / "worker-carries-yellow-oil.png") && ok;
+  s.WalkTo(layout.legacyFactory + Vec3(-1.0f, 0, -7.0f));
+  s.Until([&] { return factory.DistributionCount() >= 3; }, 60.0f);
+  s.Frames(15);
+  ok = s.Shoot(dir / "donuts-on-the-tray.png") && ok;
+
+  // The yard: the first table's group at its seats.
+  s.WalkTo(layout.yard + Vec3(1.0f, 0, 6.5f));
+  s.WalkTo(layout.yard + Vec3(8.5f, 0, 6.0f));
+  s.WalkTo(layout.yard + Vec3(8.5f, 0, -7.5f));
+  s.WalkTo(layout.yard + Vec3(-1.5f, 0, -7.5f));
+  s.Until(
+      [&] {
+        return !table.Customers().empty() &&
+               Store::PermanentStore::Instance().directSalesTables[0].grade == 0;
+      },
+      30.0f);
+  s.Frames(10);
+  ok = s.Shoot(dir / "customers-at-the-table.png") && ok;
+
+  // The kitchen garden: walked up to, harvested; then it sprouts and ripens again.
+  s.WalkTo(layout.yard + Vec3(8.5f, 0, -7.5f));
+  s.WalkTo(layout.kitchenBed + Vec3(1.6f, 0, -3.5f));
+  s.WalkTo(layout.kitchenBed + Vec3(1.3f, 0, 0.0f));
+  s.Frames(8);
+  ok = s.Shoot(dir / "fruit-harvested.png") && ok;
+  s.WalkTo(layout.kitchenBed + Vec3(4.5f, 0, -1.0f));
+  s.Frames(int(4.5f / kFrame));
+  ok = s.Shoot(dir / "fruit-sprouting.png") && ok;
+  s.Frames(int(3.5f / kFrame));
+  ok = s.Shoot(dir / "fruit-ripe-again.png") && ok;
+
+  // The chimney factory, built through its saved record (the switch builds only the first).
+  auto& store = Store::PermanentStore::Instance();
+  store.donutsFactories.at(1).isActive = true;
+  store.donutsFactories.at(1).grade = 1;
+  store.Save(false);
+  scene.Reload();
+  s.Frames(2);
+  idle = IdleGameController::Instance();
+  const engine::Rect again = idle->gameStartPanel->startButton->screenRect();
+  s.Tap({again.x + again.width * 0.5f, again.y + again.height * 0.5f});
+  s.WalkTo({-5.5f, 0, 1.0f});
+  s.WalkTo({-12.0f, 0, 8.0f});
+  s.WalkTo(layout.chimneyFactory + Vec3(1.0f, 0, -7.5f));
+  ok = s.Shoot(dir / "chimney-factory.png") && ok;
+
+  // The second stage, where tables take orders: donuts from the tray to the first table's
+  // group, who eat them and leave.
+  store.stageIndex = 1;
+  store.Save(false);
+  scene.Reload();
+  s.Frames(2);
+  idle = IdleGameController::Instance();
+  const engine::Rect third = idle->gameStartPanel->startButton->screenRect();
+  s.Tap({third.x + third.width * 0.5f, third.y + third.height * 0.5f});
+  DonutsFactory& baker = *IdleGameController::Instance()->DonutsFactories().front();
+  s.Until([&] { return baker.DistributionCount() >= 2; }, 60.0f);
+  s.WalkTo({-5.5f, 0, 1.0f});
+  s.WalkTo({-12.0f, 0, 10.0f});
+  s.WalkTo(layout.legacyFactory + Vec3(-3.0f, 0, -1.5f), 0.4f);
+  s.Frames(20);
+  const int carried = store.player.stock.donuts[1];
+  std::printf("donutshots: the character carries %d chocolate donuts\n", carried);
+  DirectSalesTable& first = *scene.FindObjectOfType<DirectSalesArea>(true)->tables.front();
+  const Vec3 stack = first.itemStackOriginPlaceholder->position();
+  s.WalkTo({-34.0f, 0, 3.0f});
+  s.WalkTo({-34.0f, 0, -4.5f});
+  s.WalkTo({-29.0f, 0, -4.5f});
+  s.Until([&] { return store.directSalesTables[0].grade == 0; }, 30.0f);
+  s.Frames(10);
+  ok = s.Shoot(dir / "order-waiting.png") && ok;
+  s.WalkTo(stack + Vec3(1.7f, 0, -0.8f), 0.3f);
+  s.Frames(8);
+  ok = s.Shoot(dir / "delivering-to-the-table.png") && ok;
+  s.Until([&] { return first.IsEatingDonuts(); }, 10.0f);
+  s.Frames(10);
+  ok = s.Shoot(dir / "group-eating.png") && ok;
+  s.Until([&] { return first.Customers().empty(); }, 20.0f);
+  s.Frames(int(4.2f / kFrame));
+  ok = s.Shoot(dir / "group-leaving.png") && ok;
+  std::printf("donutshots: %d chocolate donuts sold\n", store.player.soldDonuts[1]);
+  return ok ? 0 : 1;
+}
