@@ -1,12 +1,14 @@
 // HostOptions: how a host runs the game: the framebuffer size, how long to run, when to take a
 // headless picture and where to write it, what to do on a clean quit (flush preferences) and how
-// to learn that saving fails.
+// to learn that saving fails, and the development overlay a window shows over the game.
 #pragma once
 
 #include <functional>
 #include <string>
 
 namespace engine::platform {
+
+class HostOverlay;
 
 struct HostOptions {
   int width = 540;                      // framebuffer width, pixels (portrait by default)
@@ -21,6 +23,9 @@ struct HostOptions {
   // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a
   // notice shows the reason) and after onQuit (a failure there makes kExitSaveFailed).
   std::function<std::string()> saveFailure;
+  // Drawn by the windowed host over the game and given its input while open (not owned; outlives
+  // the run). nullptr in a shipping build and without --development.
+  HostOverlay* overlay = nullptr;
 };
 
 }  // namespace engine::platform
