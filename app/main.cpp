@@ -25,6 +25,9 @@
 #include "game/Game.h"
 #include "game/GameContext.h"
 #include "sales/DonutChain.h"
+#if OILJET_INSPECTOR
+#include "engine/inspector/Inspector.h"
+#endif
 
 namespace {
 
@@ -130,6 +133,14 @@ int main(int argc, char** argv) {
     prefs->WaitForPendingWrites();
   };
   host.saveFailure = [&] { return prefs->saveFailure(); };
+#if OILJET_INSPECTOR
+  // The development inspector over the window (F1); a shipping build has no ImGui at all.
+  std::unique_ptr<engine::inspector::Inspector> inspector;
+  if (options->development) {
+    inspector = std::make_unique<engine::inspector::Inspector>(scene, prefs);
+    host.overlay = inspector.get();
+  }
+#endif
 
   const std::string shownName =
       entry->name.empty() ? std::string("the game") : "'" + entry->name + "'";

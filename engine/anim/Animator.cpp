@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -426,6 +427,39 @@ void Animator::OnEnable() {
     warnedNoSystem_ = true;
     Log::Warning("Animator on '{}' does not animate: the scene has no AnimatorSystem.",
                  gameObject().name());
+  }
+}
+
+void Animator::InspectFields(FieldSink& fields) {
+  float s = speed_;
+  if (fields.Float("speed", s)) SetSpeed(s);
+  if (!controller_) {
+    fields.Text("controller", "-");
+    return;
+  }
+  fields.Text("controller", controller_->name());
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+  const AnimatorState* state = controller_->FindState(info.shortNameHash);
+  fields.Text("state", state ? std::string_view(state->name) : std::string_view("-"));
+  fields.Text("normalised time", std::to_string(info.normalizedTime));
+  for (const AnimatorControllerParameter& p : controller_->parameters()) {
+    switch (p.type) {
+      case AnimatorControllerParameterType::Float: {
+        float v = GetFloat(p.nameHash);
+        if (fields.Float(p.name.c_str(), v)) SetFloat(p.nameHash, v);
+        break;
+      }
+      case AnimatorControllerParameterType::Int: {
+        int v = GetInteger(p.nameHash);
+        if (fields.Int(p.name.c_str(), v, -1000000, 1000000)) SetInteger(p.nameHash, v);
+        break;
+      }
+      default: {  // bools and triggers
+        bool v = GetBool(p.nameHash);
+        if (fields.Bool(p.name.c_str(), v)) SetBool(p.nameHash, v);
+        break;
+      }
+    }
   }
 }
 

@@ -103,6 +103,9 @@ class Animator : public Behaviour {
   // the pose. The AnimatorSystem calls it each frame; tests and tools may call it directly.
   void Evaluate(float deltaSeconds);
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void OnEnable() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -115,6 +116,16 @@ void AudioChannel::Update() {
 
 void AudioChannel::OnDisable() {
   Stop();
+}
+
+void AudioChannel::InspectFields(FieldSink& fields) {
+  fields.Text("clip", clip_ ? std::string_view(clip_->name()) : std::string_view("-"));
+  fields.Text("playing", isPlaying() ? "yes" : "no");
+  float v = volume_, p = pitch_;
+  if (fields.Float("volume", v, 0.0f, 1.0f)) SetVolume(v);
+  if (fields.Float("pitch", p, 0.0f, 4.0f)) SetPitch(p);
+  bool l = loop_;
+  if (fields.Bool("loop", l)) SetLoop(l);
 }
 
 }  // namespace engine

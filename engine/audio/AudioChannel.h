@@ -43,6 +43,9 @@ class AudioChannel : public Behaviour {
 
   const std::shared_ptr<AudioDevice>& device() const { return device_; }
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void Update() override;
   // A disabled or deactivated channel falls quiet.

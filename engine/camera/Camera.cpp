@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/camera/CameraRegistry.h"
+#include "engine/core/FieldSink.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 
@@ -100,6 +101,16 @@ Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
 Ray Camera::ScreenPointToRay(const Vec2& screen) const {
   const Vec3 v = ScreenToViewportPoint(Vec3(screen, 0.0f));
   return ViewportPointToRay(Vec2(v.x, v.y));
+}
+
+void Camera::InspectFields(FieldSink& fields) {
+  float fov = fieldOfView_;
+  if (fields.Float("field of view", fov, 1.0f, 179.0f)) SetFieldOfView(fov);
+  float nearPlane = near_, farPlane = far_;
+  if (fields.Float("near", nearPlane, 0.001f, farPlane)) SetNearClipPlane(nearPlane);
+  if (fields.Float("far", farPlane, nearPlane, 1.0e6f)) SetFarClipPlane(farPlane);
+  float d = depth_;
+  if (fields.Float("depth", d)) SetDepth(d);
 }
 
 }  // namespace engine

@@ -61,6 +61,9 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vec2& screen) const;
   Ray ViewportPointToRay(const Vec2& viewport) const;
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

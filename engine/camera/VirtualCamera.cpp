@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -107,6 +108,20 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
   if (CameraBrain* brain = scene().Get<CameraBrain>()) brain->Unregister(*this);
+}
+
+void VirtualCamera::InspectFields(FieldSink& fields) {
+  int p = priority_;
+  if (fields.Int("priority", p, -1000, 1000)) SetPriority(p);
+  fields.Text("follow", follow() ? follow()->name() : std::string_view("-"));
+  Vec3 offset = followOffset_;
+  if (fields.Vector3("follow offset", offset)) SetFollowOffset(offset);
+  float distance = cameraDistance_;
+  if (fields.Float("distance", distance, 0.0f)) SetCameraDistance(distance);
+  float fov = fieldOfView_;
+  if (fields.Float("field of view", fov, 1.0f, 179.0f)) SetFieldOfView(fov);
+  float d = damping_;
+  if (fields.Float("damping", d, 0.0f)) SetDamping(d);
 }
 
 }  // namespace engine

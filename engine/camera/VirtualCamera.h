@@ -85,6 +85,9 @@ class VirtualCamera : public Behaviour {
   // The next update snaps to its targets instead of damping from the previous state.
   void InvalidatePreviousState() { previousValid_ = false; }
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   friend class CameraBrain;
   void OnEnable() override;

@@ -24,6 +24,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class FieldSink;
 
 class Component : public Object {
  public:
@@ -39,6 +40,10 @@ class Component : public Object {
   void SetEnabled(bool value);
   // Active in the hierarchy and enabled.
   bool isActiveAndEnabled() const;
+
+  // Shows a few of the component's main fields to a development tool (see FieldSink); the
+  // default shows none.
+  virtual void InspectFields(FieldSink& /*fields*/) {}
 
   // Lookups on the owning object. They need GameObject.h where they are used; a missing include
   // is a compile error here rather than a link error later.

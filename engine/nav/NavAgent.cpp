@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavField.h"
@@ -119,6 +120,13 @@ void NavAgent::Move(float dt) {
     const Quat face = math::LookRotation(velocity_ / std::sqrt(sq));
     t.SetRotation(math::RotateTowards(t.rotation(), face, angularSpeed_ * dt));
   }
+}
+
+void NavAgent::InspectFields(FieldSink& fields) {
+  float s = speed_;
+  if (fields.Float("speed", s, 0.0f)) SetSpeed(s);
+  fields.Text("has path", hasPath() ? "yes" : "no");
+  fields.Text("remaining distance", std::to_string(remainingDistance()));
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class NavAgent : public Behaviour {
   // The remaining corners, the next one first.
   const std::vector<Vec3>& corners() const { return path_; }
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void OnEnable() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/FieldSink.h"
 
 namespace engine {
 
@@ -31,6 +32,13 @@ Shape BoxCollider::MakeWorldShape(const Mat4& m) const {
     half[i] = size_[i] * 0.5f * length;
   }
   return Shape::Box(Vec3(m * Vec4(center_, 1.0f)), axes, half);
+}
+
+void BoxCollider::InspectFields(FieldSink& fields) {
+  Collider::InspectFields(fields);
+  Vec3 c = center_, s = size_;
+  if (fields.Vector3("center", c)) SetCenter(c);
+  if (fields.Vector3("size", s, 0.0f)) SetSize(s);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class BoxCollider final : public Collider {
   // Every component must be zero or more (ArgumentOutOfRangeException "size").
   void SetSize(const Vec3& size);
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   Shape MakeWorldShape(const Mat4& localToWorld) const override;
 

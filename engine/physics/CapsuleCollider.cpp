@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/core/FieldSink.h"
 
 namespace engine {
 
@@ -46,6 +47,17 @@ Shape CapsuleCollider::MakeWorldShape(const Mat4& m) const {
   const Vec3 center(m * Vec4(center_, 1.0f));
   const Vec3 dir = axisScale > 1e-9f ? axis / axisScale : Vec3(0.0f);
   return Shape::Capsule(center - dir * halfSegment, center + dir * halfSegment, radius);
+}
+
+void CapsuleCollider::InspectFields(FieldSink& fields) {
+  Collider::InspectFields(fields);
+  Vec3 c = center_;
+  if (fields.Vector3("center", c)) SetCenter(c);
+  float r = radius_, h = height_;
+  if (fields.Float("radius", r, 0.0f)) SetRadius(r);
+  if (fields.Float("height", h, 0.0f)) SetHeight(h);
+  int axis = direction_;
+  if (fields.Int("axis x0 y1 z2", axis, 0, 2)) SetDirection(axis);
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ class CapsuleCollider final : public Collider {
   // 0, 1 or 2 (ArgumentOutOfRangeException "direction").
   void SetDirection(int direction);
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   Shape MakeWorldShape(const Mat4& localToWorld) const override;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,6 +59,11 @@ Rigidbody* Collider::attachedRigidbody() const {
   bodySerial_ = world_->bodySerial();
   bodyValid_ = true;
   return body_;
+}
+
+void Collider::InspectFields(FieldSink& fields) {
+  bool trigger = isTrigger_;
+  if (fields.Bool("is trigger", trigger)) SetIsTrigger(trigger);
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ class Collider : public Component {
   // True while the collider is registered with a physics world (active, enabled, world present).
   bool inWorld() const { return world_ != nullptr; }
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   // The volume for the given local-to-world matrix (the transform's, scale included).
   virtual Shape MakeWorldShape(const Mat4& localToWorld) const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -82,6 +83,17 @@ void Rigidbody::Integrate(const Vec3& gravity, float dt) {
   } else if (velocity_ != Vec3(0.0f)) {
     t.SetPosition(t.position() + velocity_ * dt);
   }
+}
+
+void Rigidbody::InspectFields(FieldSink& fields) {
+  Vec3 v = velocity_;
+  if (fields.Vector3("velocity", v)) SetVelocity(v);
+  bool gravity = useGravity_, kinematic = isKinematic_;
+  if (fields.Bool("use gravity", gravity)) SetUseGravity(gravity);
+  if (fields.Bool("is kinematic", kinematic)) SetIsKinematic(kinematic);
+  float m = mass_, d = drag_;
+  if (fields.Float("mass", m, 0.001f)) SetMass(m);
+  if (fields.Float("drag", d, 0.0f)) SetDrag(d);
 }
 
 }  // namespace engine

@@ -75,6 +75,9 @@ class Rigidbody final : public Component {
   // next fixed step. Kinematic bodies ignore forces.
   void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/core/FieldSink.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ Shape SphereCollider::MakeWorldShape(const Mat4& m) const {
   const float scale =
       std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
   return Shape::Sphere(Vec3(m * Vec4(center_, 1.0f)), radius_ * scale);
+}
+
+void SphereCollider::InspectFields(FieldSink& fields) {
+  Collider::InspectFields(fields);
+  Vec3 c = center_;
+  if (fields.Vector3("center", c)) SetCenter(c);
+  float r = radius_;
+  if (fields.Float("radius", r, 0.0f)) SetRadius(r);
 }
 
 }  // namespace engine

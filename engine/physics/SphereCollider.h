@@ -17,6 +17,9 @@ class SphereCollider final : public Collider {
   // Zero or more (ArgumentOutOfRangeException "radius").
   void SetRadius(float radius);
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   Shape MakeWorldShape(const Mat4& localToWorld) const override;
 

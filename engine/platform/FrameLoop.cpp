@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/GlContext.h"
+#include "engine/platform/HostOverlay.h"
 
 namespace engine::platform {
 
@@ -30,6 +31,7 @@ void FrameLoop::SetSafeAreaInsets(const ScreenInsets& insets) {
 
 void FrameLoop::Step(float frameSeconds) {
   scene_.Step(frameSeconds);
+  lastFrameSeconds_ = frameSeconds;
   ++frames_;
 }
 
@@ -41,6 +43,7 @@ void FrameLoop::Draw(GlContext& context) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_.Render(width_, height_);
+  if (overlay_ && overlay_->open()) overlay_->Draw(width_, height_, lastFrameSeconds_);
   context.Present();
 }
 

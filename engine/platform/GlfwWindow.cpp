@@ -3,12 +3,61 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::platform {
 
 namespace {
+
+// The GLFW key of each Key up to F1, in Key's order.
+constexpr int kGlfwKeys[] = {
+    GLFW_KEY_TAB,     GLFW_KEY_LEFT,      GLFW_KEY_RIGHT, GLFW_KEY_UP,    GLFW_KEY_DOWN,
+    GLFW_KEY_PAGE_UP, GLFW_KEY_PAGE_DOWN, GLFW_KEY_HOME,  GLFW_KEY_END,   GLFW_KEY_INSERT,
+    GLFW_KEY_DELETE,  GLFW_KEY_BACKSPACE, GLFW_KEY_SPACE, GLFW_KEY_ENTER, GLFW_KEY_ESCAPE,
+    GLFW_KEY_A,       GLFW_KEY_C,         GLFW_KEY_V,     GLFW_KEY_X,     GLFW_KEY_Y,
+    GLFW_KEY_Z,       GLFW_KEY_F1};
+static_assert(std::size(kGlfwKeys) == std::size_t(Key::F1) + 1);
+
+// The Key of a GLFW key (the keypad's enter counts as enter, left and right modifiers as one),
+// or Key::Count for the others.
+Key KeyOf(int glfwKey) {
+  switch (glfwKey) {
+    case GLFW_KEY_KP_ENTER:
+      return Key::Enter;
+    case GLFW_KEY_LEFT_CONTROL:
+    case GLFW_KEY_RIGHT_CONTROL:
+      return Key::Control;
+    case GLFW_KEY_LEFT_SHIFT:
+    case GLFW_KEY_RIGHT_SHIFT:
+      return Key::Shift;
+    case GLFW_KEY_LEFT_ALT:
+    case GLFW_KEY_RIGHT_ALT:
+      return Key::Alt;
+    case GLFW_KEY_LEFT_SUPER:
+    case GLFW_KEY_RIGHT_SUPER:
+      return Key::Super;
+    default:
+      break;
+  }
+  for (std::size_t i = 0; i < std::size(kGlfwKeys); ++i)
+    if (kGlfwKeys[i] == glfwKey) return Key(i);
+  return Key::Count;
+}
+
+// The modifiers held now. GLFW has recorded the key of the event being reported, while the
+// event's own modifier bits may still show the state before it (X11).
+KeyModifiers HeldModifiers(GLFWwindow* window) {
+  const auto held = [window](int left, int right) {
+    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
+  };
+  return {held(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL),
+          held(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT),
+          held(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT),
+          held(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)};
+}
 
 void OnGlfwError(int code, const char* text) {
   Log::Warning("window: GLFW error {}: {}", code, text);
@@ -52,6 +101,7 @@ GlfwWindow::GlfwWindow(Key, GLFWwindow* window) : window_(window) {
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
     GlfwWindow& self = Of(w);
     self.pointer_ = self.ToFramebuffer(x, y);
+    if (self.callbacks_.hover) self.callbacks_.hover(self.pointer_);
     if (self.pressed_ && self.callbacks_.pointerMove) self.callbacks_.pointerMove(self.pointer_);
   });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int /*mods*/) {
@@ -81,9 +131,15 @@ GlfwWindow::GlfwWindow(Key, GLFWwindow* window) : window_(window) {
     ui::utf8::Append(typed, char32_t(codepoint));
     self.callbacks_.text(typed);
   });
+  glfwSetScrollCallback(window_, [](GLFWwindow* w, double /*x*/, double y) {
+    GlfwWindow& self = Of(w);
+    if (self.callbacks_.scroll) self.callbacks_.scroll(float(y));
+  });
   glfwSetKeyCallback(
       window_, [](GLFWwindow* w, int key, int /*scancode*/, int action, int /*mods*/) {
         GlfwWindow& self = Of(w);
+        if (const platform::Key k = KeyOf(key); k != platform::Key::Count && self.callbacks_.key)
+          self.callbacks_.key(k, action != GLFW_RELEASE, HeldModifiers(w));
         if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
         if (key == GLFW_KEY_BACKSPACE && self.callbacks_.backspace) self.callbacks_.backspace();
         if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && self.callbacks_.enter)

@@ -1,7 +1,8 @@
 // GlfwWindow: a resizable desktop window with an OpenGL ES 3.0 context (GLFW 3.3), vsync on.
 // It turns the mouse into the finger (the cursor position is tracked by the cursor callback,
 // the left button presses and releases there), reports framebuffer resizes, focus and iconify
-// changes and the close request through the callbacks the host sets.
+// changes and the close request through the callbacks the host sets. For development tools it
+// also reports every cursor move, the wheel, and the keys of Key going down and up.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/platform/GlContext.h"
+#include "engine/platform/Key.h"
 
 struct GLFWwindow;
 
@@ -32,6 +34,10 @@ class GlfwWindow final : public GlContext {
     std::function<void(const std::string&)> text;   // typed characters, UTF-8
     std::function<void()> backspace;                // the backspace key
     std::function<void()> enter;                    // the enter key
+    std::function<void(Vec2)> hover;                // cursor moved, pressed or not
+    std::function<void(float)> scroll;              // wheel turned, lines (away is positive)
+    // A key of Key went down (true) or up, with the modifiers held.
+    std::function<void(platform::Key, bool, KeyModifiers)> key;
   };
 
   // A window with a current context, or nullptr with the reason in whyNot.

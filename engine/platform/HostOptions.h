@@ -1,6 +1,7 @@
 // HostOptions: how a host runs the game: the framebuffer size and the edges a notch or a home bar
 // cuts off, how long to run, when to take a headless picture and where to write it, what to do on
-// a clean quit (flush preferences) and how to learn that saving fails.
+// a clean quit (flush preferences), how to learn that saving fails, and the development overlay a
+// window shows over the game.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "engine/core/Screen.h"
 
 namespace engine::platform {
+
+class HostOverlay;
 
 // Pixels cut off at each edge of the screen; what is left is the screen's safe area.
 struct ScreenInsets {
@@ -41,6 +44,9 @@ struct HostOptions {
   // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a
   // notice shows the reason) and after onQuit (a failure there makes kExitSaveFailed).
   std::function<std::string()> saveFailure;
+  // Drawn by the windowed host over the game and given its input while open (not owned; outlives
+  // the run). nullptr in a shipping build and without --development.
+  HostOverlay* overlay = nullptr;
 };
 
 }  // namespace engine::platform

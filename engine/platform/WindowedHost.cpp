@@ -9,6 +9,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlfwWindow.h"
+#include "engine/platform/HostOverlay.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/SaveNotice.h"
 #include "engine/ui/UiSystem.h"
@@ -30,20 +31,59 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   loop.SetFramebufferSize(size.x, size.y);
   scene.GetOrEmplace<Input>();
 
+  // The development overlay, when there is one, sees the input first while it is open and keeps
+  // from the game the presses it wants; a press the game got stays the game's until released.
+  HostOverlay* const overlay = options.overlay;
+  loop.SetOverlay(overlay);
+  const auto overlayOpen = [overlay] { return overlay && overlay->open(); };
+  const auto overlayTyping = [overlay] {
+    return overlay && overlay->open() && overlay->WantsKeyboard();
+  };
+  bool gamePress = false;  // the press now held went to the game
+
   GlfwWindow::Callbacks callbacks;
-  callbacks.pointerDown = [&scene](Vec2 p) { scene.Require<Input>().PointerDown(p); };
-  callbacks.pointerMove = [&scene](Vec2 p) { scene.Require<Input>().PointerMove(p); };
-  callbacks.pointerUp = [&scene](Vec2 p) { scene.Require<Input>().PointerUp(p); };
+  callbacks.pointerDown = [&scene, &gamePress, overlay, overlayOpen](Vec2 p) {
+    if (overlayOpen()) {
+      overlay->PointerButton(true, p);
+      if (overlay->WantsPointer(p)) return;
+    }
+    gamePress = true;
+    scene.Require<Input>().PointerDown(p);
+  };
+  callbacks.pointerMove = [&scene, &gamePress](Vec2 p) {
+    if (gamePress) scene.Require<Input>().PointerMove(p);
+  };
+  callbacks.pointerUp = [&scene, &gamePress, overlay, overlayOpen](Vec2 p) {
+    if (overlayOpen()) overlay->PointerButton(false, p);
+    if (!gamePress) return;
+    gamePress = false;
+    scene.Require<Input>().PointerUp(p);
+  };
   callbacks.framebufferSize = [&loop](int w, int h) { loop.SetFramebufferSize(w, h); };
   callbacks.paused = [&scene](bool paused) { scene.SendApplicationPause(paused); };
-  callbacks.text = [&scene](const std::string& utf8) {
+  callbacks.text = [&scene, overlay, overlayTyping](const std::string& utf8) {
+    if (overlayTyping()) {
+      overlay->TextTyped(utf8);
+      return;
+    }
     if (auto* ui = scene.Get<ui::UiSystem>()) ui->FeedText(utf8);
   };
-  callbacks.backspace = [&scene] {
+  callbacks.backspace = [&scene, overlayTyping] {
+    if (overlayTyping()) return;  // the overlay has it through the key callback
     if (auto* ui = scene.Get<ui::UiSystem>()) ui->FeedBackspace();
   };
-  callbacks.enter = [&scene] {
+  callbacks.enter = [&scene, overlayTyping] {
+    if (overlayTyping()) return;
     if (auto* ui = scene.Get<ui::UiSystem>()) ui->FeedEnter();
+  };
+  callbacks.hover = [overlay, overlayOpen](Vec2 p) {
+    if (overlayOpen()) overlay->PointerMoved(p);
+  };
+  callbacks.scroll = [overlay, overlayOpen](float lines) {
+    if (overlayOpen()) overlay->Scrolled(lines);
+  };
+  callbacks.key = [overlay](Key key, bool down, KeyModifiers modifiers) {
+    if (overlay) overlay->KeyEvent(key, down, modifiers);
   };
   window->SetCallbacks(std::move(callbacks));
 
@@ -74,6 +114,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   const int code = FinishRun(options, kExitOk);
   window->MakeCurrent();
   scene.ReleaseGpuResources();
+  if (overlay) overlay->ReleaseGpuResources();
   return code;
 }
 

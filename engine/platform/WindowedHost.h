@@ -2,7 +2,9 @@
 // the mouse feeds the scene's Input as the finger, frames are paced to the scene's target
 // frame rate on top of vsync, losing focus or minimising pauses the game, and closing the
 // window (or SIGTERM / SIGINT, see QuitSignals) quits cleanly through HostOptions::onQuit (which
-// flushes the preference store). While saving fails, a notice says so once (SaveNotice).
+// flushes the preference store). While saving fails, a notice says so once (SaveNotice). A
+// development overlay (HostOptions::overlay) gets every key and, while open, the input it wants,
+// and draws over the game.
 #pragma once
 
 #include "engine/platform/HeadlessHost.h"

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -62,6 +63,25 @@ void MeshRenderer::OnEnable() {
 }
 void MeshRenderer::OnDisable() {
   RenderRegistry::Of(scene()).Remove(*this);
+}
+
+void MeshRenderer::InspectFields(FieldSink& fields) {
+  if (mesh_) {
+    std::size_t indices = 0;
+    for (int i = 0; i < mesh_->subMeshCount(); ++i)
+      indices += mesh_->GetTriangles(i).size();
+    fields.Text("mesh", mesh_->name().empty() ? std::string_view("(unnamed)") : mesh_->name());
+    fields.Text("vertices / triangles",
+                std::to_string(mesh_->vertexCount()) + " / " + std::to_string(indices / 3));
+  } else {
+    fields.Text("mesh", "-");
+  }
+  bool shadows = castShadows_;
+  if (fields.Bool("cast shadows", shadows)) SetCastShadows(shadows);
+  if (materials_.empty() || !materials_[0]) return;
+  fields.Text("material", materials_[0]->name());
+  Vec4 color = materials_[0]->color();
+  if (fields.Color("colour", color)) material().SetColor(color);  // this renderer's own copy
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class MeshRenderer : public Component {
   Bounds bounds() const;
   Bounds localBounds() const;
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

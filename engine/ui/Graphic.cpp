@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +15,13 @@ RectTransform& Graphic::rectTransform() const {
 
 void Graphic::Awake() {
   rectTransform().graphics_.push_back(this);
+}
+
+void Graphic::InspectFields(FieldSink& fields) {
+  Vec4 c = color_;
+  if (fields.Color("colour", c)) SetColor(c);
+  bool target = raycastTarget_;
+  if (fields.Bool("raycast target", target)) SetRaycastTarget(target);
 }
 
 }  // namespace engine::ui

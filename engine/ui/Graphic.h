@@ -39,6 +39,9 @@ class Graphic : public Component, public tween::Fadeable {
   // Emits the graphic's shapes in its rectangle's local space.
   virtual void Populate(Painter& painter) = 0;
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  protected:
   // Joins the object's rectangle, which lists the graphics drawn there.
   void Awake() override;

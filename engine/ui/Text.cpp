@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/FieldSink.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -128,6 +129,13 @@ void Text::Populate(Painter& painter) {
     }
     painter.Glyph(quad, image->uv, color, font);
   }
+}
+
+void Text::InspectFields(FieldSink& fields) {
+  fields.Text("text", text_);
+  float size = fontSize_;
+  if (fields.Float("font size", size, 1.0f, 400.0f)) SetFontSize(size);
+  Graphic::InspectFields(fields);
 }
 
 }  // namespace engine::ui

@@ -60,6 +60,9 @@ class Text : public Graphic {
 
   void Populate(Painter& painter) override;
 
+  // A few main fields, for the development inspector.
+  void InspectFields(FieldSink& fields) override;
+
  private:
   void EnsureFonts();
   void Invalidate() { layoutValid_ = runsValid_ = unwrappedValid_ = false; }
