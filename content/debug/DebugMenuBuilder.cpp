@@ -227,10 +227,15 @@ void BuildButtons(const MenuLayout& layout, Menu& menu, DebugTools& out) {
   mediation.onClick().Subscribe(menu, OnMenu(menu, &Menu::ShowMaxMediationDebugger));
 
   RectTransform& closeRow = layout.Row("CloseRow", 9);
-  Button& close = MenuButton(
-      Place(closeRow.gameObject(), "CloseButton", {0.5f, 0.5f}, {0, 0}, {420.0f, t.rowHeight}),
-      "Close", t.closeColor, t);
+  const float closeWidth = (layout.innerWidth() - 20.0f) * 0.5f;
+  Button& close = MenuButton(MenuLayout::Cell(closeRow, "CloseButton", 0, closeWidth), "Close",
+                             t.closeColor, t);
+  Button& donuts =
+      MenuButton(MenuLayout::Cell(closeRow, "DonutChainButton", closeWidth + 20.0f, closeWidth),
+                 "Donut chain", t.actionColor, t);
   close.onClick().Subscribe(menu, OnMenu(menu, &Menu::ToggleActive));
+  donuts.onClick().Subscribe(menu, OnMenu(menu, &Menu::OnClickDonutChainButton));
+  out.donutChainButton = &donuts;
   out.restartButton = &restart;
   out.mediationButton = &mediation;
   out.closeButton = &close;

@@ -83,6 +83,7 @@ struct DebugTools {
   engine::Ref<engine::ui::Button> restartButton;             // wipe the progress
   engine::Ref<engine::ui::Button> mediationButton;           // the ad mediation debugger
   engine::Ref<engine::ui::Button> closeButton;               // close the menu
+  engine::Ref<engine::ui::Button> donutChainButton;          // switch the donut chain on
   engine::Ref<engine::ui::Toggle> timerToggle;               // show or hide the timer
   engine::Ref<DebugMenu::WasteItemsForRecording> recording;  // the block, inactive
 };

@@ -24,6 +24,7 @@
 #include "player/Player.h"
 #include "publishing/AdTimer.h"
 #include "publishing/LumbraPublishing.h"
+#include "sales/DonutChain.h"
 #include "stage/IdleGameController.h"
 
 namespace DebugMenu {
@@ -82,6 +83,11 @@ void DebugMenu::OnEnable() {
   // Without an ad timer (no publishing object) the switch shows off.
   const Lumbra::AdTimer* adTimer = Lumbra::LumbraPublishing::GetAdTimer();
   if (showAdCheckbox) showAdCheckbox->SetIsOnWithoutNotify(adTimer && adTimer->enabled());
+}
+
+void DebugMenu::OnClickDonutChainButton() {
+  if (gameObject().activeSelf()) ToggleActive();
+  DonutChain::ActivateForDevelopment(scene());
 }
 
 void DebugMenu::ToggleActive() {

@@ -67,6 +67,8 @@ class DebugMenu : public engine::Behaviour {
   // Wipes the saved progress and the play timer's total and starts the game again.
   void OnClickRestartButton();
   void ShowMaxMediationDebugger();
+  // Switches the donut chain on (its development switch), closes the menu and runs the game.
+  void OnClickDonutChainButton();
   // Saves (without flushing), then opens the menu and pauses, or closes it and runs the game at
   // the chosen speed.
   void ToggleActive();

@@ -27,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Game.h"
 #include "rungame/RunGameController.h"
+#include "sales/DonutChain.h"
 #include "stage/IdleGameController.h"
 #include "tests/src/support/IdleField.h"
 #include "tests/src/support/TempPrefs.h"
@@ -162,7 +163,8 @@ TEST(DebugMenuInTheGame, EveryControlIsAtLeastSixtyPixelsTallOnA540By960Screen) 
     EXPECT_GE(s->rectTransform().screenRect().height, 60.0f) << s->gameObject().name();
     ++controls;
   }
-  EXPECT_EQ(controls, 14) << "input, Idle, Run, six sliders, two switches, three buttons, Close";
+  EXPECT_EQ(controls, 15) << "input, Idle, Run, six sliders, two switches, Restart, Mediation "
+                             "debugger, Close, Donut chain";
 }
 
 TEST(DebugMenuInTheGame, ARunWithoutTheDevelopmentFlagHasNoDebugButtonOrTimer) {
@@ -182,3 +184,18 @@ TEST(DebugMenuInTheGame, TheRecordingBlockWaitsSwitchedOff) {
 }
 
 }  // namespace
+
+TEST(DebugMenuInTheGame, TheDonutChainButtonClosesTheMenuAndSwitchesTheChainOn) {
+  Game540 g(true);
+  EXPECT_FALSE(DonutChain::IsSwitchedOn(g.scene));
+  g.Tap(g.ButtonRect());
+  g.Tap(g.MenuButton("Donut chain"));
+  g.Frames(2);
+  EXPECT_TRUE(DonutChain::IsSwitchedOn(g.scene));
+  EXPECT_FALSE(g.Menu().gameObject().activeSelf());
+  EXPECT_EQ(g.scene.time().timeScale(), 1.0f);
+  ASSERT_FALSE(g.store().workers.empty());
+  EXPECT_TRUE(g.store().workers[0].isActive);
+  ASSERT_FALSE(g.store().donutsFactories.empty());
+  EXPECT_TRUE(g.store().donutsFactories[0].isActive);
+}
