@@ -19,6 +19,12 @@ struct Options {
   int frames = -1;              // stop after this many frames (headless); -1 = no limit
   double seconds = -1;          // stop at this game time (headless); -1 = no limit
   unsigned long long seed = 1;  // the random source's seed
+  bool autoplay = false;        // the bot plays (input only)
+  int stages = -1;              // stages the bot plays; -1: one headless, no limit in a window
+  std::string botSkill = "perfect";  // the take-off judgement the bot aims at
+  std::string reportPath;            // the bot's report: one JSON line per stage
+  double speed = 1.0;                // a window's game runs this many times faster
+  std::string botKillAt;             // crash tests: the moment the process kills itself ("2:idle")
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.
