@@ -48,6 +48,8 @@ class Bot : public engine::SceneSystem {
   bool ReportFailed() const { return _reportFailed; }
   // Every stage ended so far, in order.
   const std::vector<StageRecord>& Stages() const { return _stages; }
+  // The stage under way, if any.
+  const StageRecord* CurrentStage() const { return _current ? &*_current : nullptr; }
   // Ends the stage under way as not cleared (the game is quitting).
   void EndUnfinishedStage();
 

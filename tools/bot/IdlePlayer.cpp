@@ -78,8 +78,8 @@ std::vector<Purchase> IdlePlayer::TakePurchases() {
 }
 
 void IdlePlayer::Act(const View& view, bool planning, Actions& actions) {
+  WatchPurchases(view);
   if (planning) {
-    WatchPurchases(view);
     _plan = Choose(view);
   } else if (const Plan now = Urgent(view); now.errand != Errand::None) {
     // Panels and the game taking the stick over are seen at once, between plans too.
@@ -254,7 +254,7 @@ void IdlePlayer::WatchPurchases(const View& view) {
     _shopGradeSeen = -1;
   }
   if (!idle.shopPanelOpen) _shopGradeSeen = -1;
-  if (_padBought >= 0 && _padBought < int(idle.pads.size())) {
+  if (view.full && _padBought >= 0 && _padBought < int(idle.pads.size())) {
     const Pad& pad = idle.pads[_padBought];
     _padPriceSeen = std::max(_padPriceSeen, pad.price);
     if (pad.grade > _padGradeSeen) {
