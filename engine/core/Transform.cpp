@@ -110,10 +110,14 @@ void Transform::MarkDirty() {
 }
 
 unsigned Transform::version() const {
+  // No transform anywhere changed since the last answer: it still holds.
+  if (versionAsked_ == changes_ + hierarchyChanges_) return versionAnswer_;
   std::uint64_t latest = changed_;
   for (const Transform* t = parent_; t; t = t->parent_)
     latest = std::max(latest, t->changed_);
-  return static_cast<unsigned>(latest);
+  versionAsked_ = changes_ + hierarchyChanges_;
+  versionAnswer_ = static_cast<unsigned>(latest);
+  return versionAnswer_;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {

@@ -88,11 +88,13 @@ class Transform final : public Component {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
-  mutable Mat4 world_{1.0f};                 // cached local-to-world matrix
-  mutable bool dirty_ = true;                // world_ is stale; if set, every descendant's is too
-  std::uint64_t changed_ = 0;                // the change count at this transform's last own change
-  static inline std::uint64_t changes_ = 0;  // changes made to any transform, ever
-  static inline std::uint64_t hierarchyChanges_ = 0;  // parent changes of any transform, ever
+  mutable Mat4 world_{1.0f};   // cached local-to-world matrix
+  mutable bool dirty_ = true;  // world_ is stale; if set, every descendant's is too
+  std::uint64_t changed_ = 0;  // the change count at this transform's last own change
+  mutable std::uint64_t versionAsked_ = ~std::uint64_t(0);  // changes of any kind at the last ask
+  mutable unsigned versionAnswer_ = 0;                      // what version() answered then
+  static inline std::uint64_t changes_ = 0;                 // changes made to any transform, ever
+  static inline std::uint64_t hierarchyChanges_ = 0;        // parent changes of any transform, ever
 };
 
 }  // namespace engine
