@@ -1,16 +1,20 @@
 // bench_autoplay: the bot plays the game headless from a fresh record, through the headless host
 // exactly as `oiljet --headless --autoplay` does (fixed frame time, no GL, no pacing), and the
 // program prints how fast: game seconds per wall second for stages 1-3, and the wall time of all
-// twenty stages with Perfect taps.
-//   bench_autoplay            both measurements
-//   bench_autoplay N [SKILL]  N stages from a fresh record (SKILL: perfect, great or good)
+// twenty stages with Perfect taps — for the stages as the report times them (from each stage's
+// first frame), and with the first build of the scene included.
+//   bench_autoplay            both measurements, each repeated (a shared machine is noisy): the
+//                             best and the median of 5 plays of stages 1-3 and of 3 of all twenty
+//   bench_autoplay N [SKILL]  one play of N stages from a fresh record (perfect, great or good)
 // For instruction counts: valgrind --tool=callgrind ./bench_autoplay 1
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/common/GameSystems.h"
 #include "content/game/GameScene.h"
@@ -28,7 +32,8 @@ namespace {
 
 struct Result {
   double gameSeconds = 0.0;  // game time played
-  double wallSeconds = 0.0;  // real time it took
+  double playSeconds = 0.0;  // real time of the stages, as the report counts it
+  double wallSeconds = 0.0;  // real time from the scene's first build to the last frame
   int cleared = 0;           // stages cleared
 };
 
@@ -40,6 +45,7 @@ Result Play(const std::filesystem::path& resources, int stages, bot::Skill skill
   {
     auto prefs = std::make_shared<engine::PreferenceStore>(directory);
     engine::Scene scene;
+    const auto start = std::chrono::steady_clock::now();
     InstallGameContext(scene, prefs);
     engine::Resources shipped(resources);
     MasterData::Load(shipped);
@@ -54,12 +60,12 @@ Result Play(const std::filesystem::path& resources, int stages, bot::Skill skill
     bot::Bot& player = scene.Emplace<bot::Bot>(options);
     engine::platform::HostOptions host;
     host.quitRequested = [&player] { return player.Finished(); };
-    const auto start = std::chrono::steady_clock::now();
     engine::platform::RunHeadless(scene, host);
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const bot::StageRecord& s : player.Stages()) {
       result.gameSeconds += s.gameSeconds;
+      result.playSeconds += s.wallSeconds;
       result.cleared += s.cleared;
     }
     prefs->WaitForPendingWrites();
@@ -70,8 +76,22 @@ Result Play(const std::filesystem::path& resources, int stages, bot::Skill skill
 }
 
 void Print(const char* what, const Result& r) {
-  std::printf("%-22s %2d cleared  %8.1f game s  %7.3f wall s  %7.0fx real time\n", what, r.cleared,
-              r.gameSeconds, r.wallSeconds, r.gameSeconds / r.wallSeconds);
+  std::printf(
+      "%-22s %2d cleared  %7.1f game s  play %6.3f wall s = %5.0fx real time  "
+      "(with the first scene build %6.3f s = %5.0fx)\n",
+      what, r.cleared, r.gameSeconds, r.playSeconds, r.gameSeconds / r.playSeconds, r.wallSeconds,
+      r.gameSeconds / r.wallSeconds);
+}
+
+// Plays `times` times; prints the best and the median by play time.
+void Repeat(const char* what, const std::filesystem::path& resources, int stages, int times) {
+  std::vector<Result> results;
+  for (int i = 0; i < times; ++i)
+    results.push_back(Play(resources, stages, bot::Skill::Perfect));
+  std::sort(results.begin(), results.end(),
+            [](const Result& a, const Result& b) { return a.playSeconds < b.playSeconds; });
+  Print((std::string(what) + ", best").c_str(), results.front());
+  Print((std::string(what) + ", median").c_str(), results[results.size() / 2]);
 }
 
 }  // namespace
@@ -99,7 +119,7 @@ int main(int argc, char** argv) {
     Print(label.c_str(), Play(resources, stages, *skill));
     return 0;
   }
-  Print("stages 1-3", Play(resources, 3, bot::Skill::Perfect));
-  Print("stages 1-20 (Perfect)", Play(resources, 20, bot::Skill::Perfect));
+  Repeat("stages 1-3", resources, 3, 5);
+  Repeat("stages 1-20", resources, 20, 3);
   return 0;
 }

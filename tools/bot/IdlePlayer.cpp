@@ -249,6 +249,7 @@ void IdlePlayer::FollowShopPanel(const View& view, Actions& actions) {
 
 void IdlePlayer::WatchPurchases(const View& view) {
   const IdleView& idle = view.idle;
+  if (!view.full && !idle.shopPanelOpen) return;  // the grades are read then
   if (_shopGradeSeen >= 0 && idle.jetpackGrade > _shopGradeSeen) {
     _purchases.push_back({"jetpack", idle.jetpackGrade + 1, _shopPriceSeen});
     _shopGradeSeen = -1;

@@ -175,11 +175,14 @@ const Perception::IdleFixtures& Perception::Fixtures(const IdleGameController& i
   for (InitialWheatPackages* pile :
        idle.gameObject().GetComponentsInChildren<InitialWheatPackages>(true))
     _fixtures.itemPiles.emplace_back(&pile->transform());
-  // Solid volumes without a body are the walls the character walks around.
-  for (const auto& object : _scene.objects())
-    for (const engine::Collider* c : object->GetComponents<engine::Collider>())
-      if (!c->isTrigger() && c->isActiveAndEnabled() && !c->attachedRigidbody())
-        _fixtures.walls.push_back(BoxOf(*c));
+  // Solid volumes without a body are the walls the character walks around: the field's edges
+  // (under the idle controller) and the machines and shops (beside the oil jack).
+  std::vector<const engine::Transform*> roots{&idle.transform()};
+  if (const OilJack* jack = idle.oilJack.Get(); jack && jack->transform().parent())
+    roots.push_back(jack->transform().parent());
+  for (const engine::Transform* root : roots)
+    for (const engine::Collider* c : root->gameObject().GetComponentsInChildren<engine::Collider>())
+      if (!c->isTrigger() && !c->attachedRigidbody()) _fixtures.walls.push_back(BoxOf(*c));
   return _fixtures;
 }
 
@@ -212,16 +215,17 @@ void Perception::LookIdle(View& view, bool full) {
                        ? (move->maxSwipeDistance + move->shiftOriginDistance) * 0.5f
                        : move->maxSwipeDistance * 1.1f;
   }
-  if (const JetpackShop* shop = idle->jetpackShop.Get()) {
-    v.jetpackBuyable = shop->CanChargeMoney();
-    v.jetpackMaxed = JetpackShop::IsMaxGrade();
-    v.jetpackPrice = JetpackShop::NextRequiredMoney();
-    v.jetpackGrade = JetpackShop::Grade();
-  }
   if (const UI::JetpackShopPanel* panel = idle->JetpackShopPanel(); Shown(panel)) {
     v.shopPanelOpen = true;
     v.upgradeButton = ButtonOf(panel->upgradeButton.Get());
     v.closeButton = ButtonOf(panel->closeButton.Get());
+  }
+  // The shop's offer matters when planning and while its panel is open.
+  if (const JetpackShop* shop = idle->jetpackShop.Get(); shop && (full || v.shopPanelOpen)) {
+    v.jetpackBuyable = shop->CanChargeMoney();
+    v.jetpackMaxed = JetpackShop::IsMaxGrade();
+    v.jetpackPrice = JetpackShop::NextRequiredMoney();
+    v.jetpackGrade = JetpackShop::Grade();
   }
   if (const engine::Camera* camera = engine::Camera::main(_scene)) {
     const Vec3 forward = camera->transform().forward();
