@@ -81,6 +81,7 @@ void IdlePlayer::Act(const View& view, bool planning, Actions& actions) {
   WatchPurchases(view);
   if (planning) {
     _plan = Choose(view);
+    _avoid = view.idle.avoid;
   } else if (const Plan now = Urgent(view); now.errand != Errand::None) {
     // Panels and the game taking the stick over are seen at once, between plans too.
     if (now.errand != _plan.errand) _plan = now;
@@ -221,13 +222,20 @@ void IdlePlayer::Follow(const View& view, Actions& actions) {
     default:
       break;
   }
-  if (_plan.standsInArea && _plan.area.Contains(idle.player, -_plan.arriveInset)) {
+  // Standing still on the bin or on another pad would throw oil away or spend money.
+  const bool onSomethingElse = std::any_of(_avoid.begin(), _avoid.end(), [&](const GroundBox& b) {
+    return b.Contains(idle.player) && glm::distance(b.Centre(), _plan.area.Centre()) > 0.1f;
+  });
+  if (_plan.standsInArea && _plan.area.Contains(idle.player, -_plan.arriveInset) &&
+      !onSomethingElse) {
     // There: let go and stand; the volume does the rest.
     _steering.Stop(actions);
     return;
   }
   // Once standing, a small drift inside the volume does not start a walk again.
-  if (_plan.standsInArea && _plan.area.Contains(idle.player) && !actions.pressed()) return;
+  if (_plan.standsInArea && _plan.area.Contains(idle.player) && !actions.pressed() &&
+      !onSomethingElse)
+    return;
   _steering.Walk(view, _plan.target, actions);
 }
 

@@ -87,6 +87,7 @@ class IdlePlayer {
   engine::Vec2 _chased{0.0f};               // the item walked at
   double _chasedSince = -1.0;               // since when, game time; -1 when none
   std::vector<engine::Vec2> _passedOver;    // items given up on in this idle phase
+  std::vector<GroundBox> _avoid;            // where standing still does something, as last seen
 };
 
 }  // namespace bot

@@ -154,10 +154,8 @@ const Perception::IdleFixtures& Perception::Fixtures(const IdleGameController& i
     if (const engine::Collider* c = object->GetComponent<engine::Collider>())
       _fixtures.avoid.emplace_back(const_cast<engine::Collider*>(c));
   if (const JetpackShop* shop = idle.jetpackShop.Get())
-    if (const engine::Collider* c = TriggerOf(*shop)) {
+    if (const engine::Collider* c = TriggerOf(*shop))
       _fixtures.jetpackShop = const_cast<engine::Collider*>(c);
-      _fixtures.avoid.push_back(_fixtures.jetpackShop);
-    }
   if (const GoalOilReceiver* goal = idle.goalOilReceiver.Get())
     if (const engine::Collider* c = goal->gameObject().GetComponent<engine::Collider>())
       _fixtures.goal = const_cast<engine::Collider*>(c);
@@ -208,8 +206,6 @@ void Perception::LookIdle(View& view, bool full) {
   }
   if (const PlayerMove* move = idle->GetPlayerMove()) {
     v.stickFree = move->inputEnabled() && move->isActiveAndEnabled();
-    const Vec3 velocity = move->GetVelocity();
-    v.playerSpeed = glm::length(Vec2(velocity.x, velocity.z));
     // Past the top-speed drag and short of where the stick's centre starts to follow.
     v.stickReach = move->shiftOriginDistance > move->maxSwipeDistance
                        ? (move->maxSwipeDistance + move->shiftOriginDistance) * 0.5f
@@ -280,14 +276,12 @@ void Perception::LookAtField(const IdleGameController& idleRef, const IdleFixtur
       reach = body->bounds().max().y;
   for (const auto& pile : f.itemPiles) {
     if (!pile) continue;
-    const bool atChanger =
-        idle->oilChanger && pile.Get() == idle->oilChanger->distributionsContainer.Get();
     for (const engine::Transform* child : pile->children()) {
       const auto* item = child->gameObject().GetComponent<Collectable>();
       const auto* collider = child->gameObject().GetComponent<engine::Collider>();
       if (!item || !collider || !collider->isActiveAndEnabled()) continue;
-      v.items.push_back({item->GetItemType(), Ground(child->position()), atChanger,
-                         collider->bounds().min().y <= reach});
+      v.items.push_back(
+          {item->GetItemType(), Ground(child->position()), collider->bounds().min().y <= reach});
     }
   }
 

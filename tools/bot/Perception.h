@@ -37,7 +37,7 @@ class Perception {
     std::vector<engine::Ref<ContributionArea>> pads;        // the contribution pads
     std::vector<engine::Ref<engine::Collider>> padVolumes;  // their trigger volumes, in step
     std::vector<PadKind> padKinds;                          // what each sells, in step
-    std::vector<engine::Ref<engine::Collider>> avoid;       // the bin, the pads, the shop's pad
+    std::vector<engine::Ref<engine::Collider>> avoid;       // the bin and the pads
     std::vector<GroundBox> walls;                           // the solid blockers
     engine::Ref<engine::Collider> intake;                   // the changer's intake volume
     engine::Ref<engine::Collider> goal;                     // the tank's hand-over volume

@@ -39,7 +39,6 @@ struct ScreenButton {
 struct LyingItem {
   ItemType kind = ItemType::None;  // red oil (Wheat), yellow oil (Flour), ...
   engine::Vec2 ground{0.0f};       // where it lies
-  bool atChanger = false;          // it lies in the oil changer's output pile
   bool reachable = true;           // low enough for the character's body to touch
 };
 
@@ -63,7 +62,6 @@ struct IdleView {
   bool stickFree = false;          // dragging moves the character
   bool stageCleared = false;       // the goal is met: the character walks off on its own
   engine::Vec2 player{0.0f};       // the character on the ground
-  float playerSpeed = 0.0f;        // its speed over the ground, units per second
   float stickReach = 0.17f;        // finger offset (viewport units) for full speed, origin fixed
   int carriedRed = 0;              // red oil on the back
   int carriedYellow = 0;           // yellow oil on the back
@@ -90,7 +88,7 @@ struct IdleView {
   bool shopPanelOpen = false;      // the jetpack shop's panel is open
   ScreenButton upgradeButton;      // its upgrade button
   ScreenButton closeButton;        // its close button
-  std::vector<GroundBox> avoid;    // where standing still does something unwanted (bin, pads, shop)
+  std::vector<GroundBox> avoid;    // where standing still does something: the bin, the pads
   std::vector<GroundBox> walls;    // what blocks walking, besides the field's edges
   engine::Vec2 cameraRight{1.0f, 0.0f};    // the view's right on the ground
   engine::Vec2 cameraForward{0.0f, 1.0f};  // the view's forward on the ground
