@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/bot/BotOptions.h"
+
 namespace app {
 namespace {
 
@@ -39,7 +41,8 @@ std::string HelpText() {
          "  --development       development build: debug menu and development scenes\n"
          "  --donut-chain       with --development: switch the donut chain on (its factories,\n"
          "                      workers, sales yard and fruit west of the oil field)\n"
-         "  --scene NAME        start a development scene (smoke, render-test, idle-settings-panel,\n"
+         "  --scene NAME        start a development scene (smoke, render-test, "
+         "idle-settings-panel,\n"
          "                      run-sandbox)\n"
          "  --data-dir DIR      keep saved progress and settings in DIR\n"
          "  --resources DIR     read resources (master data, sounds) from DIR\n"
@@ -55,16 +58,29 @@ std::string HelpText() {
          "                      read the ad-unit ids, keys and the ad service's tuning from FILE\n"
          "                      instead of resources/lumbrapublishing/PublishingSettings.json\n"
          "  --ad-debugger       with --development: open the mediation debugger once ads are up\n"
+         "  --autoplay          the bot plays, through the pointer only\n"
+         "  --stages N          stages the bot plays (default: 1 headless, no limit in a window;\n"
+         "                      0: no limit)\n"
+         "  --bot-skill S       the take-off the bot aims at: perfect (default), great or good\n"
+         "  --report FILE       the bot writes one JSON line per stage played to FILE\n"
+         "  --speed X           in a window, the game runs X times faster (watch the bot)\n"
+         "  --bot-kill-at M     crash tests: the process kills itself at the moment M, 'N:idle'\n"
+         "                      (stage N's goal holds oil and an autosave passed) or 'N:flight'\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
-         "2 a bad option, 3 progress could not be saved when quitting.\n";
+         "2 a bad option, 3 progress could not be saved when quitting, 4 the bot gave a stage "
+         "up.\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options o;
+  std::string botOption;  // the first option that only the bot reads
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (botOption.empty() &&
+        (a == "--stages" || a == "--bot-skill" || a == "--report" || a == "--bot-kill-at"))
+      botOption = a;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
@@ -135,6 +151,34 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             v + "'";
         return std::nullopt;
       }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--stages") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.stages) || o.stages < 0) {
+        error = "--stages needs a non-negative whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--bot-skill") {
+      if (!value(o.botSkill)) return std::nullopt;
+      if (!bot::ParseSkill(o.botSkill)) {
+        error = "--bot-skill needs perfect, great or good, not '" + o.botSkill + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--report") {
+      if (!value(o.reportPath)) return std::nullopt;
+    } else if (a == "--speed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.speed) || !(o.speed > 0.0) || o.speed > 100.0) {
+        error = "--speed needs a number above 0 and at most 100, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--bot-kill-at") {
+      if (!value(o.botKillAt)) return std::nullopt;
+      if (!bot::ParseMoment(o.botKillAt)) {
+        error = "--bot-kill-at needs STAGE:idle or STAGE:flight, not '" + o.botKillAt + "'";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
@@ -154,6 +198,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
   }
   if (o.donutChain && !o.development) {
     error = "--donut-chain needs --development";
+    return std::nullopt;
+  }
+  if (!botOption.empty() && !o.autoplay) {
+    error = botOption + " needs --autoplay";
+    return std::nullopt;
+  }
+  if (o.autoplay && !o.scene.empty()) {
+    error = "--autoplay plays the game, not a development scene";
     return std::nullopt;
   }
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;

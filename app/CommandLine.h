@@ -27,8 +27,14 @@ struct Options {
   int width = 540;              // window or headless framebuffer width, pixels
   int height = 960;             // window or headless framebuffer height, pixels
   engine::platform::ScreenInsets safeArea;  // pixels cut off at each edge (a notch, a home bar)
-  std::string publishingSettings;  // ad ids, keys and the ad service's tuning; empty = shipped
-  bool adDebugger = false;         // development: open the mediation debugger once ads are up
+  std::string publishingSettings;    // ad ids, keys and the ad service's tuning; empty = shipped
+  bool adDebugger = false;           // development: open the mediation debugger once ads are up
+  bool autoplay = false;             // the bot plays (input only)
+  int stages = -1;                   // stages the bot plays; -1: one headless, no limit in a window
+  std::string botSkill = "perfect";  // the take-off judgement the bot aims at
+  std::string reportPath;            // the bot's report: one JSON line per stage
+  double speed = 1.0;                // a window's game runs this many times faster
+  std::string botKillAt;             // crash tests: the moment the process kills itself ("2:idle")
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.

@@ -1,5 +1,6 @@
 // oiljet: the game. Parses the command line, opens the preference store and the resources,
 // builds the chosen scene and hands it to a host (a window, or headless with optional pictures).
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,12 +29,35 @@
 #if OILJET_INSPECTOR
 #include "engine/inspector/Inspector.h"
 #endif
+#include "tools/bot/Bot.h"
 
 namespace {
 
 int Fail(const std::string& message) {
   engine::Log::Error(message);
   return 1;
+}
+
+// Exit code: the bot gave a stage up.
+constexpr int kExitBotGaveUp = 4;
+
+// Installs the bot on the game's scene, as the options ask (stages: the count when none was
+// given). Null, with a logged error, when its report cannot be written.
+bot::Bot* InstallBot(engine::Scene& scene, const app::Options& options, int stages,
+                     const std::shared_ptr<engine::PreferenceStore>& prefs) {
+  bot::BotOptions b;
+  b.stages = options.stages >= 0 ? options.stages : stages;
+  b.skill = bot::ParseSkill(options.botSkill).value_or(bot::Skill::Perfect);
+  b.reportPath = options.reportPath;
+  if (!options.botKillAt.empty()) b.killAt = bot::ParseMoment(options.botKillAt);
+  // The crash tests' kill: once the last save is on the disk, the process ends as a crash
+  // would, with nothing more saved.
+  auto kill = [prefs] {
+    prefs->WaitForPendingWrites();
+    std::raise(SIGKILL);
+  };
+  bot::Bot& theBot = scene.Emplace<bot::Bot>(b, kill);
+  return theBot.ReportFailed() ? nullptr : &theBot;
 }
 
 }  // namespace
@@ -117,6 +141,11 @@ int main(int argc, char** argv) {
   // Before the build, so that the game scene's builder makes the donut chain and its annex.
   if (options->donutChain) DonutChain::ActivateForDevelopment(scene);
   scene.Load(entry->name, entry->build);
+  bot::Bot* autoplay = nullptr;
+  if (options->autoplay) {
+    autoplay = InstallBot(scene, *options, options->headless ? 1 : 0, prefs);
+    if (!autoplay) return 1;
+  }
 
   engine::platform::HostOptions host;
   host.width = options->width;
@@ -126,7 +155,10 @@ int main(int argc, char** argv) {
   host.runUntilGameTime = options->seconds;
   host.screenshotPath = options->screenshotPath;
   host.screenshotAt = options->screenshotAt;
+  host.speed = options->speed;
+  host.quitRequested = [&autoplay] { return autoplay && autoplay->Finished(); };
   host.onQuit = [&] {
+    if (autoplay) autoplay->EndUnfinishedStage();
     // What the autosave has not written yet goes out now, durably.
     if (Game::Instance()) Store::PermanentStore::Instance().Save(true);
     prefs->Save();
@@ -145,20 +177,29 @@ int main(int argc, char** argv) {
   const std::string shownName =
       entry->name.empty() ? std::string("the game") : "'" + entry->name + "'";
   int code = 0;
+  const bool limited = host.maxFrames >= 0 || host.runUntilGameTime >= 0;
   if (options->headless) {
-    if (host.maxFrames < 0 && host.runUntilGameTime < 0 && host.screenshotPath.empty())
+    if (!limited && host.screenshotPath.empty() && !autoplay)
       host.maxFrames = entry->defaultHeadlessFrames;
-    engine::Log::Info("oiljet: running {} headless", shownName);
+    engine::Log::Info("oiljet: running {} headless{}", shownName, autoplay ? " with the bot" : "");
     code = engine::platform::RunHeadless(scene, host);
   } else {
     code = engine::platform::RunWindowed(scene, host);
     if (code == engine::platform::kExitNoWindow) {
-      engine::Log::Warning("oiljet: no window could be opened; running {} headless instead",
-                           shownName);
-      if (host.maxFrames < 0 && host.runUntilGameTime < 0)
-        host.maxFrames = entry->defaultHeadlessFrames;
+      // Without a window the game is still shown working: the bot plays a stage headless.
+      const bool showTheBot = entry->name.empty() && !limited && !autoplay;
+      if (showTheBot) autoplay = InstallBot(scene, *options, 1, prefs);
+      engine::Log::Warning("oiljet: no window could be opened; running {} headless instead{}",
+                           shownName, autoplay ? ", played by the bot" : "");
+      if (!limited && !autoplay) host.maxFrames = entry->defaultHeadlessFrames;
       code = engine::platform::RunHeadless(scene, host);
+      if (showTheBot)
+        engine::Log::Info(
+            "oiljet: to play in a window, run ./play on a desktop, or under a virtual display: "
+            "Xvfb :99 -screen 0 540x960x24 & DISPLAY=:99 ./play");
     }
   }
+  if (code == engine::platform::kExitOk && autoplay && autoplay->GaveUp()) code = kExitBotGaveUp;
+  if (code == engine::platform::kExitOk && autoplay && autoplay->ReportFailed()) code = 1;
   return code;
 }

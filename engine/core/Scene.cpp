@@ -215,8 +215,10 @@ void Scene::ProcessDestroyed() {
 
     // Nothing may point at what is freed: unlink it from the tree and the frame lists first.
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyRequested_; });
-    for (const auto& ref : objects)
-      if (GameObject* go = ref.Get()) go->transform().DetachFromParent();
+    // Last first: a destroyed tree is listed parents before children, so each child is then the
+    // last of its parent's children and comes off the end of the list.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+      if (GameObject* go = it->Get()) go->transform().DetachFromParent();
     for (const auto& ref : components) {
       Component* c = ref.Get();
       if (!c || c->gameObject().destroyRequested_) continue;

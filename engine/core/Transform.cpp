@@ -58,8 +58,11 @@ Transform& Transform::root() {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  ++hierarchyChanges_;
+  // From the back: a tree being freed unlinks its last children first (see Scene).
   auto& sib = parent_->children_;
-  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  if (auto it = std::find(sib.rbegin(), sib.rend(), this); it != sib.rend())
+    sib.erase(std::next(it).base());
   parent_ = nullptr;
 }
 
@@ -76,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ws = lossyScale();
   }
   DetachFromParent();
+  ++hierarchyChanges_;
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
@@ -97,16 +101,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::MarkDirty() {
-  ++version_;
-  if (dirty_) {
-    // Descendants are stale already; their versions still move so observers see the change.
-    for (Transform* c : children_)
-      c->MarkDirty();
-    return;
-  }
+  // Descendants see the change through version(), which reads the ancestors' counts.
+  changed_ = ++changes_;
+  if (dirty_) return;  // descendants are stale already
   dirty_ = true;
   for (Transform* c : children_)
     c->MarkDirty();
+}
+
+unsigned Transform::version() const {
+  // No transform anywhere changed since the last answer: it still holds.
+  if (versionAsked_ == changes_ + hierarchyChanges_) return versionAnswer_;
+  std::uint64_t latest = changed_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    latest = std::max(latest, t->changed_);
+  versionAsked_ = changes_ + hierarchyChanges_;
+  versionAnswer_ = static_cast<unsigned>(latest);
+  return versionAnswer_;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
@@ -124,8 +135,10 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 const Mat4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, then the offset.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const Mat4 local(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f),
+                     Vec4(r[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
   }

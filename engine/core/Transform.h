@@ -3,6 +3,7 @@
 // changes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -70,8 +71,11 @@ class Transform final : public Component {
     LookAt(target.position(), worldUp);
   }
 
-  // Incremented on every change of this transform's world pose; lets systems skip unchanged work.
-  unsigned version() const { return version_; }
+  // Grows on every change of this transform's world pose (its own or an ancestor's); lets systems
+  // skip unchanged work.
+  unsigned version() const;
+  // Grows whenever any transform gets another parent, so structure caches know to look again.
+  static std::uint64_t HierarchyVersion() { return hierarchyChanges_; }
 
  private:
   friend class GameObject;
@@ -86,7 +90,11 @@ class Transform final : public Component {
   Vec3 localScale_{1.0f};
   mutable Mat4 world_{1.0f};   // cached local-to-world matrix
   mutable bool dirty_ = true;  // world_ is stale; if set, every descendant's is too
-  unsigned version_ = 0;
+  std::uint64_t changed_ = 0;  // the change count at this transform's last own change
+  mutable std::uint64_t versionAsked_ = ~std::uint64_t(0);  // changes of any kind at the last ask
+  mutable unsigned versionAnswer_ = 0;                      // what version() answered then
+  static inline std::uint64_t changes_ = 0;                 // changes made to any transform, ever
+  static inline std::uint64_t hierarchyChanges_ = 0;        // parent changes of any transform, ever
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ void PhysicsWorld::Register(Collider& c) {
   c.worldIndex_ = colliders_.size();
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   colliders_.push_back(&c);
+  ++registeredOn_[&c.gameObject()];
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -53,6 +54,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   last->worldIndex_ = c.worldIndex_;
   colliders_.pop_back();
   c.world_ = nullptr;
+  Forget(c.gameObject());
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
@@ -62,6 +64,7 @@ void PhysicsWorld::Register(Rigidbody& b) {
   bodies_.push_back(&b);
   bodyIndexStale_ = true;
   ++bodySerial_;
+  ++registeredOn_[&b.gameObject()];
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
@@ -73,6 +76,12 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
   b.world_ = nullptr;
   bodyIndexStale_ = true;
   ++bodySerial_;
+  Forget(b.gameObject());
+}
+
+void PhysicsWorld::Forget(const GameObject& object) {
+  if (auto it = registeredOn_.find(&object); it != registeredOn_.end() && --it->second <= 0)
+    registeredOn_.erase(it);
 }
 
 Rigidbody* PhysicsWorld::BodyOn(const GameObject& object) const {
@@ -89,6 +98,7 @@ Rigidbody* PhysicsWorld::BodyOn(const GameObject& object) const {
 
 void PhysicsWorld::ObjectDestroyed(GameObject& object) {
   // OnDisable has normally unregistered them already; this covers any that were not.
+  if (!registeredOn_.contains(&object)) return;
   for (const auto& component : object.components()) {
     if (auto* c = dynamic_cast<Collider*>(component.get()))
       Unregister(*c);

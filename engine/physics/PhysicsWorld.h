@@ -106,6 +106,8 @@ class PhysicsWorld final : public SceneSystem {
     bool trigger;        // reports instead of blocking
   };
 
+  // One registered collider or body fewer on the object.
+  void Forget(const GameObject& object);
   void Integrate(float dt);
   void GatherProxies();
   void ResolveBlockers();
@@ -123,6 +125,8 @@ class PhysicsWorld final : public SceneSystem {
   mutable std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;  // index over bodies_
   mutable bool bodyIndexStale_ = true;  // bodies_ changed since bodyByObject_ was made
   unsigned bodySerial_ = 0;             // bumped when bodies_ changes
+  // Registered colliders and bodies per object, so a freed object without any costs a lookup.
+  std::unordered_map<const GameObject*, int> registeredOn_;
 
   std::vector<Proxy> moving_;  // this step's colliders of bodies, grouped by body
   StaticBroadphase statics_;   // colliders without a body, across steps

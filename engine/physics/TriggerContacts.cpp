@@ -74,19 +74,31 @@ void TriggerContacts::Deliver(const Event& e) {
 }
 
 void TriggerContacts::CallSide(Kind kind, Collider& self, Collider& other) {
-  std::vector<Ref<Behaviour>> receivers;
+  // Objects are freed only at the end of the frame, so plain pointers stay valid through the
+  // calls (one destroyed meanwhile is passed over by its flag). Most objects carry a handful of
+  // behaviours: those need no allocation.
+  constexpr size_t kInline = 8;
+  Behaviour* inlineReceivers[kInline];
+  std::vector<Behaviour*> moreReceivers;
+  size_t count = 0;
   auto collect = [&](const GameObject& go) {
     for (const auto& c : go.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (count < kInline)
+          inlineReceivers[count] = b;
+        else
+          moreReceivers.push_back(b);
+        ++count;
+      }
   };
   collect(self.gameObject());
   if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
     collect(body->gameObject());
 
   const Ref<Collider> otherRef(other);
-  for (const auto& ref : receivers) {
-    Behaviour* b = ref.Get();
-    if (!b || b->IsDestroyRequested() || !b->isActiveAndEnabled()) continue;
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline];
+    if (b->IsDestroyRequested() || !b->isActiveAndEnabled()) continue;
     Collider* o = otherRef.Get();
     if (!o) return;
     switch (kind) {

@@ -101,7 +101,8 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
     if (options.runUntilGameTime >= 0.0 && scene.time().time() >= options.runUntilGameTime) break;
     const double now = window->Now();
     // A stall (debugger, window drag) counts as one long frame, which the scene cuts itself.
-    const float dt = float(std::clamp(now - last, 0.0, 1.0));
+    // The host's speed scales the frame time the scene gets, not the game's own time scale.
+    const float dt = float(std::clamp(now - last, 0.0, 1.0) * options.speed);
     last = now;
     loop.Step(dt);
     loop.Draw(*window);

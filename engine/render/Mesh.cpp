@@ -6,89 +6,100 @@
 
 namespace engine {
 
+const Mesh::Arrays& Mesh::Read() const {
+  static const Arrays empty;
+  return arrays_ ? *arrays_ : empty;
+}
+
+Mesh::Arrays& Mesh::Write() {
+  if (!arrays_)
+    arrays_ = std::make_shared<Arrays>();
+  else if (arrays_.use_count() > 1)
+    arrays_ = std::make_shared<Arrays>(*arrays_);
+  return *arrays_;
+}
+
 void Mesh::SetVertices(std::vector<Vec3> v) {
-  vertices_ = std::move(v);
+  Write().vertices = std::move(v);
   RecalculateBounds();
 }
 void Mesh::SetNormals(std::vector<Vec3> n) {
-  normals_ = std::move(n);
+  Write().normals = std::move(n);
   Touch();
 }
 void Mesh::SetTangents(std::vector<Vec4> t) {
-  tangents_ = std::move(t);
+  Write().tangents = std::move(t);
   Touch();
 }
 void Mesh::SetUV(std::vector<Vec2> uv) {
-  uv_ = std::move(uv);
+  Write().uv = std::move(uv);
   Touch();
 }
 void Mesh::SetUV2(std::vector<Vec2> uv) {
-  uv2_ = std::move(uv);
+  Write().uv2 = std::move(uv);
   Touch();
 }
 void Mesh::SetColors32(std::vector<Color32> c) {
-  colors_ = std::move(c);
+  Write().colors = std::move(c);
   Touch();
 }
 void Mesh::SetColor(const Vec4& rgba) {
-  colors_.assign(vertices_.size(), render::ToColor32(rgba));
+  Arrays& a = Write();
+  a.colors.assign(a.vertices.size(), render::ToColor32(rgba));
   Touch();
 }
 
 void Mesh::SetSubMeshCount(int count) {
   if (count < 0) throw ArgumentOutOfRangeException("count");
-  subMeshes_.resize(std::size_t(count));
+  Write().subMeshes.resize(std::size_t(count));
   Touch();
 }
 
 const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
   if (subMesh < 0 || subMesh >= subMeshCount()) throw ArgumentOutOfRangeException("subMesh");
-  return subMeshes_[std::size_t(subMesh)];
+  return Read().subMeshes[std::size_t(subMesh)];
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh) {
   if (subMesh < 0) throw ArgumentOutOfRangeException("subMesh");
   if (indices.size() % 3 != 0) throw ArgumentOutOfRangeException("indices");
-  const auto limit = std::uint32_t(vertices_.size());
+  const auto limit = std::uint32_t(Read().vertices.size());
   if (std::any_of(indices.begin(), indices.end(), [limit](std::uint32_t i) { return i >= limit; }))
     throw ArgumentOutOfRangeException("indices");
-  if (subMesh >= subMeshCount()) subMeshes_.resize(std::size_t(subMesh) + 1);
-  subMeshes_[std::size_t(subMesh)] = std::move(indices);
+  Arrays& a = Write();
+  if (subMesh >= int(a.subMeshes.size())) a.subMeshes.resize(std::size_t(subMesh) + 1);
+  a.subMeshes[std::size_t(subMesh)] = std::move(indices);
   Touch();
 }
 
 std::vector<std::uint32_t> Mesh::triangles() const {
   std::vector<std::uint32_t> all;
   all.reserve(triangleCount() * 3);
-  for (const auto& s : subMeshes_)
+  for (const auto& s : Read().subMeshes)
     all.insert(all.end(), s.begin(), s.end());
   return all;
 }
 
 std::size_t Mesh::triangleCount() const {
   std::size_t n = 0;
-  for (const auto& s : subMeshes_)
+  for (const auto& s : Read().subMeshes)
     n += s.size() / 3;
   return n;
 }
 
 void Mesh::Clear() {
-  vertices_.clear();
-  normals_.clear();
-  tangents_.clear();
-  uv_.clear();
-  uv2_.clear();
-  colors_.clear();
-  subMeshes_.clear();
+  arrays_.reset();
   bounds_ = {};
   Touch();
 }
 
 void Mesh::RecalculateNormals() {
-  std::vector<Vec3> n(vertices_.size(), Vec3(0.0f));
-  for (const auto& s : subMeshes_) {
+  const Arrays& mesh = Read();
+  const std::vector<Vec3>& vertices = mesh.vertices;
+  std::vector<Vec3> n(vertices.size(), Vec3(0.0f));
+  for (const auto& s : mesh.subMeshes) {
     for (std::size_t i = 0; i + 2 < s.size(); i += 3) {
-      const Vec3 &a = vertices_[s[i]], &b = vertices_[s[i + 1]], &c = vertices_[s[i + 2]];
+      const Vec3 &a = vertices[s[i]], &b = vertices[s[i + 1]], &c = vertices[s[i + 2]];
       const Vec3 face = glm::cross(b - a, c - a);  // length is twice the area: area weighting
       n[s[i]] += face;
       n[s[i + 1]] += face;
@@ -97,19 +108,20 @@ void Mesh::RecalculateNormals() {
   }
   for (Vec3& v : n)
     v = math::SafeNormalize(v);
-  normals_ = std::move(n);
+  Write().normals = std::move(n);
   Touch();
 }
 
 void Mesh::RecalculateTangents() {
-  const std::size_t count = vertices_.size();
+  const Arrays& a = Read();
+  const std::size_t count = a.vertices.size();
   std::vector<Vec3> tan(count, Vec3(0.0f)), bit(count, Vec3(0.0f));
-  if (uv_.size() == count && normals_.size() == count) {
-    for (const auto& s : subMeshes_) {
+  if (a.uv.size() == count && a.normals.size() == count) {
+    for (const auto& s : a.subMeshes) {
       for (std::size_t i = 0; i + 2 < s.size(); i += 3) {
         const std::uint32_t i0 = s[i], i1 = s[i + 1], i2 = s[i + 2];
-        const Vec3 e1 = vertices_[i1] - vertices_[i0], e2 = vertices_[i2] - vertices_[i0];
-        const Vec2 d1 = uv_[i1] - uv_[i0], d2 = uv_[i2] - uv_[i0];
+        const Vec3 e1 = a.vertices[i1] - a.vertices[i0], e2 = a.vertices[i2] - a.vertices[i0];
+        const Vec2 d1 = a.uv[i1] - a.uv[i0], d2 = a.uv[i2] - a.uv[i0];
         const float det = d1.x * d2.y - d2.x * d1.y;
         if (std::abs(det) < 1e-12f) continue;
         const float r = 1.0f / det;
@@ -122,24 +134,25 @@ void Mesh::RecalculateTangents() {
     }
   }
   std::vector<Vec4> out(count, Vec4(1, 0, 0, 1));
-  for (std::size_t k = 0; k < count && normals_.size() == count; ++k) {
-    const Vec3& nrm = normals_[k];
+  for (std::size_t k = 0; k < count && a.normals.size() == count; ++k) {
+    const Vec3& nrm = a.normals[k];
     Vec3 t = math::SafeNormalize(tan[k] - nrm * glm::dot(nrm, tan[k]));
     if (t == Vec3(0.0f))
       t = math::SafeNormalize(glm::cross(std::abs(nrm.y) < 0.99f ? math::Up : math::Right, nrm));
     const float w = glm::dot(glm::cross(nrm, t), bit[k]) < 0.0f ? -1.0f : 1.0f;
     out[k] = Vec4(t, w);
   }
-  tangents_ = std::move(out);
+  Write().tangents = std::move(out);
   Touch();
 }
 
 void Mesh::RecalculateBounds() {
-  if (vertices_.empty()) {
+  const std::vector<Vec3>& vertices = Read().vertices;
+  if (vertices.empty()) {
     bounds_ = {};
   } else {
-    Vec3 lo = vertices_[0], hi = vertices_[0];
-    for (const Vec3& v : vertices_) {
+    Vec3 lo = vertices[0], hi = vertices[0];
+    for (const Vec3& v : vertices) {
       lo = glm::min(lo, v);
       hi = glm::max(hi, v);
     }
@@ -154,30 +167,40 @@ void Mesh::SetBounds(const Bounds& b) {
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
-  const auto base = std::uint32_t(vertices_.size());
-  const std::size_t oldCount = vertices_.size(), addCount = other.vertices_.size();
+  // Appending a mesh to itself (or to a copy sharing its arrays) reads a copy of them.
+  Arrays own;
+  const Arrays* from = &other.Read();
+  if (other.arrays_ && other.arrays_ == arrays_) {
+    own = *other.arrays_;
+    from = &own;
+  }
+  const Arrays& theirs = *from;
+  Arrays& mine = Write();
+  const auto base = std::uint32_t(mine.vertices.size());
+  const std::size_t oldCount = mine.vertices.size(), addCount = theirs.vertices.size();
   // Pad the optional arrays of either side so they stay parallel to the vertices.
-  auto merge = [&](auto& mine, const auto& theirs, auto fill, auto map) {
-    if (mine.empty() && theirs.empty()) return;
-    mine.resize(oldCount, fill);
+  auto merge = [&](auto& into, const auto& added, auto fill, auto map) {
+    if (into.empty() && added.empty()) return;
+    into.resize(oldCount, fill);
     for (std::size_t i = 0; i < addCount; ++i)
-      mine.push_back(i < theirs.size() ? map(theirs[i]) : fill);
+      into.push_back(i < added.size() ? map(added[i]) : fill);
   };
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-  merge(normals_, other.normals_, Vec3(0, 1, 0),
+  merge(mine.normals, theirs.normals, Vec3(0, 1, 0),
         [&](const Vec3& n) { return math::SafeNormalize(normalMatrix * n); });
-  merge(tangents_, other.tangents_, Vec4(1, 0, 0, 1), [&](const Vec4& t) {
+  merge(mine.tangents, theirs.tangents, Vec4(1, 0, 0, 1), [&](const Vec4& t) {
     return Vec4(math::SafeNormalize(glm::mat3(transform) * Vec3(t)), t.w);
   });
-  merge(uv_, other.uv_, Vec2(0.0f), [](const Vec2& v) { return v; });
-  merge(uv2_, other.uv2_, Vec2(0.0f), [](const Vec2& v) { return v; });
-  merge(colors_, other.colors_, Color32{}, [](const Color32& c) { return c; });
-  for (const Vec3& v : other.vertices_)
-    vertices_.push_back(Vec3(transform * Vec4(v, 1.0f)));
-  if (subMeshes_.size() < other.subMeshes_.size()) subMeshes_.resize(other.subMeshes_.size());
-  for (std::size_t s = 0; s < other.subMeshes_.size(); ++s)
-    for (std::uint32_t i : other.subMeshes_[s])
-      subMeshes_[s].push_back(base + i);
+  merge(mine.uv, theirs.uv, Vec2(0.0f), [](const Vec2& v) { return v; });
+  merge(mine.uv2, theirs.uv2, Vec2(0.0f), [](const Vec2& v) { return v; });
+  merge(mine.colors, theirs.colors, Color32{}, [](const Color32& c) { return c; });
+  for (const Vec3& v : theirs.vertices)
+    mine.vertices.push_back(Vec3(transform * Vec4(v, 1.0f)));
+  if (mine.subMeshes.size() < theirs.subMeshes.size())
+    mine.subMeshes.resize(theirs.subMeshes.size());
+  for (std::size_t s = 0; s < theirs.subMeshes.size(); ++s)
+    for (std::uint32_t i : theirs.subMeshes[s])
+      mine.subMeshes[s].push_back(base + i);
   RecalculateBounds();
 }
 

@@ -1,10 +1,12 @@
 // Mesh: triangle geometry held on the CPU as a value type: vertices, normals, tangents, two UV
 // sets, 32-bit vertex colours and sub-meshes of 32-bit indices, with normal and bounds
-// recalculation. Every change bumps revision(), which tells the GPU cache to upload again.
+// recalculation. Every change bumps revision(), which tells the GPU cache to upload again. Copies
+// share their arrays until one of them changes (copy on write), so copying a mesh is cheap.
 // Triangles are wound so that cross(v1 - v0, v2 - v0) points out of the front face.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,13 @@ class Mesh {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  const std::vector<Vec3>& vertices() const { return vertices_; }
-  const std::vector<Vec3>& normals() const { return normals_; }
-  const std::vector<Vec4>& tangents() const { return tangents_; }
-  const std::vector<Vec2>& uv() const { return uv_; }
-  const std::vector<Vec2>& uv2() const { return uv2_; }
-  const std::vector<Color32>& colors32() const { return colors_; }
-  int vertexCount() const { return int(vertices_.size()); }
+  const std::vector<Vec3>& vertices() const { return Read().vertices; }
+  const std::vector<Vec3>& normals() const { return Read().normals; }
+  const std::vector<Vec4>& tangents() const { return Read().tangents; }
+  const std::vector<Vec2>& uv() const { return Read().uv; }
+  const std::vector<Vec2>& uv2() const { return Read().uv2; }
+  const std::vector<Color32>& colors32() const { return Read().colors; }
+  int vertexCount() const { return int(Read().vertices.size()); }
 
   void SetVertices(std::vector<Vec3> v);
   void SetNormals(std::vector<Vec3> n);
@@ -39,7 +41,7 @@ class Mesh {
   // Every vertex the same colour.
   void SetColor(const Vec4& rgba);
 
-  int subMeshCount() const { return int(subMeshes_.size()); }
+  int subMeshCount() const { return int(Read().subMeshes.size()); }
   // Grows with empty sub-meshes or drops the last ones.
   void SetSubMeshCount(int count);
   // The indices of one sub-mesh, three per triangle.
@@ -70,16 +72,24 @@ class Mesh {
  private:
   void Touch() { ++revision_; }
 
-  std::string name_;                                   // shown in logs
-  std::vector<Vec3> vertices_;                         // positions, object space
-  std::vector<Vec3> normals_;                          // unit normals, one per vertex
-  std::vector<Vec4> tangents_;                         // xyz tangent, w bitangent sign
-  std::vector<Vec2> uv_;                               // first texture coordinates
-  std::vector<Vec2> uv2_;                              // second texture coordinates
-  std::vector<Color32> colors_;                        // per-vertex colour
-  std::vector<std::vector<std::uint32_t>> subMeshes_;  // triangle lists
-  Bounds bounds_;                                      // object-space box around the vertices
-  std::uint64_t revision_ = 1;                         // change counter for GPU caches
+  // The geometry; copies of a mesh share one until a change gives the changed one its own.
+  struct Arrays {
+    std::vector<Vec3> vertices;                         // positions, object space
+    std::vector<Vec3> normals;                          // unit normals, one per vertex
+    std::vector<Vec4> tangents;                         // xyz tangent, w bitangent sign
+    std::vector<Vec2> uv;                               // first texture coordinates
+    std::vector<Vec2> uv2;                              // second texture coordinates
+    std::vector<Color32> colors;                        // per-vertex colour
+    std::vector<std::vector<std::uint32_t>> subMeshes;  // triangle lists
+  };
+  const Arrays& Read() const;
+  // This mesh's own arrays, copied first when another mesh shares them.
+  Arrays& Write();
+
+  std::string name_;                // shown in logs
+  std::shared_ptr<Arrays> arrays_;  // the geometry; none for an empty mesh
+  Bounds bounds_;                   // object-space box around the vertices
+  std::uint64_t revision_ = 1;      // change counter for GPU caches
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -17,32 +19,53 @@ class RenderRegistry {
   // The scene's registry, installed on first use.
   static RenderRegistry& Of(Scene& scene);
 
-  const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
-  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+  const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_.Items(); }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.Items(); }
 
-  void Add(MeshRenderer& r) { Insert(meshRenderers_, &r); }
-  void Remove(MeshRenderer& r) { Erase(meshRenderers_, &r); }
-  void Add(ParticleSystem& p) { Insert(particleSystems_, &p); }
-  void Remove(ParticleSystem& p) { Erase(particleSystems_, &p); }
+  void Add(MeshRenderer& r) { meshRenderers_.Insert(&r); }
+  void Remove(MeshRenderer& r) { meshRenderers_.Erase(&r); }
+  void Add(ParticleSystem& p) { particleSystems_.Insert(&p); }
+  void Remove(ParticleSystem& p) { particleSystems_.Erase(&p); }
 
  private:
+  // Members in the order they joined. Joining and leaving take constant time (a scene load
+  // enables and disables thousands): a leaver's slot is blanked and the list closes up when it
+  // is read, or when blanks outnumber members.
   template <class T>
-  static void Insert(std::vector<T*>& list, T* item);
-  template <class T>
-  static void Erase(std::vector<T*>& list, T* item);
+  class Members {
+   public:
+    const std::vector<T*>& Items() const {
+      CloseUp();
+      return items_;
+    }
+    void Insert(T* item) {
+      if (!slots_.emplace(item, items_.size()).second) return;
+      items_.push_back(item);
+    }
+    void Erase(T* item) {
+      auto it = slots_.find(item);
+      if (it == slots_.end()) return;
+      items_[it->second] = nullptr;
+      slots_.erase(it);
+      if (++blanks_ > slots_.size()) CloseUp();
+    }
 
-  std::vector<MeshRenderer*> meshRenderers_;      // enabled, on active objects, in enable order
-  std::vector<ParticleSystem*> particleSystems_;  // enabled, on active objects, in enable order
+   private:
+    void CloseUp() const {
+      if (blanks_ == 0) return;
+      items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
+      for (std::size_t i = 0; i < items_.size(); ++i)
+        slots_[items_[i]] = i;
+      blanks_ = 0;
+    }
+
+    mutable std::vector<T*> items_;                      // members and blanks, in joining order
+    mutable std::unordered_map<T*, std::size_t> slots_;  // each member's index in items_
+    mutable std::size_t blanks_ = 0;                     // blanked slots in items_
+  };
+
+  Members<MeshRenderer> meshRenderers_;      // enabled, on active objects, in enable order
+  Members<ParticleSystem> particleSystems_;  // enabled, on active objects, in enable order
 };
-
-template <class T>
-void RenderRegistry::Insert(std::vector<T*>& list, T* item) {
-  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-
-template <class T>
-void RenderRegistry::Erase(std::vector<T*>& list, T* item) {
-  if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
-}
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/render/Shapes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 
 namespace engine::Shapes {
 
@@ -100,9 +104,7 @@ int AtLeast3(int n) {
   return std::max(n, 3);
 }
 
-}  // namespace
-
-Mesh Box(const Vec3& size) {
+Mesh MakeBox(const Vec3& size) {
   MeshBuilder b;
   const Vec3 half = size * 0.5f;
   for (const Face& f : kFaces) {
@@ -117,7 +119,7 @@ Mesh Box(const Vec3& size) {
   return b.Build("Box");
 }
 
-Mesh RoundedBox(const Vec3& size, float radius, int segments) {
+Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
   const Vec3 half = size * 0.5f;
   const float r = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
   const Vec3 inner = half - Vec3(r);
@@ -147,7 +149,7 @@ Mesh RoundedBox(const Vec3& size, float radius, int segments) {
   return b.Build("RoundedBox");
 }
 
-Mesh Cylinder(float radius, float height, int segments) {
+Mesh MakeCylinder(float radius, float height, int segments) {
   segments = AtLeast3(segments);
   MeshBuilder b;
   const float h = height * 0.5f;
@@ -162,7 +164,7 @@ Mesh Cylinder(float radius, float height, int segments) {
   return b.Build("Cylinder");
 }
 
-Mesh Sphere(float radius, int segments, int rings) {
+Mesh MakeSphere(float radius, int segments, int rings) {
   segments = AtLeast3(segments);
   rings = std::max(rings, 2);
   MeshBuilder b;
@@ -175,7 +177,7 @@ Mesh Sphere(float radius, int segments, int rings) {
   return b.Build("Sphere");
 }
 
-Mesh Capsule(float radius, float height, int segments, int rings) {
+Mesh MakeCapsule(float radius, float height, int segments, int rings) {
   segments = AtLeast3(segments);
   rings = std::max(rings, 2);
   const float straight = std::max(height - 2.0f * radius, 0.0f) * 0.5f;
@@ -194,7 +196,7 @@ Mesh Capsule(float radius, float height, int segments, int rings) {
   return b.Build("Capsule");
 }
 
-Mesh Cone(float radius, float height, int segments) {
+Mesh MakeCone(float radius, float height, int segments) {
   segments = AtLeast3(segments);
   MeshBuilder b;
   const float h = height * 0.5f;
@@ -211,7 +213,7 @@ Mesh Cone(float radius, float height, int segments) {
   return b.Build("Cone");
 }
 
-Mesh Torus(float majorRadius, float minorRadius, int segments, int sides) {
+Mesh MakeTorus(float majorRadius, float minorRadius, int segments, int sides) {
   segments = AtLeast3(segments);
   sides = AtLeast3(sides);
   MeshBuilder b;
@@ -225,7 +227,7 @@ Mesh Torus(float majorRadius, float minorRadius, int segments, int sides) {
   return b.Build("Torus");
 }
 
-Mesh Plane(float width, float depth, int subdivisions) {
+Mesh MakePlane(float width, float depth, int subdivisions) {
   subdivisions = std::max(subdivisions, 1);
   MeshBuilder b;
   b.Grid(subdivisions, subdivisions, [&](int i, int j) {
@@ -235,13 +237,87 @@ Mesh Plane(float width, float depth, int subdivisions) {
   return b.Build("Plane");
 }
 
-Mesh Quad() {
+Mesh MakeQuad() {
   MeshBuilder b;
   b.Grid(1, 1, [&](int i, int j) {
     return SurfacePoint{Vec3(float(i) - 0.5f, float(j) - 0.5f, 0.0f), math::Back,
                         Vec2(float(i), float(j))};
   });
   return b.Build("Quad");
+}
+
+// The meshes already built, by shape and parameters: scene builders ask for the same few shapes
+// at every scene load, and copying one costs far less than building it again. Every caller gets
+// its own copy, so what one does to its mesh touches no other.
+enum class Kind : std::uint32_t {
+  Box,
+  RoundedBox,
+  Cylinder,
+  Sphere,
+  Capsule,
+  Cone,
+  Torus,
+  Plane,
+  Quad
+};
+using Key = std::array<std::uint32_t, 6>;
+constexpr std::size_t kMaxCached = 4096;  // past this many shapes, build without keeping
+
+std::uint32_t Bits(float f) {
+  return std::bit_cast<std::uint32_t>(f);
+}
+std::uint32_t Bits(int i) {
+  return std::bit_cast<std::uint32_t>(i);
+}
+
+template <class Build>
+Mesh Cached(const Key& key, Build&& build) {
+  static std::map<Key, Mesh> cache;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  Mesh mesh = build();
+  if (cache.size() < kMaxCached) cache.emplace(key, mesh);
+  return mesh;
+}
+
+}  // namespace
+
+Mesh Box(const Vec3& size) {
+  return Cached({Bits(size.x), Bits(size.y), Bits(size.z), 0, 0, std::uint32_t(Kind::Box)},
+                [&] { return MakeBox(size); });
+}
+Mesh RoundedBox(const Vec3& size, float radius, int segments) {
+  return Cached({Bits(size.x), Bits(size.y), Bits(size.z), Bits(radius), Bits(segments),
+                 std::uint32_t(Kind::RoundedBox)},
+                [&] { return MakeRoundedBox(size, radius, segments); });
+}
+Mesh Cylinder(float radius, float height, int segments) {
+  return Cached({Bits(radius), Bits(height), Bits(segments), 0, 0, std::uint32_t(Kind::Cylinder)},
+                [&] { return MakeCylinder(radius, height, segments); });
+}
+Mesh Sphere(float radius, int segments, int rings) {
+  return Cached({Bits(radius), Bits(segments), Bits(rings), 0, 0, std::uint32_t(Kind::Sphere)},
+                [&] { return MakeSphere(radius, segments, rings); });
+}
+Mesh Capsule(float radius, float height, int segments, int rings) {
+  return Cached(
+      {Bits(radius), Bits(height), Bits(segments), Bits(rings), 0, std::uint32_t(Kind::Capsule)},
+      [&] { return MakeCapsule(radius, height, segments, rings); });
+}
+Mesh Cone(float radius, float height, int segments) {
+  return Cached({Bits(radius), Bits(height), Bits(segments), 0, 0, std::uint32_t(Kind::Cone)},
+                [&] { return MakeCone(radius, height, segments); });
+}
+Mesh Torus(float majorRadius, float minorRadius, int segments, int sides) {
+  return Cached({Bits(majorRadius), Bits(minorRadius), Bits(segments), Bits(sides), 0,
+                 std::uint32_t(Kind::Torus)},
+                [&] { return MakeTorus(majorRadius, minorRadius, segments, sides); });
+}
+Mesh Plane(float width, float depth, int subdivisions) {
+  return Cached({Bits(width), Bits(depth), Bits(subdivisions), 0, 0, std::uint32_t(Kind::Plane)},
+                [&] { return MakePlane(width, depth, subdivisions); });
+}
+Mesh Quad() {
+  return Cached({0, 0, 0, 0, 0, std::uint32_t(Kind::Quad)}, [] { return MakeQuad(); });
 }
 
 }  // namespace engine::Shapes

@@ -30,8 +30,23 @@ void Canvas::SetFollowTarget(Transform* target, const Vec3& offset) {
 }
 
 bool Canvas::isRootCanvas() const {
+  // Worked out again only when some transform changed parents, a canvas was made, or the canvas
+  // found above is going.
+  if (root_.hierarchy == Transform::HierarchyVersion() && root_.canvases == canvasesMade_) {
+    if (!root_.hadAbove) return true;
+    if (const Canvas* above = root_.above.Get(); above && !above->IsDestroyRequested())
+      return false;
+  }
+  root_.hierarchy = Transform::HierarchyVersion();
+  root_.canvases = canvasesMade_;
+  root_.above = nullptr;
+  root_.hadAbove = false;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
+    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) {
+      root_.above = c;
+      root_.hadAbove = true;
+      return false;
+    }
   return true;
 }
 

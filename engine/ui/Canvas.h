@@ -4,6 +4,7 @@
 // made to follow a target) and seen through the main camera.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,8 @@ class Canvas : public Component {
   void SetFollowTarget(Transform* target, const Vec3& offset = Vec3{0.0f});
   Transform* followTarget() const { return follow_.Get(); }
   const Vec3& followOffset() const { return followOffset_; }
+
+  Canvas() { ++canvasesMade_; }
 
   // True when no canvas sits above this one.
   bool isRootCanvas() const;
@@ -75,8 +78,17 @@ class Canvas : public Component {
     RenderMode mode{};                     // render mode
     float factor = 1.0f;                   // the result
   };
-  mutable FactorCache factor_;              // avoids recomputing per rectangle
-  mutable const Screen* screen_ = nullptr;  // the scene's screen, once found
+  mutable FactorCache factor_;  // avoids recomputing per rectangle
+  // Whether a canvas sits above this one, and the structure it was worked out for.
+  struct RootCache {
+    std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() then
+    std::uint64_t canvases = 0;                   // canvasesMade_ then
+    Ref<Canvas> above;                            // the nearest canvas above, none for a root
+    bool hadAbove = false;                        // one was found
+  };
+  mutable RootCache root_;                        // isRootCanvas is asked several times a frame
+  static inline std::uint64_t canvasesMade_ = 0;  // canvases ever made
+  mutable const Screen* screen_ = nullptr;        // the scene's screen, once found
 
   // The scene's screen (the default one when it has none).
   const Screen& screen() const;

@@ -90,6 +90,27 @@ TEST(Transform, LookAtPointsForwardAtTheTarget) {
   ExpectNear(t.up(), {0, 1, 0});
 }
 
+TEST(Transform, AVersionMovesWithEveryChangeOfItsOwnOrAnAncestorsPose) {
+  Scene scene;
+  auto& root = scene.CreateGameObject("Root").transform();
+  auto& middle = scene.CreateGameObject("Middle", &root).transform();
+  auto& leaf = scene.CreateGameObject("Leaf", &middle).transform();
+  auto& other = scene.CreateGameObject("Other").transform();
+  unsigned seen = leaf.version();
+  EXPECT_EQ(leaf.version(), seen) << "asking again, nothing changed";
+  for (auto* change : {&root, &middle, &root, &leaf}) {
+    change->SetLocalPosition(change->localPosition() + Vec3(1, 0, 0));
+    EXPECT_NE(leaf.version(), seen);
+    seen = leaf.version();
+  }
+  other.SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(leaf.version(), seen) << "an unrelated transform moved";
+  ExpectNear(leaf.position(), {4, 0, 0});
+  middle.SetParent(&other, true);
+  EXPECT_NE(leaf.version(), seen) << "an ancestor changed parents";
+  ExpectNear(leaf.position(), {4, 0, 0});
+}
+
 TEST(Math, RotationHelpers) {
   ExpectNear(math::FromToRotation({0, 0, 1}, {0, 1, 0}) * Vec3(0, 0, 1), {0, 1, 0});
   ExpectNear(math::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vec3(1, 0, 0), {-1, 0, 0});

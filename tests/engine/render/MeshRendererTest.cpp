@@ -109,4 +109,19 @@ TEST(MeshRendererTest, RegistryHoldsOnlyEnabledRenderersOfActiveObjects) {
   EXPECT_TRUE(registry.meshRenderers().empty());
 }
 
+TEST(MeshRendererTest, RegistryKeepsTheEnableOrderWhenRenderersLeave) {
+  engine::Scene scene;
+  auto mesh = std::make_shared<engine::Mesh>(engine::Shapes::Box());
+  std::vector<engine::MeshRenderer*> renderers;
+  for (int i = 0; i < 5; ++i)
+    renderers.push_back(
+        &scene.CreateGameObject("r").AddComponent<engine::MeshRenderer>(mesh, nullptr));
+  auto& registry = engine::RenderRegistry::Of(scene);
+  renderers[1]->SetEnabled(false);
+  renderers[3]->SetEnabled(false);
+  renderers[1]->SetEnabled(true);
+  EXPECT_EQ(registry.meshRenderers(), (std::vector<engine::MeshRenderer*>{
+                                          renderers[0], renderers[2], renderers[4], renderers[1]}));
+}
+
 }  // namespace

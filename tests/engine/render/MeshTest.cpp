@@ -100,4 +100,28 @@ TEST(MeshTest, AppendKeepsArraysParallelAndOffsetsIndices) {
   EXPECT_NEAR(a.bounds().max().x, 2.5f, 1e-5f);
 }
 
+TEST(MeshTest, ACopyIsItsOwnMeshOnceEitherChanges) {
+  Mesh original = Shapes::Box(Vec3(2.0f));
+  Mesh copy = original;
+  copy.SetColor(engine::Vec4(0, 0, 0, 1));
+  copy.SetVertices({Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)});
+  EXPECT_EQ(original.vertexCount(), 24);
+  EXPECT_NE(original.colors32().front().r, copy.colors32().front().r);
+  EXPECT_EQ(original.bounds().size(), Vec3(2.0f));
+  original.Append(original);  // reading itself while it grows
+  EXPECT_EQ(original.vertexCount(), 48);
+  EXPECT_EQ(copy.vertexCount(), 3);
+}
+
+TEST(MeshTest, AShapeAskedForTwiceIsTheSameGeometryAndNotTheSameMesh) {
+  Mesh first = Shapes::RoundedBox(Vec3(1, 2, 3), 0.25f, 3);
+  const Mesh second = Shapes::RoundedBox(Vec3(1, 2, 3), 0.25f, 3);
+  EXPECT_EQ(first.vertices(), second.vertices());
+  EXPECT_EQ(first.tangents(), second.tangents());
+  EXPECT_EQ(first.triangles(), second.triangles());
+  first.SetVertices({});
+  EXPECT_EQ(Shapes::RoundedBox(Vec3(1, 2, 3), 0.25f, 3).vertices(), second.vertices());
+  EXPECT_NE(Shapes::RoundedBox(Vec3(1, 2, 3), 0.25f, 4).vertexCount(), second.vertexCount());
+}
+
 }  // namespace

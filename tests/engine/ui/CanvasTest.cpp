@@ -28,6 +28,25 @@ TEST(CanvasFollow, AWorldCanvasFollowsItsTargetAndForgetsItWhenFreed) {
   EXPECT_EQ(balloon.transform().position(), (Vec3{3, 2, 5}));
 }
 
+TEST(CanvasRoot, ACanvasIsARootUntilItGetsACanvasAboveIt) {
+  UiTestScene s;
+  GameObject& outer = s.scene.CreateGameObject("Outer");
+  Canvas& top = outer.AddComponent<Canvas>();
+  GameObject& inner = s.scene.CreateGameObject("Inner");
+  Canvas& nested = inner.AddComponent<Canvas>();
+  EXPECT_TRUE(nested.isRootCanvas());
+  inner.transform().SetParent(&outer.transform(), false);
+  EXPECT_FALSE(nested.isRootCanvas());
+  EXPECT_TRUE(top.isRootCanvas());
+  inner.transform().SetParent(nullptr, false);
+  EXPECT_TRUE(nested.isRootCanvas());
+  GameObject& holder = s.scene.CreateGameObject("Holder");
+  inner.transform().SetParent(&holder.transform(), false);
+  EXPECT_TRUE(nested.isRootCanvas());
+  holder.AddComponent<Canvas>();
+  EXPECT_FALSE(nested.isRootCanvas()) << "a canvas added above";
+}
+
 TEST(CanvasOverlay, CoversTheScreenAtTheScalerFactor) {
   UiTestScene s(1080, 2400, 1.0f);
   s.Frame();

@@ -1,0 +1,123 @@
+#include "tools/bot/Steering.h"
+
+#include <array>
+#include <limits>
+
+#include "tools/bot/Actions.h"
+
+namespace bot {
+
+namespace {
+
+using engine::Vec2;
+
+// Where along a→b (0 at a, 1 at b) the segment enters the box, when it crosses it.
+std::optional<float> Entry(const GroundBox& box, Vec2 a, Vec2 b) {
+  float enter = 0.0f;
+  float leave = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float d = b[axis] - a[axis];
+    if (std::abs(d) < 1e-6f) {
+      if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return std::nullopt;
+      continue;
+    }
+    float t0 = (box.min[axis] - a[axis]) / d;
+    float t1 = (box.max[axis] - a[axis]) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  return enter;
+}
+
+}  // namespace
+
+Vec2 Steering::FingerOffset(const IdleView& idle, Vec2 screen, Vec2 groundDirection) {
+  // The stick measures the drag in viewport units, across and up the screen.
+  Vec2 v(glm::dot(groundDirection, idle.cameraRight),
+         glm::dot(groundDirection, idle.cameraForward));
+  const float length = glm::length(v);
+  if (length < 1e-6f) return Vec2(0.0f);
+  return v / length * idle.stickReach * screen;
+}
+
+Vec2 Steering::NextWaypoint(const IdleView& idle, Vec2 from, Vec2 to) {
+  const GroundBox* first = nullptr;
+  float firstEntry = std::numeric_limits<float>::max();
+  for (const GroundBox& wall : idle.walls) {
+    const GroundBox grown = wall.Grown(WallClearance);
+    // Hugging a wall, or heading for its face: sliding along it does the rest.
+    if (grown.Contains(from) || grown.Contains(to)) continue;
+    if (auto entry = Entry(grown, from, to); entry && *entry < firstEntry) {
+      firstEntry = *entry;
+      first = &wall;
+    }
+  }
+  if (!first) return to;
+  const GroundBox grown = first->Grown(WallClearance + 0.05f);
+  const GroundBox inside = first->Grown(WallClearance - 0.05f);
+  const std::array<Vec2, 4> corners{grown.min, Vec2(grown.max.x, grown.min.y), grown.max,
+                                    Vec2(grown.min.x, grown.max.y)};
+  Vec2 best = corners[0];
+  float bestLength = std::numeric_limits<float>::max();
+  for (const Vec2& c : corners) {
+    // A corner reached straight from here, by the shortest way round.
+    if (Entry(inside, from, c)) continue;
+    const float length = glm::distance(from, c) + glm::distance(c, to);
+    if (length < bestLength) {
+      bestLength = length;
+      best = c;
+    }
+  }
+  return best;
+}
+
+void Steering::Walk(const View& view, Vec2 target, Actions& actions) {
+  const IdleView& idle = view.idle;
+  _now = view.gameTime;
+  if (!_target || glm::distance(*_target, target) > 0.5f || !actions.pressed()) {
+    _checkPosition = idle.player;
+    _checkTime = _now;
+  }
+  _target = target;
+  if (!actions.pressed()) {
+    actions.Press(Anchor(view));
+    _frame = 0;
+  }
+  if (!sidestepping() && _now - _checkTime >= ProgressWindow) {
+    if (glm::distance(idle.player, _checkPosition) < MinimumHeadway && idle.stickFree) {
+      // Held up: a step to one side, then the next aim looks for a way again.
+      const Vec2 toward = NextWaypoint(idle, idle.player, target) - idle.player;
+      const Vec2 across =
+          glm::length(toward) > 1e-5f ? glm::normalize(Vec2(-toward.y, toward.x)) : Vec2(1, 0);
+      _sidestep = across * _sidestepSide;
+      _sidestepSide = -_sidestepSide;
+      _sidestepUntil = _now + SidestepSeconds;
+      Aim(view, _sidestep, actions);
+    }
+    _checkPosition = idle.player;
+    _checkTime = _now + (sidestepping() ? SidestepSeconds : 0.0);
+  }
+  if (sidestepping()) {
+    ++_frame;
+    return;
+  }
+  if (_frame % ReaimFrames == 0) {
+    const Vec2 toward = NextWaypoint(idle, idle.player, target) - idle.player;
+    if (glm::length(toward) > 1e-4f) Aim(view, glm::normalize(toward), actions);
+  }
+  ++_frame;
+}
+
+void Steering::Stop(Actions& actions) {
+  actions.Release();
+  _target.reset();
+  _sidestepUntil = -1.0;
+}
+
+void Steering::Aim(const View& view, Vec2 direction, Actions& actions) {
+  actions.Drag(Anchor(view) + FingerOffset(view.idle, view.screen, direction));
+}
+
+}  // namespace bot

@@ -1,0 +1,56 @@
+// Steering: walks the idle character with the swipe stick, as a player's thumb does. The finger
+// goes down at a fixed point in the lower middle of the screen and is held off it towards where
+// the character should go, turned into the view's frame (the stick is camera-relative) and far
+// enough for full speed; it is re-aimed every few frames. A wall between the character and the
+// target is passed at its nearest corner, and a character that makes no headway (held by a wall
+// or a corner) takes a sideways step before it tries again.
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Math.h"
+#include "tools/bot/View.h"
+
+namespace bot {
+
+class Actions;
+
+class Steering {
+ public:
+  static constexpr int ReaimFrames = 3;            // frames between two aims of the finger
+  static constexpr float WallClearance = 0.7f;     // kept from a wall's face when passing it
+  static constexpr double ProgressWindow = 1.0;    // seconds over which headway is judged
+  static constexpr float MinimumHeadway = 0.4f;    // less than this in the window is stuck
+  static constexpr double SidestepSeconds = 0.45;  // how long a sideways step lasts
+
+  // Where the finger goes down: the lower middle of the screen.
+  static engine::Vec2 Anchor(const View& view) { return view.screen * engine::Vec2(0.5f, 0.25f); }
+  // The finger's offset from the anchor, in pixels, that walks along a ground direction at full
+  // speed in the view's frame.
+  static engine::Vec2 FingerOffset(const IdleView& idle, engine::Vec2 screen,
+                                   engine::Vec2 groundDirection);
+  // The first point to head for on the way from `from` to `to`: `to` itself when no wall is in
+  // the way, else the nearer corner of the first wall crossed.
+  static engine::Vec2 NextWaypoint(const IdleView& idle, engine::Vec2 from, engine::Vec2 to);
+
+  // Walks towards target this frame (the finger goes down if it is up).
+  void Walk(const View& view, engine::Vec2 target, Actions& actions);
+  // Lets go: the character eases to a stop.
+  void Stop(Actions& actions);
+  // The walks since the last Stop made no headway and a sideways step is under way.
+  bool sidestepping() const { return _sidestepUntil > _now; }
+
+ private:
+  void Aim(const View& view, engine::Vec2 direction, Actions& actions);
+
+  int _frame = 0;                       // frames walked since the finger went down
+  double _now = 0.0;                    // game time of the last walk
+  std::optional<engine::Vec2> _target;  // where the current walk goes
+  engine::Vec2 _checkPosition{0.0f};    // the character at the last headway check
+  double _checkTime = 0.0;              // when that was
+  double _sidestepUntil = -1.0;         // game time at which a sideways step ends
+  engine::Vec2 _sidestep{0.0f};         // its ground direction
+  float _sidestepSide = 1.0f;           // which side the next step takes (alternates)
+};
+
+}  // namespace bot
