@@ -36,7 +36,6 @@ Bot::Bot(BotOptions options, std::function<void()> kill)
 }
 
 void Bot::Installed(engine::Scene& scene) {
-  _scene = &scene;
   _perception.emplace(scene);
   _actions.emplace(scene.GetOrEmplace<engine::Input>());
 }

@@ -62,7 +62,6 @@ class Bot : public engine::SceneSystem {
 
   BotOptions _options;                    // how to play
   std::function<void()> _kill;            // the crash tests' kill
-  engine::Scene* _scene = nullptr;        // the game
   std::optional<Perception> _perception;  // its eyes
   std::optional<Actions> _actions;        // its finger
   IdlePlayer _idle;                       // the idle phase's errands

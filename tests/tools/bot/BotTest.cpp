@@ -80,7 +80,8 @@ TEST_P(BotSkill, TakesOffWithTheJudgementItAimsAt) {
 INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                          ::testing::Values(std::pair{bot::Skill::Perfect, "Perfect"},
                                            std::pair{bot::Skill::Great, "Great"},
-                                           std::pair{bot::Skill::Good, "Good"}));
+                                           std::pair{bot::Skill::Good, "Good"}),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 TEST(Bot, BuysTheNextJetpackGradeAsSoonAsTheMoneyCoversIt) {
   SandboxDriver d([](Store::PermanentStore& store) { store.money = 300; }, false);
