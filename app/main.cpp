@@ -2,6 +2,7 @@
 // builds the chosen scene and hands it to a host (a window, or headless with optional pictures).
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/MasterData.h"
 #include "data/MasterDataError.h"
 #include "data/store/PermanentStore.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -101,7 +103,11 @@ int main(int argc, char** argv) {
 
   // The scene owns the game: its services, then its objects.
   engine::Scene scene(options->seed);
-  InstallGameContext(scene, prefs, resources);
+  // A headless run has nobody listening: unless OILJET_AUDIO asks for an output, its sound goes
+  // to a silent device instead of a mixer thread.
+  std::shared_ptr<engine::AudioDevice> audio;
+  if (options->headless && !std::getenv("OILJET_AUDIO")) audio = engine::AudioDevice::OpenSilent();
+  InstallGameContext(scene, prefs, resources, audio);
 
   // The master data is read once up front so that a broken file stops start-up with one line.
   if (entry->usesGameData) {
