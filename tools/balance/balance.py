@@ -141,9 +141,9 @@ def write_markdown(path, command, results, jetpack, walls, checks):
     failed = [c for c in checks if not c[3]]
     out.append(f"Rules checked: {len(checks)}, failed: {len(failed)}. Targets: with Perfect taps "
                f"every stage cleared in {MIN_MINUTES:g}–{MAX_MINUTES:g} game minutes and "
-               f"{MIN_RUNS}–{MAX_RUNS} runs; every skill clears every stage; whenever a jetpack "
-               f"grade above the player's is open, its price is earned within "
-               f"{MAX_WAIT_RUNS} runs.\n")
+               f"{MIN_RUNS}–{MAX_RUNS} runs, and whenever a jetpack grade above the player's is "
+               f"open its price earned within {MAX_WAIT_RUNS} runs; every skill clears every "
+               f"stage.\n")
     for f in failed:
         out.append(f"- FAIL {SKILL_NAMES[f[0]]} stage {f[1]} {f[2]}: {f[4]}")
     if failed:
