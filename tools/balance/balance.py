@@ -191,7 +191,7 @@ def esc(text):
 
 def write_svg(path, results, stages):
     """Three panels: game minutes per stage, runs per stage, money against the next price."""
-    width, panel_h, left, right, top_pad = 960, 250, 70, 150, 40
+    width, panel_h, left, right, top_pad = 1000, 250, 70, 190, 40
     plot_w = width - left - right
     height = top_pad + 3 * (panel_h + 60)
     svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
