@@ -59,7 +59,7 @@ CameraRig BuildCameraRig(engine::Scene& scene, engine::Transform& player,
   main.SetDamping(t.damping);
   const float hedge = places.hedgeThickness;
   main.SetGroundConfinement(
-      places.fieldMin - engine::Vec2(hedge + t.sideMargin),
+      places.fieldMin - engine::Vec2(hedge + t.sideMargin, hedge + t.frontMargin),
       places.fieldMax + engine::Vec2(hedge + t.sideMargin, hedge + t.backMargin));
   rig.idleMainCamera = &main;
 

@@ -27,8 +27,9 @@ struct CameraRigTuning {
   float fieldOfView = 42.0f;  // vertical
   float screenY = 0.45f;      // the character's height on the screen, 0 bottom .. 1 top
   float damping = 0.25f;      // seconds of follow lag
-  float sideMargin = 2.5f;    // ground shown beyond the side and front hedges, metres, so that
-                              // a character by a side hedge stays well inside the frame
+  float sideMargin = 2.5f;    // ground shown beyond the side hedges, metres, so that a
+                              // character by a side hedge stays well inside the frame
+  float frontMargin = 1.0f;   // ground shown beyond the front hedge, metres
   float backMargin = 2.0f;    // ground shown beyond the back hedge, metres
   // The jetpack shop camera: from the front right, so the character on the pad stands beside
   // the jetpack rather than in front of it, both above the shop panel.

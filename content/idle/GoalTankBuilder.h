@@ -18,7 +18,7 @@ struct GoalTankTuning {
   engine::Vec3 tankSize{10.0f, 1.4f, 8.4f};      // outer size of the basin
   float wallThickness = 0.35f;                   // basin walls
   float triggerMargin = 1.6f;                    // how far around the tank a hand-over works
-  engine::Vec3 balloonOffset{-2.5f, 5.5f, -2.0f};  // the goal balloon over the tank, front left
+  engine::Vec3 balloonOffset{-3.0f, 5.0f, -2.0f};  // the goal balloon over the tank, front left
 };
 
 GoalOilReceiver& BuildGoalTank(engine::GameObject& parent, const engine::Vec3& position,

@@ -25,7 +25,7 @@ struct PlayerShopTuning {
   float plinthHeight = 0.3f;                     // and its thickness
   float modelScale = 2.0f;                       // the display models' size
   engine::Vec3 areaOffset{0.0f, 0.0f, -3.3f};    // the pad, in front of the counter
-  engine::Vec3 balloonOffset{0.6f, 7.0f, 0.4f};  // the price balloon, over the awning
+  engine::Vec3 balloonOffset{3.0f, 7.0f, 0.4f};  // the price balloon, over the awning's inner end
 };
 
 // The shop and what the scene builder and tests reach.

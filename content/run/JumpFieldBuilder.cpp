@@ -50,7 +50,11 @@ void BuildGoalLine(engine::GameObject& field, float distance, const JumpFieldLay
   auto archColour = Lit(l.arch);
   AddPart(goal, "PostL", post, archColour, {Vec3(-half, l.archHeight * 0.5f, 0.0f)});
   AddPart(goal, "PostR", post, archColour, {Vec3(half, l.archHeight * 0.5f, 0.0f)});
-  AddPart(goal, "Beam", engine::Shapes::Box(Vec3(half * 2.0f + 0.8f, 1.6f, 0.8f)), l.arch,
+  // On the way down the flying view looks at the character across the beam: see-through, it
+  // never hides the character, whatever height it passes the line at.
+  engine::Vec4 beamColour = l.arch;
+  beamColour.a = l.archBeamAlpha;
+  AddPart(goal, "Beam", engine::Shapes::Box(Vec3(half * 2.0f + 0.8f, 1.6f, 0.8f)), beamColour,
           {Vec3(0.0f, l.archHeight, 0.0f)});
   auto flag = Share(engine::Shapes::Box(Vec3(1.6f, 1.0f, 0.1f)));
   auto flagColour = Lit(l.flag);

@@ -1,9 +1,10 @@
 // JumpFieldBuilder: one stage's run field, as a template the run controller places — the runway
 // (a light lane with a short mark across it every 10 m and a long one every 50 m, on the stage's
 // ground, with the stage's scenery along both sides, both chosen by the master data) and the goal
-// line (a chequered band across the lane under an arch with flags), whose distance from the
-// take-off grows stage by stage and is always within what the jetpack grades open by that stage
-// fly with a Perfect tap.
+// line (a chequered band across the lane under an arch with flags and a see-through beam, across
+// which the flying view often sees the character come down), whose distance from the take-off grows
+// stage by stage and is always within what the jetpack grades open by that stage fly with a Perfect
+// tap.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,7 @@ struct JumpFieldLayout {
   engine::Vec4 goalDark = engine::render::Rgb(0x1f2a44);  // its dark squares
   engine::Vec4 arch = engine::render::Rgb(0xff4f79);      // the arch
   engine::Vec4 flag = engine::render::Rgb(0xffd23f);      // the flags on it
+  float archBeamAlpha = 0.4f;  // the beam's opacity: a character flying behind it still shows
 };
 
 // The goal line's distance from the take-off by stage index, metres.

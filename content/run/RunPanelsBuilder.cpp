@@ -56,6 +56,18 @@ LabelStyle Ink(float size, const Vec4& color, bool bold = true) {
   return style;
 }
 
+// A light text on a dark rounded plate, all on rect's object, so that showing, hiding or pulsing
+// the returned text takes the plate along. The object's own text is an exact shadow under the
+// plate (drawn over it as the object's first child); the readable copy is drawn over the plate.
+engine::ui::Text& PlatedLabel(RectTransform& rect, std::string text, LabelStyle style,
+                              const Vec2& plateSize, const RunPanelsStyle& s) {
+  RectTransform& plate = Box(rect.gameObject(), "Plate", {0.5f, 0.5f}, {0, 0}, plateSize);
+  Paint(plate, Sprite::Rounded(plateSize.y * 0.5f), s.plate);
+  style.shadow = s.plate;
+  style.shadowOffset = Vec2(0.0f);
+  return Label(rect, std::move(text), style);
+}
+
 // A star icon at a position from an anchor of its parent.
 void Star(GameObject& parent, Vec2 anchor, Vec2 at, float size, const Vec4& color) {
   Paint(Box(parent, "Star", anchor, at, Vec2(size)), Sprite::OfIcon(Icon::Star), color);
@@ -83,11 +95,12 @@ UI::RunGameStartPanel& BuildRunGameStartPanel(GameObject& canvas, const RunPanel
         Bright(104, s.white, s));
   LabelStyle tip = Bright(s.bodySize, s.white, s);
   tip.bold = false;
-  Label(Box(area, "Tip", {0.5f, 0.33f}, {0, 0}, {1000, 180}),
-        "Tap as the hop lands,\nhold to fire the jet", tip);
+  PlatedLabel(Box(area, "Tip", {0.5f, s.startTipY}, {0, 0}, s.startTipPlate),
+              "Tap as the hop lands,\nhold to fire the jet", tip, s.startTipPlate, s);
 
   // START already pulses while the panel is open (the panel's own pulse): it does not breathe.
-  RectTransform& button = Box(area, "StartButton", {0.5f, 0.2f}, {0, 0}, s.startButtonSize);
+  RectTransform& button =
+      Box(area, "StartButton", {0.5f, s.startButtonY}, {0, 0}, s.startButtonSize);
   auto& start = runui::LabelledButton(button, "START", s.startFace, s.startButtonSize.y * 0.5f,
                                       Bright(s.buttonTextSize, s.white, s));
   panel.startButton = &button;
@@ -174,8 +187,9 @@ UI::RunTutorialPanel& BuildRunTutorialPanel(GameObject& canvas, const RunPanelsS
   panel.tapText =
       &Label(Box(area, "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
              "TAP NOW!\n<size=34%>to take off</size>", Bright(s.tapSize, s.tapColor, s));
-  panel.tapInstruction = &Label(Box(area, "TapInstruction", {0.5f, 0.3f}, {0, 0}, {1040, 200}),
-                                "TAP as the hop lands!", Bright(s.hintSize, s.white, s));
+  panel.tapInstruction =
+      &PlatedLabel(Box(area, "TapInstruction", {0.5f, s.hintY}, {s.hintX, 0}, s.hintPlate),
+                   "TAP as the hop lands!", Bright(s.hintSize, s.white, s), s.hintPlate, s);
   return panel;
 }
 
@@ -213,7 +227,7 @@ RunGame::JumpJudgeEffect& BuildJumpJudgeEffect(GameObject& canvas, const RunPane
   RectTransform& root = Fill(canvas, "JumpJudgeEffect");
   auto& effect = root.gameObject().AddComponent<RunGame::JumpJudgeEffect>();
   auto popUp = [&](const char* text, const Vec4& color) {
-    RectTransform& rect = Box(root.gameObject(), text, {0.5f, 0.68f}, {0, 0}, {1040, 280});
+    RectTransform& rect = Box(root.gameObject(), text, {0.5f, s.popupY}, {0, 0}, {1040, 280});
     Label(rect, text, Bright(s.popupSize, color, s));
     rect.gameObject().AddComponent<PopIn>();
     rect.gameObject().SetActive(false);

@@ -57,7 +57,7 @@ struct RunPanelsStyle {
   float buttonTextSize = 88.0f;                               // START, NEXT
   float earnedSize = 120.0f;                                  // the money earned
   float tapSize = 190.0f;                                     // "TAP NOW!"
-  float hintSize = 64.0f;                                     // the ordinary hint
+  float hintSize = 58.0f;                                     // the ordinary hint
   float popupSize = 180.0f;                                   // the judgement pop-ups
   float recordSize = 80.0f;                                   // NEW RECORD!
   engine::Vec2 startButtonSize{640.0f, 200.0f};               // the START button
@@ -65,6 +65,19 @@ struct RunPanelsStyle {
   engine::Vec2 cardSize{920.0f, 1040.0f};                     // the result card
   engine::Vec2 fuelGaugeSize{96.0f, 640.0f};                  // the gauge, frame included
   float fuelGaugeRightMargin = 90.0f;  // from the screen's right edge to its middle
+
+  // Heights in the 9:16 layout (0 bottom, 1 top). The runner stands at about 0.25 to 0.5 of the
+  // screen and the flying view keeps it above 0.2: the start tip and the tap hint sit over its
+  // head on dark plates (they cross the horizon, pale on snow), START and the judgement pop-ups
+  // below its feet.
+  float startTipY = 0.64f;                        // the start panel's two-line tip
+  engine::Vec2 startTipPlate{700.0f, 180.0f};     // its plate
+  float startButtonY = 0.11f;                     // START
+  float hintY = 0.68f;                            // the ordinary tap hint
+  float hintX = -40.0f;                           // its centre, from the screen's middle
+  engine::Vec2 hintPlate{800.0f, 120.0f};         // its plate, clear of the fuel gauge
+  engine::Vec4 plate{0.05f, 0.07f, 0.16f, 0.6f};  // the plates' colour
+  float popupY = 0.12f;                           // the judgement pop-ups
 };
 
 // What was built, for the run controller's authored references.

@@ -81,12 +81,11 @@ void BuildBalance(GameObject& hud, const IdlePanelsTuning& tuning, IdlePanels& o
   out.balancePanel = &panel;
 }
 
-// The hint banner under the corner displays, hidden until the stage flow shows it.
+// The hint banner under the money pill, hidden until the stage flow shows it.
 void BuildTutorialBanner(GameObject& hud, const IdlePanelsTuning& tuning, IdlePanels& out) {
-  RectTransform& rect = Place(hud, "IdleTutorialPanel", {0.5f, 1.0f}, {0.5f, 1.0f},
-                              {0, -tuning.bannerTop}, tuning.bannerSize);
+  RectTransform& rect = Place(hud, "IdleTutorialPanel", {0.0f, 1.0f}, {0.0f, 1.0f},
+                              {tuning.margin, -tuning.bannerTop}, tuning.bannerSize);
   auto& panel = rect.gameObject().AddComponent<UI::IdleTutorialPanel>();
-  ShrinkOnNarrowScreens(rect);  // drawn nearly as wide as the 9:16 screen
   panel.background = &Paint(Fill(rect.gameObject(), "Background"),
                             Sprite::Rounded(tuning.bannerSize.y * 0.5f), tuning.bannerColor);
   panel.growJetpackLevelText =

@@ -1,5 +1,5 @@
 // IdlePanels: the idle phase's screen panels — the start panel with its pulsing start button,
-// the hint banner to grow the jetpack level, the money balance in the top-left corner, and the
+// the hint card to grow the jetpack level under the money balance in the top-left corner, and the
 // settings button in the top-right corner that opens the settings panel (sound and vibration,
 // each with its on and off look, and a close button). Built on three screen canvases: the start
 // panel lowest, the corner displays above it (settings stay reachable from the start screen), and
@@ -39,7 +39,7 @@ struct IdlePanelsTuning {
   std::string startCaption = "TAP TO START";                // on the start button
   float startCaptionSize = 80.0f;                           // its font size
   engine::Vec2 startButtonSize{780.0f, 210.0f};             // the start button
-  float startButtonY = 560.0f;                              // its centre, from the bottom
+  float startButtonY = 240.0f;                              // its centre, from the bottom
   engine::Vec4 startBackdrop{0.04f, 0.06f, 0.12f, 0.5f};    // dims the field under the panel
   engine::Vec4 startButtonColor{1.0f, 0.55f, 0.12f, 1.0f};  // warm orange
 
@@ -49,11 +49,12 @@ struct IdlePanelsTuning {
   float settingsButtonSize = 160.0f;               // the gear button, a thumb's width
   engine::Vec4 hudBack{0.1f, 0.12f, 0.2f, 0.78f};  // pill and gear plate
 
-  std::string growJetpackLevelCaption = "Grow your jetpack level!";  // the hint banner's text
-  engine::Vec2 bannerSize{940.0f, 140.0f};                           // the banner
-  float bannerTop = 196.0f;                            // from the screen's top edge to the banner's
-  float bannerTextSize = 62.0f;                        // its font size
-  engine::Vec4 bannerColor{1.0f, 0.83f, 0.2f, 0.95f};  // a bright yellow strip
+  // The hint card sits under the money pill, clear of the goal balloon at the top right.
+  std::string growJetpackLevelCaption = "Grow your\njetpack level!";  // the hint card's text
+  engine::Vec2 bannerSize{560.0f, 190.0f};                            // the card
+  float bannerTop = 184.0f;      // from the safe area's top edge to the card's
+  float bannerTextSize = 60.0f;  // its font size
+  engine::Vec4 bannerColor{1.0f, 0.83f, 0.2f, 0.95f};       // a bright yellow strip
   engine::Vec4 bannerTextColor{0.16f, 0.12f, 0.05f, 1.0f};  // dark on yellow
 
   engine::Vec2 settingsCardSize{840.0f, 900.0f};             // the settings window

@@ -1,0 +1,355 @@
+// lookshots OUTPUT_DIR [--resources DIR]: the look-and-feel pass's pictures in one command. Plays
+// the game scene headless through the pointer, as a player would, and writes 540 × 960 pictures
+// of the start panel, the tutorial, a busy idle field, the jetpack shop, the walk through the
+// gate, the run, the flight, the landing and the result; then the start screens on a notched
+// 540 × 960 screen (safe area cut 90 px at the top and 60 px at the bottom) and on a tall
+// 1080 × 2400 one. The run adds its start panel and the goal line passed on the way down. Each
+// scene keeps its record in its own folder under OUTPUT_DIR/data.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/common/GameSystems.h"
+#include "content/game/GameScene.h"
+#include "data/store/PermanentStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/HeadlessGraphics.h"
+#include "engine/platform/PngWriter.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameContext.h"
+#include "game/Helper.h"
+#include "player/Player.h"
+#include "player/PlayerMove.h"
+#include "production/FactorySourceReceiver.h"
+#include "production/GoalOilReceiver.h"
+#include "production/InitialWheatPackages.h"
+#include "production/JetpackShop.h"
+#include "production/OilChanger.h"
+#include "production/OilJack.h"
+#include "rungame/GoalArea.h"
+#include "rungame/RunGameController.h"
+#include "rungame/RunGamePlayerController.h"
+#include "rungame/RunGamePlayerModel.h"
+#include "stage/GoalGate.h"
+#include "stage/IdleGameController.h"
+#include "stage/PathToRunGame.h"
+#include "ui/IdleGameStartPanel.h"
+#include "ui/RunGameClearPanel.h"
+#include "ui/RunGameStartPanel.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kHold = 0.14f;  // how far the finger is held from where it went down (viewport)
+
+// The screen a session is drawn on.
+struct Frame {
+  int width = 540;          // pixels
+  int height = 960;         // pixels
+  engine::Rect safeArea{};  // empty: the whole screen
+};
+
+// One game scene in its own data folder; saved changes the record before the first frame (and,
+// with the run phase next, the scene is loaded again so that it starts there).
+class Session {
+ public:
+  Session(const std::filesystem::path& data, const std::filesystem::path& resources,
+          const std::function<void(Store::PermanentStore&)>& saved, Frame frame = {})
+      : frame_(frame) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    prefs_ = std::make_shared<engine::PreferenceStore>(data, nullptr,
+                                                       engine::PrefsWriteMode::Synchronous);
+    InstallGameContext(scene, prefs_);
+    scene.Emplace<engine::Resources>(engine::Resources(resources));
+    engine::Screen& screen = scene.Emplace<engine::Screen>();
+    screen.SetSize(frame.width, frame.height);
+    screen.SetSafeArea(frame.safeArea);
+    content::InstallGameSystems(scene);
+    scene.Load("game", content::BuildGameScene);
+    if (saved) {
+      Store::PermanentStore& store = Store::PermanentStore::Instance();
+      saved(store);
+      if (store.nextGamePhase == GamePhase::Run) {
+        store.Save(false);
+        Helper::Reload(scene);
+      }
+    }
+    Frames(2);
+    player = scene.FindObjectOfType<Player>();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      scene.Step(kFrame);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  // Steps until done() holds, at most maxSeconds; whether it held.
+  bool Until(const std::function<bool()>& done, float maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
+      if (done()) return true;
+      scene.Step(kFrame);
+    }
+    return done();
+  }
+  void Tap(const Vec2& at) {
+    engine::Input& input = engine::Input::Of(scene);
+    input.PointerDown(at);
+    Frames(1);
+    input.PointerUp(at);
+    Frames(1);
+  }
+  void Tap(engine::ui::RectTransform& rect) {
+    const engine::Rect r = rect.screenRect();
+    Tap(Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  }
+  // START on the idle start panel, then the camera moves that follow it waited out.
+  void StartIdle() {
+    Tap(*IdleGameController::Instance()->gameStartPanel->startButton);
+    Until([&] { return StickFree(); }, 6.0f);
+  }
+  bool StickFree() const { return player && player->playerMove->inputEnabled(); }
+  // Holds the finger towards target (the camera looks along +z: up the screen is +z) until
+  // arrived() holds; then lets go.
+  bool WalkTo(const Vec3& target, const std::function<bool()>& arrived, float maxSeconds = 20.0f) {
+    engine::Input& input = engine::Input::Of(scene);
+    const Vec2 size(frame_.width, frame_.height);
+    const Vec2 centre = size * 0.5f;
+    input.PointerDown(centre);
+    Frames(1);
+    const bool ok = Until(
+        [&] {
+          if (arrived()) return true;
+          const Vec3 d = target - player->transform().position();
+          Vec2 dir(d.x, d.z);
+          if (glm::length(dir) > 1e-4f) dir = glm::normalize(dir);
+          input.PointerMove(centre + dir * kHold * size);
+          return false;
+        },
+        maxSeconds);
+    input.PointerUp(centre);
+    Frames(10);
+    return ok;
+  }
+  bool WalkTo(const Vec3& target, float within = 0.6f) {
+    return WalkTo(target, [&] { return GroundDistanceTo(target) < within; });
+  }
+  float GroundDistanceTo(const Vec3& p) const {
+    const Vec3 d = p - player->transform().position();
+    return glm::length(Vec2(d.x, d.z));
+  }
+  bool Shoot(const std::filesystem::path& file) {
+    const auto pixels = engine::platform::CaptureFrame(scene, frame_.width, frame_.height);
+    if (pixels.empty()) {
+      std::fprintf(stderr, "lookshots: no headless GL (EGL) on this machine\n");
+      return false;
+    }
+    const bool ok = engine::platform::WritePng(file.string(), frame_.width, frame_.height, pixels);
+    std::printf("%s%s\n", file.string().c_str(), ok ? "" : "  (not written)");
+    return ok;
+  }
+
+  engine::Scene scene;       // the game
+  Player* player = nullptr;  // the idle character
+
+ private:
+  Frame frame_;                                     // the screen
+  std::shared_ptr<engine::PreferenceStore> prefs_;  // the record's folder
+};
+
+// The common paths of every picture.
+struct Out {
+  std::filesystem::path dir;        // the pictures
+  std::filesystem::path resources;  // the game's resources
+  std::filesystem::path Data(const char* name) const { return dir / "data" / name; }
+};
+
+// A record past the first run, so that no tutorial or first-flight pause shows.
+void PastTheFirstRun(Store::PermanentStore& store) {
+  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
+}
+
+// 01 and 02: a fresh game at its start panel, then the tutorial's arrow at the oil changer's
+// output with the character standing at its intake (the intake balloon is expanded).
+bool StartAndTutorial(const Out& out) {
+  Session s(out.Data("fresh"), out.resources, nullptr);
+  bool ok = true;
+  s.Seconds(1.5f);
+  ok = s.Shoot(out.dir / "01-start-panel.png") && ok;
+  auto& store = Store::PermanentStore::Instance();
+  s.StartIdle();
+  const Vec3 pile = s.scene.FindObjectOfType<InitialWheatPackages>()->transform().position();
+  s.WalkTo(pile + Vec3(1.95f, 0, 0), [&] { return store.stats.getOil01CountTotal > 0; });
+  s.Until([&] { return s.StickFree(); }, 6.0f);
+  s.WalkTo(pile + Vec3(1.95f, 0, 0), [&] { return s.player->backpackCount() >= 6; });
+  const Vec3 intake = s.scene.FindObjectOfType<FactorySourceReceiver>()->transform().position();
+  s.WalkTo(intake, [&] { return store.stats.putToOilChangerCountTotal > 0; });
+  s.Until([&] { return store.oilChanger.stock.distributions > 0 && s.StickFree(); }, 15.0f);
+  s.Seconds(1.0f);
+  ok = s.Shoot(out.dir / "02-tutorial.png") && ok;
+  return ok;
+}
+
+// 03: a later stage with graded machines, full piles, a loaded backpack and money to spend; the
+// character between the oil jack and the oil changer, where every balloon shows at once.
+bool BusyField(const Out& out) {
+  Session s(out.Data("busy"), out.resources, [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.stageIndex = 4;
+    store.money = 10465;
+    store.player.capacityGrade = 3;
+    store.player.speedGrade = 2;
+    store.player.jetpackGrade = 4;
+    store.player.stock.wheat = 6;
+    store.player.stock.flour = 5;
+    store.oilJack.grade = 2;
+    store.oilJack.stock.distributions = 12;
+    store.oilChanger.grade = 2;
+    store.oilChanger.stock.distributions = 10;
+    store.goal.chargedCounts = {5, 3};
+  });
+  s.StartIdle();
+  const Vec3 jack = s.scene.FindObjectOfType<OilJack>()->transform().position();
+  const Vec3 changer = s.scene.FindObjectOfType<OilChanger>()->transform().position();
+  s.WalkTo((jack + changer) * 0.5f - Vec3(0, 0, 6.0f), 1.0f);
+  s.Seconds(0.5f);
+  return s.Shoot(out.dir / "03-busy-idle-field.png");
+}
+
+// 04: the jetpack shop's view and panel, the character on its pad with money for a grade.
+bool JetpackShopPanel(const Out& out) {
+  Session s(out.Data("shop"), out.resources, [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.stageIndex = 1;
+    store.money = 1000;
+  });
+  s.StartIdle();
+  auto* shop = s.scene.FindObjectOfType<JetpackShop>();
+  s.WalkTo(shop->transform().position(), [&] { return shop->IsActive(); });
+  s.Seconds(1.2f);
+  return s.Shoot(out.dir / "04-jetpack-shop.png");
+}
+
+// 05: the stage cleared on a goal the record already meets: the jetpack on, the walk through the
+// opened gate.
+bool WalkThroughTheGate(const Out& out) {
+  Session s(out.Data("gate"), out.resources, [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.stageIndex = 1;
+    store.goal.chargedCounts = {99, 99};
+  });
+  IdleGameController& idle = *IdleGameController::Instance();
+  s.Tap(*idle.gameStartPanel->startButton);
+  const Vec3 gate = idle.pathToRunGame->goalGate->transform().position();
+  s.Until([&] { return s.GroundDistanceTo(gate) < 1.5f; }, 10.0f);
+  return s.Shoot(out.dir / "05-walk-through-the-gate.png");
+}
+
+// 06 to 10: the run phase played as a player would: the start panel, START, a Perfect tap, the
+// finger held through the flight (the judgement pop-up as the character rises, then the goal line
+// passed on the way down), the landing, the result.
+bool RunPhase(const Out& out) {
+  Session s(out.Data("run"), out.resources, [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.nextGamePhase = GamePhase::Run;
+  });
+  auto* run = RunGame::RunGameController::Instance();
+  if (!run) return false;
+  s.Seconds(0.5f);
+  bool ok = s.Shoot(out.dir / "06-run-start.png");
+  s.Tap(*run->gameStartPanel->startButton);
+  s.Seconds(1.0f);
+  ok = s.Shoot(out.dir / "07-run.png") && ok;
+  RunGame::RunGamePlayerController& runner = *run->playerController;
+  s.Until([&] { return runner.CanTakeOff(); }, 20.0f);
+  engine::Input& input = engine::Input::Of(s.scene);
+  const Vec2 middle{270.0f, 480.0f};
+  input.PointerDown(middle);
+  s.Seconds(0.8f);
+  ok = s.Shoot(out.dir / "08-flight.png") && ok;
+  const engine::Transform& model = runner.playerModel->transform();
+  const float goalZ = s.scene.FindObjectOfType<RunGame::GoalArea>()->transform().position().z;
+  s.Until([&] { return model.position().z > goalZ + 8.0f; }, 30.0f);
+  ok = s.Shoot(out.dir / "09-over-the-goal-line.png") && ok;
+  s.Until([&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Landed; }, 30.0f);
+  input.PointerUp(middle);
+  s.Seconds(0.5f);
+  ok = s.Shoot(out.dir / "10-landing.png") && ok;
+  s.Until([&] { return run->gameClearPanel->gameObject().activeSelf(); }, 10.0f);
+  s.Seconds(0.7f);
+  ok = s.Shoot(out.dir / "11-result.png") && ok;
+  return ok;
+}
+
+// 12 to 14: the start panel of the second stage (its goal balloon shows) on a notched screen,
+// then the stage with the hint card to grow the jetpack, and the first stage's start panel on a
+// tall screen.
+bool OtherScreens(const Out& out) {
+  bool ok = true;
+  {
+    Frame notched;
+    notched.safeArea = engine::Rect{0.0f, 60.0f, 540.0f, 960.0f - 90.0f - 60.0f};
+    Session s(
+        out.Data("notched"), out.resources,
+        [](Store::PermanentStore& store) {
+          PastTheFirstRun(store);
+          store.stageIndex = 1;
+          store.money = 1000;  // a jetpack grade can be bought: the hint card shows after START
+        },
+        notched);
+    s.Seconds(1.5f);
+    ok = s.Shoot(out.dir / "12-start-notched.png") && ok;
+    s.StartIdle();
+    s.Seconds(1.5f);  // the camera is back from the jetpack shop
+    ok = s.Shoot(out.dir / "13-stage-2-notched.png") && ok;
+  }
+  {
+    Frame tall;
+    tall.width = 1080;
+    tall.height = 2400;
+    Session s(out.Data("tall"), out.resources, nullptr, tall);
+    s.Seconds(1.5f);
+    ok = s.Shoot(out.dir / "14-start-1080x2400.png") && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: lookshots OUTPUT_DIR [--resources DIR]\n");
+    return 2;
+  }
+  Out out;
+  out.dir = argv[1];
+  for (int i = 2; i + 1 < argc; i += 2)
+    if (std::string(argv[i]) == "--resources") out.resources = argv[i + 1];
+  if (out.resources.empty()) {
+    auto found = engine::Resources::FindRoot(argv[0]);
+    if (!found) {
+      std::fprintf(stderr, "lookshots: no resources folder found; pass --resources DIR\n");
+      return 2;
+    }
+    out.resources = *found;
+  }
+  std::filesystem::create_directories(out.dir);
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  bool ok = StartAndTutorial(out);
+  ok = BusyField(out) && ok;
+  ok = JetpackShopPanel(out) && ok;
+  ok = WalkThroughTheGate(out) && ok;
+  ok = RunPhase(out) && ok;
+  ok = OtherScreens(out) && ok;
+  return ok ? 0 : 1;
+}
