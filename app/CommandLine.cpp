@@ -66,21 +66,35 @@ std::string HelpText() {
          "  --speed X           in a window, the game runs X times faster (watch the bot)\n"
          "  --bot-kill-at M     crash tests: the process kills itself at the moment M, 'N:idle'\n"
          "                      (stage N's goal holds oil and an autosave passed) or 'N:flight'\n"
+         "  --record FILE       write the session to FILE as it goes: the pointer, keys for the\n"
+         "                      debug menu and frame times by frame, with the seed, the screen\n"
+         "                      and the saved data it starts from (see docs/replays.md)\n"
+         "  --replay FILE       play FILE's recorded session again headless at full speed, into\n"
+         "                      --data-dir (which must hold no saved data; default: a new\n"
+         "                      temporary folder), and save the record as the session did\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
          "2 a bad option, 3 progress could not be saved when quitting, 4 the bot gave a stage "
-         "up.\n";
+         "up,\n"
+         "5 the replay file cannot be played (unreadable, malformed, or of another data "
+         "version).\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  std::string botOption;  // the first option that only the bot reads
+  std::string botOption;     // the first option that only the bot reads
+  std::string playedOption;  // the first option that a replay takes from its file instead
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (botOption.empty() &&
         (a == "--stages" || a == "--bot-skill" || a == "--report" || a == "--bot-kill-at"))
       botOption = a;
+    if (playedOption.empty() &&
+        (a == "--seed" || a == "--size" || a == "--safe-area" || a == "--development" ||
+         a == "--donut-chain" || a == "--scene" || a == "--autoplay" || a == "--record" ||
+         a == "--frames" || a == "--seconds" || a == "--speed" || a == "--screenshot"))
+      playedOption = a;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
@@ -179,6 +193,13 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--bot-kill-at needs STAGE:idle or STAGE:flight, not '" + o.botKillAt + "'";
         return std::nullopt;
       }
+    } else if (a == "--record" || a == "--replay") {
+      std::string& path = a == "--record" ? o.recordPath : o.replayPath;
+      if (!value(path)) return std::nullopt;
+      if (path.empty()) {
+        error = a + " needs a file name";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
@@ -208,6 +229,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     error = "--autoplay plays the game, not a development scene";
     return std::nullopt;
   }
+  if (!o.replayPath.empty() && !playedOption.empty()) {
+    error =
+        playedOption + " cannot be given with --replay: the replay plays its session as recorded";
+    return std::nullopt;
+  }
+  if (!o.recordPath.empty() && !o.scene.empty()) {
+    error = "--record records the game, not a development scene";
+    return std::nullopt;
+  }
+  if (!o.replayPath.empty()) o.headless = true;
   if (!o.screenshotPath.empty() && o.screenshotAt < 0) o.screenshotAt = 0;
   return o;
 }

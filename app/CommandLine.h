@@ -35,6 +35,8 @@ struct Options {
   std::string reportPath;            // the bot's report: one JSON line per stage
   double speed = 1.0;                // a window's game runs this many times faster
   std::string botKillAt;             // crash tests: the moment the process kills itself ("2:idle")
+  std::string recordPath;            // the session's input goes to this replay file
+  std::string replayPath;            // the replay file whose session is played again, headless
 };
 
 // Parses argv; on a bad option returns nullopt and fills error.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ReplaySession.h"
 #include "app/SceneCatalog.h"
 #include "content/publishing/PublishingBuilder.h"
 #include "data/MasterData.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/ReplayHost.h"
 #include "engine/platform/WindowedHost.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
@@ -96,9 +98,16 @@ int main(int argc, char** argv) {
   engine::Resources resources(resourceRoot);
 
   // Saved progress and settings.
-  const std::filesystem::path dataDir = options->dataDir.empty()
-                                            ? engine::PreferenceStore::DefaultDirectory()
-                                            : std::filesystem::path(options->dataDir);
+  std::filesystem::path dataDir = options->dataDir.empty()
+                                      ? engine::PreferenceStore::DefaultDirectory()
+                                      : std::filesystem::path(options->dataDir);
+  // --record and --replay, begun before the saved data opens (a replay sets its options).
+  int sessionExit = 1;
+  auto session = app::ReplaySession::Begin(*options, resources, dataDir, error, sessionExit);
+  if (!session && !error.empty()) {
+    engine::Log::Error("oiljet: " + error);
+    return sessionExit;
+  }
   auto prefs = std::make_shared<engine::PreferenceStore>(dataDir);
 
   // The scene owns the game: its services, then its objects.
@@ -126,6 +135,7 @@ int main(int argc, char** argv) {
   screen.SetSafeArea(options->safeArea.SafeAreaOf(options->width, options->height));
   engine::DeviceInfo::Settings device;
   device.developmentBuild = options->development;
+  if (session) device.newAdvertisingId = session->advertisingId();
   engine::PreferenceStore& store = *prefs;
   scene.Emplace<engine::DeviceInfo>(
       device, engine::DeviceInfo::IdStore{
@@ -144,6 +154,7 @@ int main(int argc, char** argv) {
                                      Lumbra::GameAnalyticsSettings::Load(resources),
                                      dataDir / "analytics.jsonl", options->adDebugger);
   entry->install(scene);
+  if (session && !session->Install(scene, error)) return Fail("oiljet: " + error);
   // Before the build, so that the game scene's builder makes the donut chain and its annex.
   if (options->donutChain) DonutChain::ActivateForDevelopment(scene);
   scene.Load(entry->name, entry->build);
@@ -163,7 +174,9 @@ int main(int argc, char** argv) {
   host.screenshotAt = options->screenshotAt;
   host.speed = options->speed;
   host.quitRequested = [&autoplay] { return autoplay && autoplay->Finished(); };
+  if (session) session->Configure(host);
   host.onQuit = [&] {
+    app::ReplaySession::Finish(scene);
     if (autoplay) autoplay->EndUnfinishedStage();
     // What the autosave has not written yet goes out now, durably.
     if (Game::Instance()) Store::PermanentStore::Instance().Save(true);
@@ -188,7 +201,9 @@ int main(int argc, char** argv) {
     if (!limited && host.screenshotPath.empty() && !autoplay)
       host.maxFrames = entry->defaultHeadlessFrames;
     engine::Log::Info("oiljet: running {} headless{}", shownName, autoplay ? " with the bot" : "");
-    code = engine::platform::RunHeadless(scene, host);
+    code = session && session->replaying()
+               ? engine::platform::RunReplay(scene, host, session->file())
+               : engine::platform::RunHeadless(scene, host);
   } else {
     code = engine::platform::RunWindowed(scene, host);
     if (code == engine::platform::kExitNoWindow) {
@@ -207,5 +222,6 @@ int main(int argc, char** argv) {
   }
   if (code == engine::platform::kExitOk && autoplay && autoplay->GaveUp()) code = kExitBotGaveUp;
   if (code == engine::platform::kExitOk && autoplay && autoplay->ReportFailed()) code = 1;
+  if (code == engine::platform::kExitOk && !app::ReplaySession::Failure(scene).empty()) code = 1;
   return code;
 }

@@ -372,6 +372,8 @@ void Scene::ReleaseGpuResources() {
 }
 
 void Scene::SendApplicationPause(bool paused) {
+  for (SceneSystem* s : systems_)
+    s->ApplicationPaused(paused);
   ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); }, "OnApplicationPause");
 }
 

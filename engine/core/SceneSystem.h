@@ -41,6 +41,9 @@ class SceneSystem {
   virtual void ObjectDestroyed(GameObject& /*object*/) {}
   // The scene is about to be rebuilt; drop what belongs to the old one.
   virtual void SceneUnloading() {}
+  // The host paused or resumed the application (Scene::SendApplicationPause), before the
+  // behaviours hear it.
+  virtual void ApplicationPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -2,11 +2,17 @@
 // pointer events between frames; at the start of each frame the scene samples them, so a press
 // and a release that both happen between two frames are both seen in the next one.
 // Screen positions are in pixels with the origin at the bottom-left corner.
+// Everything fed here, and the keyboard text the UI takes (UiSystem tells it through
+// NoteKeyboard), is told to OnFed with the frame that samples it, so a recorder sees all input
+// whoever fed it: a host, a test or the bot.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/input/InputEvent.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -41,6 +47,17 @@ class Input : public SceneSystem {
   void ClaimPointerForUI(bool claimed) { claimedByUI_ = claimed; }
   bool IsPointerClaimedByUI() const { return claimedByUI_; }
 
+  // ---- watched by a recorder ----
+  // Every event fed, as it is fed, with the frame that samples it.
+  Event<const InputEvent&> OnFed;
+  // Keyboard input handed to the UI (Text with its UTF-8, Backspace, Enter): the UI takes it at
+  // once, and tells it here so that it reaches OnFed like the pointer.
+  void NoteKeyboard(InputEvent::Kind kind, std::string_view utf8 = {});
+  // The frame the next event fed will be sampled in: this frame while it has not been sampled
+  // yet (a system before Input feeds it), else the next one.
+  long SamplingFrame() const;
+
+  void Installed(Scene& scene) override;
   void BeforeFrame() override;
   // Samples before every reader of the pointer, the UI's routing included.
   int Order() const override { return SystemOrder::Input; }
@@ -51,6 +68,11 @@ class Input : public SceneSystem {
     Kind kind;
     Vec2 position;
   };
+  // Queues a pointer event and tells OnFed.
+  void Feed(Kind kind, Vec2 position);
+
+  const Scene* scene_ = nullptr;     // the scene whose frames sample the queue
+  long sampledAt_ = 0;               // Time::frameCount() when the queue was last sampled
   std::vector<PointerEvent> queue_;  // events since the last frame, in order
   bool pressed_ = false;             // pointer state after every queued event
   bool down_ = false;

@@ -1,7 +1,7 @@
 // HostOptions: how a host runs the game: the framebuffer size and the edges a notch or a home bar
 // cuts off, how long to run, when to take a headless picture and where to write it, what to do on
-// a clean quit (flush preferences), how to learn that saving fails, and the development overlay a
-// window shows over the game.
+// a clean quit (flush preferences), how to learn that saving fails, the development overlay a
+// window shows over the game, and the step a recorded window's frame times keep to.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,7 @@ struct ScreenInsets {
   int top = 0;     // pixels cut off at the top edge (a notch)
   int right = 0;   // pixels cut off at the right edge
   int bottom = 0;  // pixels cut off at the bottom edge (a home bar)
+  bool operator==(const ScreenInsets&) const = default;
 
   // The safe area these cuts leave on a screen of the given size (origin bottom-left); the whole
   // screen when they leave nothing.
@@ -48,6 +49,9 @@ struct HostOptions {
   // Drawn by the windowed host over the game and given its input while open (not owned; outlives
   // the run). nullptr in a shipping build and without --development.
   HostOverlay* overlay = nullptr;
+  // Windowed: frame times are whole multiples of this, the rest carried to the next frame, so a
+  // recorded session writes few distinct ones; 0 steps the measured times as they are.
+  double frameTimeStep = 0.0;
 };
 
 }  // namespace engine::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/Scene.h"
@@ -90,6 +91,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   FramePacer pacer;
   SaveNotice notice(scene);
   double last = window->Now();
+  double carried = 0.0;  // frame time not yet stepped, under one frameTimeStep
   while (!window->shouldClose()) {
     if (const int signal = QuitSignals::Received()) {
       Log::Info("window: quitting on {}", QuitSignals::Name(signal));
@@ -102,8 +104,15 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
     const double now = window->Now();
     // A stall (debugger, window drag) counts as one long frame, which the scene cuts itself.
     // The host's speed scales the frame time the scene gets, not the game's own time scale.
-    const float dt = float(std::clamp(now - last, 0.0, 1.0) * options.speed);
+    double measured = std::clamp(now - last, 0.0, 1.0) * options.speed;
     last = now;
+    if (options.frameTimeStep > 0.0) {
+      measured += carried;
+      const double stepped = std::floor(measured / options.frameTimeStep) * options.frameTimeStep;
+      carried = measured - stepped;
+      measured = stepped;
+    }
+    const float dt = float(measured);
     loop.Step(dt);
     loop.Draw(*window);
     if (options.quitRequested && options.quitRequested()) break;

@@ -22,7 +22,7 @@ Routine Deliver(DeviceInfo::AdvertisingIdCallback callback, std::string id, bool
 DeviceInfo::DeviceInfo() : DeviceInfo(Settings{}, IdStore{}) {}
 
 DeviceInfo::DeviceInfo(Settings settings, IdStore store)
-    : settings_(settings), store_(std::move(store)) {}
+    : settings_(std::move(settings)), store_(std::move(store)) {}
 
 bool DeviceInfo::RequestAdvertisingId(const Component& requester, AdvertisingIdCallback callback) {
   if (callback) {
@@ -40,7 +40,7 @@ std::string DeviceInfo::AdvertisingId() {
     std::string kept = store_.load();
     if (IsUuid(kept) && kept != kLimitedAdvertisingId) return id_ = kept;
   }
-  id_ = NewUuid();
+  id_ = IsUuid(settings_.newAdvertisingId) ? settings_.newAdvertisingId : NewUuid();
   if (store_.save) store_.save(id_);
   return id_;
 }

@@ -25,6 +25,9 @@ class DeviceInfo {
     bool developmentBuild = false;    // started with --development: debug tools on
     bool vibrationSupported = false;  // the device has a vibrator (never on the desktop)
     bool limitAdTracking = false;     // the user limited ad tracking
+    // The identifier made when none is kept (a recorded session and its replay make the same
+    // one); empty or not a UUID: a random one.
+    std::string newAdvertisingId;
   };
   // Keeps the advertising identifier across launches; load gives "" when none is kept. Either
   // may be empty: the identifier then lasts for this process only.
@@ -58,11 +61,10 @@ class DeviceInfo {
 
   // True for a lower-case 8-4-4-4-12 hexadecimal UUID text.
   static bool IsUuid(std::string_view text);
-
- private:
   // A fresh random version-4 UUID.
   static std::string NewUuid();
 
+ private:
   Settings settings_;  // flags given by the host
   IdStore store_;      // where the identifier is kept
   std::string id_;     // the identifier, once known

@@ -221,16 +221,19 @@ void UiSystem::SceneUnloading() {
 }
 
 void UiSystem::FeedText(std::string_view text) {
+  if (Input* input = scene_.Get<Input>()) input->NoteKeyboard(InputEvent::Kind::Text, text);
   if (InputField* field = focused_.Get())
     scene_.Guard(*field, "FeedText", [&] { field->FeedText(text); });
 }
 
 void UiSystem::FeedBackspace() {
+  if (Input* input = scene_.Get<Input>()) input->NoteKeyboard(InputEvent::Kind::Backspace);
   if (InputField* field = focused_.Get())
     scene_.Guard(*field, "FeedBackspace", [&] { field->FeedBackspace(); });
 }
 
 void UiSystem::FeedEnter() {
+  if (Input* input = scene_.Get<Input>()) input->NoteKeyboard(InputEvent::Kind::Enter);
   InputField* field = focused_.Get();
   if (!field) return;
   focused_.Reset();

@@ -66,7 +66,7 @@ class UiSystem : public SceneSystem {
   Selectable* pressedControl() const;
   InputField* focusedInputField() const;
 
-  // ---- keyboard input from the host, for the focused input field ----
+  // ---- keyboard input from the host, for the focused input field (told to Input's OnFed) ----
   void FeedText(std::string_view utf8);
   void FeedBackspace();
   void FeedEnter();

@@ -108,4 +108,51 @@ TEST(CommandLineHelpTest, TheHelpTextNamesTheScreenOptions) {
   EXPECT_NE(help.find("--safe-area L,T,R,B"), std::string::npos);
 }
 
+// ---- --record and --replay ----
+
+TEST(CommandLineReplayTest, ARecordingKeepsEveryOptionAndAReplayRunsHeadless) {
+  std::string error;
+  const auto recording =
+      app::ParseCommandLine({"--record", "r.txt", "--autoplay", "--seed", "7"}, error);
+  ASSERT_TRUE(recording) << error;
+  EXPECT_EQ(recording->recordPath, "r.txt");
+  EXPECT_EQ(recording->seed, 7u);
+  EXPECT_FALSE(recording->headless);
+  const auto replay = app::ParseCommandLine({"--replay", "r.txt", "--data-dir", "B"}, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->replayPath, "r.txt");
+  EXPECT_EQ(replay->dataDir, "B");
+  EXPECT_TRUE(replay->headless);
+}
+
+class CommandLineReplayBadTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineReplayBadTest, IsRefusedWithAClearMessage) {
+  const BadCase& c = GetParam();
+  std::string error;
+  EXPECT_FALSE(app::ParseCommandLine(c.args, error));
+  EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineReplayBadTest,
+    testing::Values(
+        BadCase{"RecordMissing", {"--record"}, "--record needs a value"},
+        BadCase{"ReplayEmpty", {"--replay", ""}, "--replay needs a file name"},
+        BadCase{"ReplayWithSeed",
+                {"--replay", "r.txt", "--seed", "3"},
+                "--seed cannot be given with --replay: the replay plays its session as recorded"},
+        BadCase{"ReplayWithTheBot",
+                {"--autoplay", "--replay", "r.txt"},
+                "--autoplay cannot be given with --replay: the replay plays its session as "
+                "recorded"},
+        BadCase{"ReplayAndRecord",
+                {"--replay", "r.txt", "--record", "s.txt"},
+                "--record cannot be given with --replay: the replay plays its session as "
+                "recorded"},
+        BadCase{"RecordASceneOfDevelopment",
+                {"--development", "--scene", "smoke", "--record", "r.txt"},
+                "--record records the game, not a development scene"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

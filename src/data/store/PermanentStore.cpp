@@ -15,6 +15,7 @@
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WallClock.h"
 
 namespace Store {
 
@@ -50,8 +51,9 @@ void ClampGrade(int& grade, size_t rows, std::string_view field) {
 }
 
 // The UTC time now to the second, "20250131T235959Z": fixed width, so such keys sort by time.
+// Read through the scene's wall clock, so a replayed session stamps what its recording did.
 std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
+  const auto now = static_cast<std::time_t>(engine::WallClock::Now());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 
@@ -48,6 +51,55 @@ TEST(Input, APressAndAMoveBeforeOneFrameKeepThePressPosition) {
   scene.Step(1 / 30.0f);
   EXPECT_EQ(input.pressPosition(), engine::Vec2(40, 60))
       << "after the press frame it follows the pointer";
+}
+
+// Feeds the pointer from a frame hook: before Input samples (as the bot does) or after it.
+class Feeder : public engine::SceneSystem {
+ public:
+  Feeder(int order, bool afterUpdate) : order_(order), afterUpdate_(afterUpdate) {}
+  int Order() const override { return order_; }
+  void BeforeFrame() override {
+    if (!afterUpdate_) input->PointerMove({1, 1});
+  }
+  void AfterUpdate() override {
+    if (afterUpdate_) input->PointerMove({2, 2});
+  }
+  engine::Input* input = nullptr;  // the scene's
+
+ private:
+  int order_;
+  bool afterUpdate_;
+};
+
+TEST(Input, EveryEventFedIsToldWithTheFrameThatSamplesIt) {
+  engine::Scene scene;
+  auto& input = scene.Emplace<engine::Input>();
+  scene.Emplace<Feeder>(engine::SystemOrder::Input - 1, false).input = &input;
+  std::vector<std::string> told;  // "frame kind text"
+  input.OnFed.Subscribe([&](const engine::InputEvent& e) {
+    static const char* const kinds[] = {"down", "move", "up", "text", "backspace", "enter"};
+    told.push_back(std::to_string(e.frame) + " " + kinds[int(e.kind)] + " " + e.text);
+  });
+  input.PointerDown({5, 5});  // before frame 0
+  input.NoteKeyboard(engine::InputEvent::Kind::Text, "7");
+  scene.Step(1 / 30.0f);    // frame 0: the feeder before Input moves the pointer
+  input.PointerUp({5, 5});  // between frames 0 and 1
+  input.NoteKeyboard(engine::InputEvent::Kind::Enter);
+  EXPECT_EQ(told,
+            (std::vector<std::string>{"0 down ", "0 text 7", "0 move ", "1 up ", "1 enter "}));
+  EXPECT_EQ(input.SamplingFrame(), 1);
+}
+
+TEST(Input, AnEventFedAfterTheFrameSampledIsToldWithTheNextFrame) {
+  engine::Scene scene;
+  auto& input = scene.Emplace<engine::Input>();
+  scene.Emplace<Feeder>(engine::SystemOrder::Default, true).input = &input;
+  std::vector<long> frames;
+  input.OnFed.Subscribe([&](const engine::InputEvent& e) { frames.push_back(e.frame); });
+  scene.Step(1 / 30.0f);  // frame 0 feeds after its sampling
+  scene.Step(1 / 30.0f);  // frame 1 sees that move, and feeds again
+  EXPECT_EQ(frames, (std::vector<long>{1, 2}));
+  EXPECT_EQ(input.mousePosition(), engine::Vec2(2, 2));
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_F(DeviceInfoTest, AnUnreadableKeptIdentifierIsReplaced) {
   EXPECT_EQ(kept, answer->id);
 }
 
+TEST_F(DeviceInfoTest, AFreshDeviceMakesTheIdentifierItWasGivenAndAKeptOneStays) {
+  DeviceInfo::Settings settings;
+  settings.newAdvertisingId = "123e4567-e89b-42d3-a456-426614174000";
+  DeviceInfo fresh(settings, Store());
+  EXPECT_EQ(Request(fresh)->id, "123e4567-e89b-42d3-a456-426614174000");
+  EXPECT_EQ(kept, "123e4567-e89b-42d3-a456-426614174000");
+
+  kept = "00000000-0000-4000-8000-000000000001";
+  DeviceInfo relaunched(settings, Store());
+  EXPECT_EQ(Request(relaunched)->id, "00000000-0000-4000-8000-000000000001");
+}
+
 TEST_F(DeviceInfoTest, LimitedTrackingReportsTheZeroIdentifier) {
   DeviceInfo info(DeviceInfo::Settings{false, false, true}, Store());
   const auto answer = Request(info);

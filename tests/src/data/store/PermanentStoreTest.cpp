@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/WallClock.h"
 #include "tests/src/support/MasterTexts.h"
 #include "tests/src/support/TempPrefs.h"
 
@@ -540,6 +542,15 @@ TEST_F(PermanentStoreTest, UnreadableTextsKeepTheNewestThreeUnderTimedKeys) {
     if (entry.level == engine::LogLevel::Warning) warnings.push_back(entry.message);
   ASSERT_EQ(warnings.size(), 4u);
   EXPECT_NE(warnings.back().find("\"" + keys.back() + "\""), std::string::npos) << warnings.back();
+}
+
+TEST_F(PermanentStoreTest, AnUnreadableCopyIsStampedWithTheScenesWallClock) {
+  // A replayed session pins the clock to its recording's start, so its copies get the same keys.
+  engine::Scene::RequireActive().Emplace<engine::WallClock>(1738367999);
+  prefs_.store().SetString(PermanentStore::PlayerPrefsKey, "NOT JSON");
+  Loaded();
+  EXPECT_EQ(UnreadableCopyKeys(),
+            (std::vector<std::string>{"PermanentStore.unreadable.20250131T235959Z"}));
 }
 
 // Whatever damage the text has, loading never fails outward and always leaves a usable record.
