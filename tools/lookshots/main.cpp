@@ -213,9 +213,9 @@ bool BusyField(const Out& out) {
     store.player.stock.wheat = 6;
     store.player.stock.flour = 5;
     store.oilJack.grade = 2;
-    store.oilJack.stock.distributions = 12;
+    store.oilJack.stock.distributions = 10;  // full at grade 2
     store.oilChanger.grade = 2;
-    store.oilChanger.stock.distributions = 10;
+    store.oilChanger.stock.distributions = 8;  // full at grade 2
     store.goal.chargedCounts = {5, 3};
   });
   s.StartIdle();
