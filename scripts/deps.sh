@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libopenal-dev libsndfile1-dev libstb-dev fonts-dejavu-core
-  libimgui-dev libgl1
+  libimgui-dev libgl1 python3
 )
 
 missing=()
