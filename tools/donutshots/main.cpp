@@ -30,6 +30,7 @@
 #include "sales/DonutChain.h"
 #include "sales/FruitOnGarden.h"
 #include "stage/IdleGameController.h"
+#include "tools/shotkit/ShotArgs.h"
 #include "ui/IdleGameStartPanel.h"
 #include "workers/Worker.h"
 #include "workers/WorkerController.h"
@@ -105,22 +106,10 @@ class Session {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: donutshots OUTPUT_DIR [--resources DIR]\n");
-    return 2;
-  }
-  const std::filesystem::path dir = argv[1];
-  std::filesystem::path root;
-  for (int i = 2; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--resources") root = argv[i + 1];
-  if (root.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
-    if (!found) {
-      std::fprintf(stderr, "donutshots: no resources folder found; pass --resources DIR\n");
-      return 2;
-    }
-    root = *found;
-  }
+  const auto args = shotkit::ParseShotArgs("donutshots", argc, argv);
+  if (!args) return 2;
+  const std::filesystem::path dir = args->outputDir;
+  const std::filesystem::path root = args->resources;
   std::filesystem::remove_all(dir / "data");
   std::filesystem::create_directories(dir / "data");
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

@@ -40,6 +40,7 @@
 #include "stage/GoalGate.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
+#include "tools/shotkit/ShotArgs.h"
 #include "ui/IdleGameStartPanel.h"
 #include "ui/RunGameClearPanel.h"
 #include "ui/RunGameStartPanel.h"
@@ -327,22 +328,11 @@ bool OtherScreens(const Out& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: lookshots OUTPUT_DIR [--resources DIR]\n");
-    return 2;
-  }
+  const auto args = shotkit::ParseShotArgs("lookshots", argc, argv);
+  if (!args) return 2;
   Out out;
-  out.dir = argv[1];
-  for (int i = 2; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--resources") out.resources = argv[i + 1];
-  if (out.resources.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
-    if (!found) {
-      std::fprintf(stderr, "lookshots: no resources folder found; pass --resources DIR\n");
-      return 2;
-    }
-    out.resources = *found;
-  }
+  out.dir = args->outputDir;
+  out.resources = args->resources;
   std::filesystem::create_directories(out.dir);
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   bool ok = StartAndTutorial(out);

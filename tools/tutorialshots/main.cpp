@@ -33,6 +33,7 @@
 #include "production/OilChanger.h"
 #include "stage/IdleGameController.h"
 #include "stage/Tutorial.h"
+#include "tools/shotkit/ShotArgs.h"
 #include "ui/IdleGameStartPanel.h"
 
 namespace {
@@ -243,22 +244,10 @@ bool ShowEveryArrow(const std::filesystem::path& dir, const std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: tutorialshots OUTPUT_DIR [--resources DIR]\n");
-    return 2;
-  }
-  const std::filesystem::path dir = argv[1];
-  std::filesystem::path root;
-  for (int i = 2; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--resources") root = argv[i + 1];
-  if (root.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
-    if (!found) {
-      std::fprintf(stderr, "tutorialshots: no resources folder found; pass --resources DIR\n");
-      return 2;
-    }
-    root = *found;
-  }
+  const auto args = shotkit::ParseShotArgs("tutorialshots", argc, argv);
+  if (!args) return 2;
+  const std::filesystem::path dir = args->outputDir;
+  const std::filesystem::path root = args->resources;
   std::filesystem::create_directories(dir);
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   const bool tutorial = PlayTheTutorial(dir, root);
