@@ -83,6 +83,7 @@ RunPhase BuildRunPhase(engine::Scene& scene, Game& game, const RunPhaseLayout& l
                     .AddComponent<SandboxCameraTrack>();
   track.target = &modelObject.transform();
   track.heightShare = layout.flyHeightShare;
+  track.pullBackPerMetre = layout.flyPullBackPerMetre;
   auto& flyAim = AddAnchor(track.gameObject(), "FlyingCameraAim", layout.flyAim);
   built.flyingCamera = &AddRunCamera(root, "RunFlyingCamera", track.transform(), flyAim.transform(),
                                      layout.flyOffset, layout.flyFieldOfView, layout.cameraDamping);

@@ -1,6 +1,7 @@
 #include "content/run/RunPropsBuilder.h"
 
 #include "content/common/FaceCamera.h"
+#include "content/common/KeepScreenSize.h"
 #include "content/common/ShapeKit.h"
 #include "content/run/RunUiKit.h"
 #include "engine/core/GameObject.h"
@@ -89,11 +90,15 @@ RunGame::HighScoreWall& BuildHighScoreWall(GameObject& parent, const RunPropsTun
   return wall;
 }
 
+// The distance label hangs from its top edge just under the ground at the furthest point
+// reached: it reads as a mark on the track, the character, always above the ground, never flies
+// through it, and as the flying view pulls back it grows downwards to keep its size on screen.
 UI::JumpScoreCanvas& BuildJumpScoreCanvas(GameObject& parent, const RunPropsTuning& t) {
-  GameObject& board = WorldBoard(parent, "JumpScoreCanvas", t.scoreLabelSize, {0.5f, 0.5f},
+  GameObject& board = WorldBoard(parent, "JumpScoreCanvas", t.scoreLabelSize, {0.5f, 1.0f},
                                  t.scoreLabelWorldUnitsPerCanvasUnit);
   board.transform().SetPosition(t.scoreLabelPosition);
   board.AddComponent<FaceCamera>();
+  board.AddComponent<KeepScreenSize>().referenceDistance = t.scoreLabelSizeKeptFrom;
   auto& label = board.AddComponent<UI::JumpScoreCanvas>();
   runui::Paint(runui::Fill(board, "Back"), Sprite::Rounded(t.scoreLabelSize.y * 0.5f), t.scoreBack);
   runui::LabelStyle style;

@@ -36,7 +36,8 @@ struct RunPropsTuning {
   float wallBoardAlpha = 0.45f;                            // the board's opacity when shown
   engine::Vec4 wallStripe{1.0f, 1.0f, 1.0f, 0.9f};         // the bands along its edges
   engine::Vec4 wallText{1.0f};                             // BEST
-  engine::Vec3 scoreLabelPosition{0.5f, 9.0f, 0.0f};       // the X and Y the label keeps
+  engine::Vec3 scoreLabelPosition{0.5f, -0.4f, 0.0f};      // the X and Y of its top edge
+  float scoreLabelSizeKeptFrom = 25.0f;                    // metres: keeps its screen size beyond
   engine::Vec2 scoreLabelSize{640.0f, 190.0f};             // canvas units
   float scoreLabelWorldUnitsPerCanvasUnit = 0.0125f;       // so the label is 8 × 2.4
   float scoreFontSize = 150.0f;                            // canvas units

@@ -7,7 +7,7 @@ namespace content {
 void SandboxCameraTrack::LateUpdate() {
   if (!target) return;
   const engine::Vec3 p = target->position();
-  transform().SetPosition({p.x, p.y * heightShare, p.z});
+  transform().SetPosition({p.x, p.y * heightShare, p.z - p.y * pullBackPerMetre});
 }
 
 }  // namespace content
