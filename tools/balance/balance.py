@@ -9,9 +9,8 @@ Rules:
   cleared   every skill clears every stage
   minutes   with Perfect taps a stage takes 2 to 8 game minutes
   runs      with Perfect taps a stage takes 1 to 4 runs
-  jetpack   with Perfect taps, whenever a jetpack grade above the player's is open, the money
-            for it is there within two runs (runs flown while waiting, counted across stages);
-            the other skills show their waits in the table
+  jetpack   at every skill, whenever a jetpack grade above the player's is open, the money
+            for it is there within two runs (runs flown while waiting, counted across stages)
 """
 
 import argparse
@@ -127,8 +126,8 @@ def check(skill, lines, stages):
                          f"{minutes:.2f} min"))
             rows.append((skill, stage, "runs", MIN_RUNS <= line["runs"] <= MAX_RUNS,
                          f"{line['runs']} runs"))
-            rows.append((skill, stage, "jetpack", line["affordable"],
-                         f"waited {line['waitRuns']} runs"))
+        rows.append((skill, stage, "jetpack", line["affordable"],
+                     f"waited {line['waitRuns']} runs"))
     return rows
 
 
@@ -141,9 +140,9 @@ def write_markdown(path, command, results, jetpack, walls, checks):
     failed = [c for c in checks if not c[3]]
     out.append(f"Rules checked: {len(checks)}, failed: {len(failed)}. Targets: with Perfect taps "
                f"every stage cleared in {MIN_MINUTES:g}–{MAX_MINUTES:g} game minutes and "
-               f"{MIN_RUNS}–{MAX_RUNS} runs, and whenever a jetpack grade above the player's is "
-               f"open its price earned within {MAX_WAIT_RUNS} runs; every skill clears every "
-               f"stage.\n")
+               f"{MIN_RUNS}–{MAX_RUNS} runs; at every skill every stage cleared, and whenever a "
+               f"jetpack grade above the player's is open its price earned within "
+               f"{MAX_WAIT_RUNS} runs.\n")
     for f in failed:
         out.append(f"- FAIL {SKILL_NAMES[f[0]]} stage {f[1]} {f[2]}: {f[4]}")
     if failed:

@@ -28,7 +28,7 @@ struct OnThePad : ::testing::Test {
     idle = IdleGameController::Instance();
     shop = idle->jetpackShop.Get();
     panel = idle->JetpackShopPanel();
-    d.store().money = 200;  // the price of the second grade
+    d.store().money = 165;  // the price of the second grade
     EXPECT_TRUE(d.WalkTo(shop->transform().position()));
     d.Frames(45);  // the camera's blend is over
   }
@@ -80,7 +80,7 @@ TEST_F(OnThePad, ThePanelReadsOnAPhoneAndItsButtonsTakeAThumb) {
   EXPECT_LE(engine::ui::xMax(card), 540.0f);
   EXPECT_LE(engine::ui::yMax(card), 960.0f * 0.4f) << "the lower part of the screen only";
   EXPECT_EQ(panel->currentLevelText->text(), "1");
-  EXPECT_EQ(panel->requiredMoneyText->text(), "200");
+  EXPECT_EQ(panel->requiredMoneyText->text(), "165");
 }
 
 TEST_F(OnThePad, ATapOnUpgradeBuysTheNextGradeAndSteppingOffReturnsToTheIdleCamera) {

@@ -382,10 +382,14 @@ TEST_F(MasterDataTest, ShippedFilesAreConsistent) {
     EXPECT_GT(jetpacks[g].requiredCharge, jetpacks[g - 1].requiredCharge);
     EXPECT_GE(jetpacks[g].minStageNumber, jetpacks[g - 1].minStageNumber);
   }
-  // The first grade to buy costs what two or three runs at the starting grade pay.
-  const double runPay = jetpacks[0].flyingDistance * MasterData::Constants().moneyPerDistance;
-  EXPECT_GE(jetpacks[1].requiredCharge, 2 * runPay);
-  EXPECT_LE(jetpacks[1].requiredCharge, 3 * runPay);
+  // Each grade costs more than one Perfect run at the grade below pays, and no more than two
+  // Good runs (five sixths of the distance each) pay, so every skill buys it within two runs.
+  for (size_t g = 1; g < jetpacks.size(); ++g) {
+    SCOPED_TRACE(g);
+    const double runPay = jetpacks[g - 1].flyingDistance * MasterData::Constants().moneyPerDistance;
+    EXPECT_GT(jetpacks[g].requiredCharge, runPay);
+    EXPECT_LE(jetpacks[g].requiredCharge, 2 * runPay * 5 / 6);
+  }
   // Grades open stage by stage and every stage can buy at least the first grade.
   const auto& maxJetpack = MasterData::JetpackMaxGradeOfStage();
   for (int s = 0; s < stages; ++s) {

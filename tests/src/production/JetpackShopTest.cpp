@@ -135,11 +135,11 @@ class JetpackShopTest : public ::testing::Test {
 TEST_F(JetpackShopTest, ThePriceIsTheNextGradesChargeInTheStage) {
   Build({.stageIndex = 0, .jetpackGrade = 0, .money = 0});
   EXPECT_EQ(JetpackShop::MaxGrade(), 1);
-  EXPECT_EQ(JetpackShop::NextRequiredMoney(), 200);
+  EXPECT_EQ(JetpackShop::NextRequiredMoney(), 165);
   EXPECT_FALSE(shop->CanChargeMoney()) << "no money";
   StepIn();
   EXPECT_EQ(panel->currentLevelText->text(), "1");
-  EXPECT_EQ(panel->requiredMoneyText->text(), "200");
+  EXPECT_EQ(panel->requiredMoneyText->text(), "165");
   EXPECT_EQ(panel->requiredMoneyText->alignment(), engine::ui::TextAnchor::MiddleRight);
   EXPECT_FALSE(panel->upgradeButton->interactable());
 }
@@ -158,14 +158,14 @@ TEST_F(JetpackShopTest, AtMaxGrade2AndGrade2NothingIsForSaleAndThePanelShowsLeve
 }
 
 TEST_F(JetpackShopTest, APurchaseWithoutEnoughMoneyIsRefusedWithTheMessageAndChangesNothing) {
-  Build({.stageIndex = 0, .jetpackGrade = 0, .money = 199});
+  Build({.stageIndex = 0, .jetpackGrade = 0, .money = 164});
   try {
     shop->ChargeMoney();
     FAIL() << "the purchase went through";
   } catch (const engine::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "JetpackShop: 課金できない状態で課金ボタンが押されました");
   }
-  EXPECT_EQ(field->store().money, 199);
+  EXPECT_EQ(field->store().money, 164);
   EXPECT_EQ(field->store().player.jetpackGrade, 0);
   EXPECT_EQ(shop->Jetpack()->GetGrade(), 0);
   EXPECT_TRUE(events.empty());
@@ -173,7 +173,7 @@ TEST_F(JetpackShopTest, APurchaseWithoutEnoughMoneyIsRefusedWithTheMessageAndCha
 }
 
 TEST_F(JetpackShopTest, ExactlyThePriceLeavesZeroRaisesTheGradeAndShowsTheNewModelAtOnce) {
-  Build({.stageIndex = 0, .jetpackGrade = 0, .money = 200});
+  Build({.stageIndex = 0, .jetpackGrade = 0, .money = 165});
   StepIn();
   ASSERT_TRUE(panel->upgradeButton->interactable());
   Click(*panel->upgradeButton);
@@ -189,11 +189,11 @@ TEST_F(JetpackShopTest, ExactlyThePriceLeavesZeroRaisesTheGradeAndShowsTheNewMod
 }
 
 TEST_F(JetpackShopTest, TheSecondOfTwoQuickPurchasesIsJudgedOnTheNewPrice) {
-  Build({.stageIndex = 1, .jetpackGrade = 0, .money = 200 + 230 - 1});
+  Build({.stageIndex = 1, .jetpackGrade = 0, .money = 165 + 210 - 1});
   StepIn();
   Click(*panel->upgradeButton);
-  EXPECT_EQ(field->store().money, 229);
-  EXPECT_THROW(shop->ChargeMoney(), engine::InvalidOperationException) << "230 for grade 3";
+  EXPECT_EQ(field->store().money, 209);
+  EXPECT_THROW(shop->ChargeMoney(), engine::InvalidOperationException) << "210 for grade 3";
   EXPECT_EQ(field->store().player.jetpackGrade, 1);
   field->store().money += 1;
   shop->ChargeMoney();

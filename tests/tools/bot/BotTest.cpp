@@ -93,9 +93,9 @@ TEST(Bot, BuysTheNextJetpackGradeAsSoonAsTheMoneyCoversIt) {
   ASSERT_EQ(stage->purchases.size(), 1u);
   EXPECT_EQ(stage->purchases[0].item, "jetpack");
   EXPECT_EQ(stage->purchases[0].level, 2);
-  EXPECT_EQ(stage->purchases[0].price, 200);
-  EXPECT_EQ(stage->moneySpent, 200);
-  EXPECT_EQ(d.store().money, 100);
+  EXPECT_EQ(stage->purchases[0].price, 165);
+  EXPECT_EQ(stage->moneySpent, 165);
+  EXPECT_EQ(d.store().money, 135);
 }
 
 TEST(Bot, WithTheJetpackAtTheStagesTopGradeItSpendsAtAPad) {
