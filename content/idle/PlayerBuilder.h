@@ -17,7 +17,7 @@ namespace content {
 struct PlayerTuning {
   float modelScale = 2.4f;            // the rig is about 1.8 tall; the field is built for ~4.4
   float colliderRadius = 0.9f;        // the body capsule
-  float colliderHeight = 4.4f;        // from the feet to the top of the head
+  float colliderHeight = 5.4f;        // feet to a hand above the head: reaches the pile tops
   float maxSwipeDistance = 0.12f;     // an eighth of the screen width reaches top speed
   float shiftOriginDistance = 0.16f;  // the stick centre trails the finger by at most this
   // Backpack container positions per player grade: behind the back, at hip height; the pile's

@@ -10,7 +10,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
-#include "stage/IdleGameController.h"
 #include "player/HumanAnimation.h"
 #include "player/TrashBox.h"
 #include "production/FactorySourceReceiver.h"
@@ -19,6 +18,7 @@
 #include "production/Jetpack.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
+#include "stage/IdleGameController.h"
 #include "tests/content/support/SandboxDriver.h"
 #include "ui/ItemCountRow.h"
 #include "ui/SalesGoalBalloon.h"
@@ -153,6 +153,28 @@ TEST(IdleSandbox, StandingOnTheBinEmptiesTheBackpack) {
   ASSERT_TRUE(d.StepUntil([&] { return player.backpackCount() == 0; }, 3.0f));
   EXPECT_EQ(d.store().player.stock.wheat, 0);
   EXPECT_EQ(d.store().goal.chargedCounts.at(0), 0) << "the bin is not the goal";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IdleSandbox, WalkingAlongTheStartingPileTakesEveryCanisterUpToTheTopOne) {
+  SandboxDriver d([](Store::PermanentStore& store) { store.player.capacityGrade = 1; });
+  Player& player = *d.player;
+  ASSERT_GE(player.MaxStock(), 10) << "room for the whole pile";
+  const auto* pile = d.scene.FindObjectOfType<InitialWheatPackages>();
+  const Vec3 base = pile->transform().position();
+  // Along the pyramid's bottom row, from its left end to its right end and back to the middle.
+  for (const float x : {0.0f, 3.9f, 1.95f}) {
+    const Vec3 to = base + Vec3(x, 0, 0);
+    d.WalkTo(to, [&] {
+      return player.backpackCount() >= 10 || d.GroundDistance(d.PlayerPosition(), to) < 0.6f;
+    });
+  }
+  d.Frames(30);
+  EXPECT_EQ(player.backpackCount(), 10);
+  EXPECT_EQ(pile->transform().childCount(), 0) << "no canister is left hanging in the air";
 }
 
 }  // namespace
