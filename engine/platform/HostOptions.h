@@ -40,7 +40,7 @@ struct HostOptions {
   std::string screenshotPath;           // headless: PNG written here when set
   double screenshotAt = -1.0;           // game time of the picture; -1 after the last frame
   std::string title = "Oil Jet";        // window title
-  double speed = 1.0;                   // windowed: scales the frame time handed to the scene
+  double speed = 1.0;                   // windowed: scene steps per frame (see SpeedSteps)
   std::function<void()> onQuit;         // called once on a clean quit (flush the preference store)
   std::function<bool()> quitRequested;  // polled after each frame; true ends the run
   // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a

@@ -13,6 +13,7 @@
 #include "engine/platform/HostOverlay.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/SaveNotice.h"
+#include "engine/platform/SpeedSteps.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::platform {
@@ -92,6 +93,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
   SaveNotice notice(scene);
   double last = window->Now();
   double carried = 0.0;  // frame time not yet stepped, under one frameTimeStep
+  SpeedSteps speedSteps(options.speed);
   while (!window->shouldClose()) {
     if (const int signal = QuitSignals::Received()) {
       Log::Info("window: quitting on {}", QuitSignals::Name(signal));
@@ -103,8 +105,7 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
     if (options.runUntilGameTime >= 0.0 && scene.time().time() >= options.runUntilGameTime) break;
     const double now = window->Now();
     // A stall (debugger, window drag) counts as one long frame, which the scene cuts itself.
-    // The host's speed scales the frame time the scene gets, not the game's own time scale.
-    double measured = std::clamp(now - last, 0.0, 1.0) * options.speed;
+    double measured = std::clamp(now - last, 0.0, 1.0);
     last = now;
     if (options.frameTimeStep > 0.0) {
       measured += carried;
@@ -112,8 +113,11 @@ int RunWindowed(Scene& scene, const HostOptions& options) {
       carried = measured - stepped;
       measured = stepped;
     }
+    // The host's speed runs more (or fewer) steps of the real frame time, not longer ones, so
+    // the game's frame rate and its governor read as in normal play.
     const float dt = float(measured);
-    loop.Step(dt);
+    for (int step = speedSteps.Next(); step > 0; --step)
+      loop.Step(dt);
     loop.Draw(*window);
     if (options.quitRequested && options.quitRequested()) break;
     double wait = pacer.NextWait(window->Now(), scene.time().targetFrameRate());
