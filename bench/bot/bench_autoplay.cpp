@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_autoplay: no resources folder found; set OILJET_SOURCE_DIR\n");
     return 2;
   }
-  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  // The empty ad ids warn every minute of game time; the figures are all this prints.
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   if (argc >= 2) {
     const int stages = std::atoi(argv[1]);
     const auto skill = bot::ParseSkill(argc >= 3 ? argv[2] : "perfect");
