@@ -7,22 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "content/common/GameSystems.h"
 #include "content/donuts/DonutChainBuilder.h"
-#include "content/game/GameScene.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/platform/HeadlessGraphics.h"
-#include "engine/platform/PngWriter.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameContext.h"
 #include "player/Player.h"
 #include "production/DonutsFactory.h"
 #include "sales/DirectSalesArea.h"
@@ -31,6 +23,7 @@
 #include "sales/FruitOnGarden.h"
 #include "stage/IdleGameController.h"
 #include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
 #include "workers/Worker.h"
 #include "workers/WorkerController.h"
@@ -40,67 +33,26 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 30.0f;
-
-class Session {
+// The shared pilot, but a walk here has 25 s to get there, says when it did not, and scales the
+// way to go by its length rather than glm::normalize (which can round the finger's position
+// differently in the last bit), so the character walks as these pictures were made.
+class DonutSession : public shotkit::Session {
  public:
-  explicit Session(engine::Scene& scene) : scene_(scene), input_(engine::Input::Of(scene)) {}
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      scene_.Step(kFrame);
-  }
-  bool Until(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  bool Shoot(const std::filesystem::path& file) {
-    const auto pixels = engine::platform::CaptureFrame(scene_, kWidth, kHeight);
-    if (pixels.empty()) {
-      std::fprintf(stderr, "donutshots: no headless GL (EGL) on this machine\n");
-      return false;
-    }
-    std::printf("donutshots: %s at game time %.1f\n", file.string().c_str(), scene_.time().time());
-    return engine::platform::WritePng(file.string(), kWidth, kHeight, pixels);
-  }
-  void Tap(const Vec2& at) {
-    input_.PointerDown(at);
-    Frames(1);
-    input_.PointerUp(at);
-    Frames(1);
-  }
-  Player& player() const { return *scene_.FindObjectOfType<Player>(); }
-  // Holds the finger towards target (up the screen is +z, right is +x) until the character is
-  // within reach of it, then lets go.
-  bool WalkTo(const Vec3& target, float reach = 0.6f, float seconds = 25.0f) {
-    const Vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
-    input_.PointerDown(centre);
-    Frames(1);
-    const bool arrived = Until(
-        [&] {
-          const Vec3 d = target - player().transform().position();
-          Vec2 dir(d.x, d.z);
+  using Session::Session;
+  bool WalkTo(const Vec3& target, float reach = 0.6f) {
+    const bool arrived = Steer(
+        [&]() -> std::optional<Vec2> {
+          const Vec3 d = target - player->transform().position();
+          const Vec2 dir(d.x, d.z);
           const float length = glm::length(dir);
-          if (length < reach) return true;
-          input_.PointerMove(centre + dir / length * 0.14f * Vec2(kWidth, kHeight));
-          return false;
+          if (length < reach) return std::nullopt;
+          return dir / length;
         },
-        seconds);
-    input_.PointerUp(centre);
-    Frames(10);
+        25.0f);
     if (!arrived)
       std::fprintf(stderr, "donutshots: did not reach (%.1f, %.1f)\n", target.x, target.z);
     return arrived;
   }
-
- private:
-  engine::Scene& scene_;
-  engine::Input& input_;
 };
 
 }  // namespace
@@ -109,21 +61,18 @@ int main(int argc, char** argv) {
   const auto args = shotkit::ParseShotArgs("donutshots", argc, argv);
   if (!args) return 2;
   const std::filesystem::path dir = args->outputDir;
-  const std::filesystem::path root = args->resources;
-  std::filesystem::remove_all(dir / "data");
-  std::filesystem::create_directories(dir / "data");
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  auto prefs = std::make_shared<engine::PreferenceStore>(dir / "data", nullptr,
-                                                         engine::PrefsWriteMode::Synchronous);
-  engine::Scene scene;
-  InstallGameContext(scene, prefs);
-  scene.Emplace<engine::Resources>(engine::Resources(root));
-  scene.Emplace<engine::Screen>().SetSize(kWidth, kHeight);
-  content::InstallGameSystems(scene);
-  DonutChain::ActivateForDevelopment(scene);
-  scene.Load("game", content::BuildGameScene);
-  Session s(scene);
-  s.Frames(2);
+  DonutSession s(
+      {.tool = "donutshots",
+       .data = dir / "data",
+       .resources = args->resources,
+       .beforeLoad = [](engine::Scene& scene) { DonutChain::ActivateForDevelopment(scene); },
+       .onShot =
+           [](const shotkit::Session& session, const std::filesystem::path& file, bool) {
+             std::printf("donutshots: %s at game time %.1f\n", file.string().c_str(),
+                         session.scene.time().time());
+           }});
+  engine::Scene& scene = s.scene;
   IdleGameController* idle = IdleGameController::Instance();
   if (!idle || !idle->gameStartPanel) return 1;
   const engine::Rect r = idle->gameStartPanel->startButton->screenRect();
@@ -176,9 +125,9 @@ int main(int argc, char** argv) {
   s.Frames(8);
   ok = s.Shoot(dir / "fruit-harvested.png") && ok;
   s.WalkTo(layout.kitchenBed + Vec3(4.5f, 0, -1.0f));
-  s.Frames(int(4.5f / kFrame));
+  s.Frames(int(4.5f / shotkit::kFrameTime));
   ok = s.Shoot(dir / "fruit-sprouting.png") && ok;
-  s.Frames(int(3.5f / kFrame));
+  s.Frames(int(3.5f / shotkit::kFrameTime));
   ok = s.Shoot(dir / "fruit-ripe-again.png") && ok;
 
   // The chimney factory, built through its saved record (the switch builds only the first).
@@ -186,8 +135,7 @@ int main(int argc, char** argv) {
   store.donutsFactories.at(1).isActive = true;
   store.donutsFactories.at(1).grade = 1;
   store.Save(false);
-  scene.Reload();
-  s.Frames(2);
+  s.Reload();
   idle = IdleGameController::Instance();
   const engine::Rect again = idle->gameStartPanel->startButton->screenRect();
   s.Tap({again.x + again.width * 0.5f, again.y + again.height * 0.5f});
@@ -200,8 +148,7 @@ int main(int argc, char** argv) {
   // group, who eat them and leave.
   store.stageIndex = 1;
   store.Save(false);
-  scene.Reload();
-  s.Frames(2);
+  s.Reload();
   idle = IdleGameController::Instance();
   const engine::Rect third = idle->gameStartPanel->startButton->screenRect();
   s.Tap({third.x + third.width * 0.5f, third.y + third.height * 0.5f});
@@ -228,7 +175,7 @@ int main(int argc, char** argv) {
   s.Frames(10);
   ok = s.Shoot(dir / "group-eating.png") && ok;
   s.Until([&] { return first.Customers().empty(); }, 20.0f);
-  s.Frames(int(4.2f / kFrame));
+  s.Frames(int(4.2f / shotkit::kFrameTime));
   ok = s.Shoot(dir / "group-leaving.png") && ok;
   std::printf("donutshots: %d chocolate donuts sold\n", store.player.soldDonuts[1]);
   return ok ? 0 : 1;

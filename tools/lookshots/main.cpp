@@ -11,22 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "content/common/GameSystems.h"
-#include "content/game/GameScene.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/HeadlessGraphics.h"
-#include "engine/platform/PngWriter.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameContext.h"
-#include "game/Helper.h"
 #include "player/Player.h"
-#include "player/PlayerMove.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/InitialWheatPackages.h"
@@ -41,6 +30,7 @@
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
 #include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
 #include "ui/RunGameClearPanel.h"
 #include "ui/RunGameStartPanel.h"
@@ -50,129 +40,24 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 30.0f;
-constexpr float kHold = 0.14f;  // how far the finger is held from where it went down (viewport)
-
-// The screen a session is drawn on.
-struct Frame {
-  int width = 540;          // pixels
-  int height = 960;         // pixels
-  engine::Rect safeArea{};  // empty: the whole screen
-};
-
-// One game scene in its own data folder; saved changes the record before the first frame (and,
-// with the run phase next, the scene is loaded again so that it starts there).
-class Session {
- public:
-  Session(const std::filesystem::path& data, const std::filesystem::path& resources,
-          const std::function<void(Store::PermanentStore&)>& saved, Frame frame = {})
-      : frame_(frame) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    prefs_ = std::make_shared<engine::PreferenceStore>(data, nullptr,
-                                                       engine::PrefsWriteMode::Synchronous);
-    InstallGameContext(scene, prefs_);
-    scene.Emplace<engine::Resources>(engine::Resources(resources));
-    engine::Screen& screen = scene.Emplace<engine::Screen>();
-    screen.SetSize(frame.width, frame.height);
-    screen.SetSafeArea(frame.safeArea);
-    content::InstallGameSystems(scene);
-    scene.Load("game", content::BuildGameScene);
-    if (saved) {
-      Store::PermanentStore& store = Store::PermanentStore::Instance();
-      saved(store);
-      if (store.nextGamePhase == GamePhase::Run) {
-        store.Save(false);
-        Helper::Reload(scene);
-      }
-    }
-    Frames(2);
-    player = scene.FindObjectOfType<Player>();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      scene.Step(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-  // Steps until done() holds, at most maxSeconds; whether it held.
-  bool Until(const std::function<bool()>& done, float maxSeconds) {
-    for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
-      if (done()) return true;
-      scene.Step(kFrame);
-    }
-    return done();
-  }
-  void Tap(const Vec2& at) {
-    engine::Input& input = engine::Input::Of(scene);
-    input.PointerDown(at);
-    Frames(1);
-    input.PointerUp(at);
-    Frames(1);
-  }
-  void Tap(engine::ui::RectTransform& rect) {
-    const engine::Rect r = rect.screenRect();
-    Tap(Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-  }
-  // START on the idle start panel, then the camera moves that follow it waited out.
-  void StartIdle() {
-    Tap(*IdleGameController::Instance()->gameStartPanel->startButton);
-    Until([&] { return StickFree(); }, 6.0f);
-  }
-  bool StickFree() const { return player && player->playerMove->inputEnabled(); }
-  // Holds the finger towards target (the camera looks along +z: up the screen is +z) until
-  // arrived() holds; then lets go.
-  bool WalkTo(const Vec3& target, const std::function<bool()>& arrived, float maxSeconds = 20.0f) {
-    engine::Input& input = engine::Input::Of(scene);
-    const Vec2 size(frame_.width, frame_.height);
-    const Vec2 centre = size * 0.5f;
-    input.PointerDown(centre);
-    Frames(1);
-    const bool ok = Until(
-        [&] {
-          if (arrived()) return true;
-          const Vec3 d = target - player->transform().position();
-          Vec2 dir(d.x, d.z);
-          if (glm::length(dir) > 1e-4f) dir = glm::normalize(dir);
-          input.PointerMove(centre + dir * kHold * size);
-          return false;
-        },
-        maxSeconds);
-    input.PointerUp(centre);
-    Frames(10);
-    return ok;
-  }
-  bool WalkTo(const Vec3& target, float within = 0.6f) {
-    return WalkTo(target, [&] { return GroundDistanceTo(target) < within; });
-  }
-  float GroundDistanceTo(const Vec3& p) const {
-    const Vec3 d = p - player->transform().position();
-    return glm::length(Vec2(d.x, d.z));
-  }
-  bool Shoot(const std::filesystem::path& file) {
-    const auto pixels = engine::platform::CaptureFrame(scene, frame_.width, frame_.height);
-    if (pixels.empty()) {
-      std::fprintf(stderr, "lookshots: no headless GL (EGL) on this machine\n");
-      return false;
-    }
-    const bool ok = engine::platform::WritePng(file.string(), frame_.width, frame_.height, pixels);
-    std::printf("%s%s\n", file.string().c_str(), ok ? "" : "  (not written)");
-    return ok;
-  }
-
-  engine::Scene scene;       // the game
-  Player* player = nullptr;  // the idle character
-
- private:
-  Frame frame_;                                     // the screen
-  std::shared_ptr<engine::PreferenceStore> prefs_;  // the record's folder
-};
-
 // The common paths of every picture.
 struct Out {
   std::filesystem::path dir;        // the pictures
   std::filesystem::path resources;  // the game's resources
-  std::filesystem::path Data(const char* name) const { return dir / "data" / name; }
+  // A game scene keeping its record in its own folder under dir/data; each picture's path is
+  // printed once it is written.
+  shotkit::SessionSetup Setup(const char* name,
+                              std::function<void(Store::PermanentStore&)> saved = nullptr,
+                              shotkit::Frame frame = {}) const {
+    return {.tool = "lookshots",
+            .data = dir / "data" / name,
+            .resources = resources,
+            .frame = frame,
+            .saved = std::move(saved),
+            .onShot = [](const shotkit::Session&, const std::filesystem::path& file, bool written) {
+              std::printf("%s%s\n", file.string().c_str(), written ? "" : "  (not written)");
+            }};
+  }
 };
 
 // A record past the first run, so that no tutorial or first-flight pause shows.
@@ -183,7 +68,7 @@ void PastTheFirstRun(Store::PermanentStore& store) {
 // 01 and 02: a fresh game at its start panel, then the tutorial's arrow at the oil changer's
 // output with the character standing at its intake (the intake balloon is expanded).
 bool StartAndTutorial(const Out& out) {
-  Session s(out.Data("fresh"), out.resources, nullptr);
+  shotkit::Session s(out.Setup("fresh"));
   bool ok = true;
   s.Seconds(1.5f);
   ok = s.Shoot(out.dir / "01-start-panel.png") && ok;
@@ -204,7 +89,7 @@ bool StartAndTutorial(const Out& out) {
 // 03: a later stage with graded machines, full piles, a loaded backpack and money to spend; the
 // character between the oil jack and the oil changer, where every balloon shows at once.
 bool BusyField(const Out& out) {
-  Session s(out.Data("busy"), out.resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(out.Setup("busy", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 4;
     store.money = 10465;
@@ -218,7 +103,7 @@ bool BusyField(const Out& out) {
     store.oilChanger.grade = 2;
     store.oilChanger.stock.distributions = 8;  // full at grade 2
     store.goal.chargedCounts = {5, 3};
-  });
+  }));
   s.StartIdle();
   const Vec3 jack = s.scene.FindObjectOfType<OilJack>()->transform().position();
   const Vec3 changer = s.scene.FindObjectOfType<OilChanger>()->transform().position();
@@ -229,11 +114,11 @@ bool BusyField(const Out& out) {
 
 // 04: the jetpack shop's view and panel, the character on its pad with money for a grade.
 bool JetpackShopPanel(const Out& out) {
-  Session s(out.Data("shop"), out.resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(out.Setup("shop", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 1;
     store.money = 1000;
-  });
+  }));
   s.StartIdle();
   auto* shop = s.scene.FindObjectOfType<JetpackShop>();
   s.WalkTo(shop->transform().position(), [&] { return shop->IsActive(); });
@@ -244,11 +129,11 @@ bool JetpackShopPanel(const Out& out) {
 // 05: the stage cleared on a goal the record already meets: the jetpack on, the walk through the
 // opened gate.
 bool WalkThroughTheGate(const Out& out) {
-  Session s(out.Data("gate"), out.resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(out.Setup("gate", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 1;
     store.goal.chargedCounts = {99, 99};
-  });
+  }));
   IdleGameController& idle = *IdleGameController::Instance();
   s.Tap(*idle.gameStartPanel->startButton);
   const Vec3 gate = idle.pathToRunGame->goalGate->transform().position();
@@ -260,10 +145,10 @@ bool WalkThroughTheGate(const Out& out) {
 // finger held through the flight (the judgement pop-up as the character rises, then the goal line
 // passed on the way down), the landing, the result.
 bool RunPhase(const Out& out) {
-  Session s(out.Data("run"), out.resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(out.Setup("run", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.nextGamePhase = GamePhase::Run;
-  });
+  }));
   auto* run = RunGame::RunGameController::Instance();
   if (!run) return false;
   s.Seconds(0.5f);
@@ -298,16 +183,16 @@ bool RunPhase(const Out& out) {
 bool OtherScreens(const Out& out) {
   bool ok = true;
   {
-    Frame notched;
+    shotkit::Frame notched;
     notched.safeArea = engine::Rect{0.0f, 60.0f, 540.0f, 960.0f - 90.0f - 60.0f};
-    Session s(
-        out.Data("notched"), out.resources,
+    shotkit::Session s(out.Setup(
+        "notched",
         [](Store::PermanentStore& store) {
           PastTheFirstRun(store);
           store.stageIndex = 1;
           store.money = 1000;  // a jetpack grade can be bought: the hint card shows after START
         },
-        notched);
+        notched));
     s.Seconds(1.5f);
     ok = s.Shoot(out.dir / "12-start-notched.png") && ok;
     s.StartIdle();
@@ -315,10 +200,10 @@ bool OtherScreens(const Out& out) {
     ok = s.Shoot(out.dir / "13-stage-2-notched.png") && ok;
   }
   {
-    Frame tall;
+    shotkit::Frame tall;
     tall.width = 1080;
     tall.height = 2400;
-    Session s(out.Data("tall"), out.resources, nullptr, tall);
+    shotkit::Session s(out.Setup("tall", nullptr, tall));
     s.Seconds(1.5f);
     ok = s.Shoot(out.dir / "14-start-1080x2400.png") && ok;
   }

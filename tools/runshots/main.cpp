@@ -8,10 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "content/common/GameSystems.h"
 #include "content/common/ShapeKit.h"
 #include "content/game/GameScene.h"
 #include "content/idle/PathToRunGameBuilder.h"
@@ -23,19 +21,16 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/platform/HeadlessGraphics.h"
-#include "engine/platform/PngWriter.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Shapes.h"
 #include "engine/resources/Resources.h"
-#include "game/GameContext.h"
 #include "rungame/FloorCircle.h"
 #include "rungame/FuelCounter.h"
 #include "rungame/HighScoreWall.h"
 #include "rungame/JumpJudgeEffect.h"
 #include "stage/GoalGate.h"
 #include "stage/PathToRunGame.h"
+#include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotSession.h"
 #include "ui/JumpScoreCanvas.h"
 #include "ui/NewRecordPanel.h"
 #include "ui/RunGameClearPanel.h"
@@ -45,10 +40,6 @@
 namespace {
 
 using engine::Vec3;
-
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 30.0f;
 
 // What one picture shows: the built run scene and what is done to it before the picture.
 struct Look {
@@ -75,92 +66,76 @@ void AddStandIn(engine::GameObject& parent, const Vec3& at) {
                    engine::Vec4(0.23f, 0.51f, 0.96f, 1.0f), {at + Vec3(0, 2.2f, 0)});
 }
 
-bool Shoot(engine::Scene& scene, const std::filesystem::path& file) {
-  const auto pixels = engine::platform::CaptureFrame(scene, kWidth, kHeight);
-  if (pixels.empty()) {
-    std::fprintf(stderr, "runshots: no headless GL (EGL) on this machine\n");
-    return false;
-  }
-  return engine::platform::WritePng(file.string(), kWidth, kHeight, pixels);
+// A scene on the shipped master data with the saved stage set, built by build (a camera, the
+// props and panels looked at) and stepped one frame; with a data folder, the record kept there.
+shotkit::SessionSetup Setup(const std::filesystem::path& resources, int stageIndex,
+                            const char* sceneName, std::function<void(engine::Scene&)> build,
+                            std::filesystem::path data = {}) {
+  return {.tool = "runshots",
+          .data = std::move(data),
+          .resources = resources,
+          .beforeLoad =
+              [stageIndex](engine::Scene& scene) {
+                MasterData::Load(scene.Require<engine::Resources>());
+                Store::PermanentStore::Instance().stageIndex = stageIndex;
+              },
+          .sceneName = sceneName,
+          .build = std::move(build),
+          .settleFrames = 1};
 }
 
-// A fresh game scene on the shipped master data, the saved stage set, systems installed.
-void PrepareScene(engine::Scene& scene, const engine::Resources& resources, int stageIndex,
-                  std::shared_ptr<engine::PreferenceStore> prefs = nullptr) {
-  InstallGameContext(scene, std::move(prefs));
-  MasterData::Load(resources);
-  Store::PermanentStore::Instance().stageIndex = stageIndex;
-  scene.Emplace<engine::Resources>(resources);
-  scene.Emplace<engine::Screen>().SetSize(kWidth, kHeight);
-  content::InstallGameSystems(scene);
-}
-
-void Step(engine::Scene& scene, float seconds) {
-  for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i)
-    scene.Step(kFrame);
-}
-
-bool ShootRun(const engine::Resources& resources, const Look& look,
+bool ShootRun(const std::filesystem::path& resources, const Look& look,
               const std::filesystem::path& dir) {
-  engine::Scene scene;
-  PrepareScene(scene, resources, look.stageIndex);
   content::RunPanels panels;
   content::RunProps props;
-  scene.Load("run", [&](engine::Scene& s) {
+  shotkit::Session session(Setup(resources, look.stageIndex, "run", [&](engine::Scene& s) {
     AddCamera(s, Vec3(0, 13, -26), Vec3(0, 2, 30));
     auto& field = s.CreateGameObject("RunField");
     content::BuildStageDressing(field);
     AddStandIn(field, Vec3(0, 0, 0));
     panels = content::BuildRunPanels(s);
     props = content::BuildRunProps(field, panels.fuelPanel);
-  });
-  Step(scene, kFrame);
+  }));
   if (look.pose) look.pose(panels, props);
-  Step(scene, look.seconds);
-  return Shoot(scene, dir / (std::string(look.name) + ".png"));
+  session.Seconds(look.seconds);
+  return session.Shoot(dir / (std::string(look.name) + ".png"));
 }
 
-bool ShootGate(const engine::Resources& resources, bool open, const std::filesystem::path& dir) {
-  engine::Scene scene;
-  PrepareScene(scene, resources, 0);
+bool ShootGate(const std::filesystem::path& resources, bool open,
+               const std::filesystem::path& dir) {
   PathToRunGame* path = nullptr;
-  scene.Load("gate", [&](engine::Scene& s) {
+  shotkit::Session session(Setup(resources, 0, "gate", [&](engine::Scene& s) {
     AddCamera(s, Vec3(0, 11, -4), Vec3(0, 2, 14));
     auto& field = s.CreateGameObject("Field");
     content::AddPart(field, "Ground", engine::Shapes::Plane(40, 60),
                      content::StageGroundColors()[0], {Vec3(0, 0, 10)}, false);
     AddStandIn(field, Vec3(0, 0, 8));
     path = &content::BuildPathToRunGame(field);
-  });
-  Step(scene, kFrame);
+  }));
   if (open) path->goalGate->Open();
-  Step(scene, 1.0f);
-  return Shoot(scene, dir / (open ? "gate-open.png" : "gate-closed.png"));
+  session.Seconds(1.0f);
+  return session.Shoot(dir / (open ? "gate-open.png" : "gate-closed.png"));
 }
 
 // The idle field of the first stage with the path laid into it, the gate open.
-bool ShootIdlePath(const engine::Resources& resources, const std::filesystem::path& dir) {
+bool ShootIdlePath(const std::filesystem::path& resources, const std::filesystem::path& dir) {
   // The idle game saves as it goes: into a store of its own beside the pictures, removed after.
   const std::filesystem::path data = dir / ".runshots-data";
-  std::filesystem::remove_all(data);
-  auto prefs =
-      std::make_shared<engine::PreferenceStore>(data, nullptr, engine::PrefsWriteMode::Synchronous);
   bool ok = false;
   {
-    engine::Scene scene;
-    PrepareScene(scene, resources, 0, prefs);
     PathToRunGame* path = nullptr;
-    scene.Load("idle", [&](engine::Scene& s) {
-      content::BuildGameScene(s);
-      path = &content::BuildPathToRunGame(s.CreateGameObject("Path"));
-      AddCamera(s, Vec3(0, 34, -14), Vec3(0, 0, 12));
-    });
-    Step(scene, kFrame);
+    shotkit::Session session(Setup(
+        resources, 0, "idle",
+        [&](engine::Scene& s) {
+          content::BuildGameScene(s);
+          path = &content::BuildPathToRunGame(s.CreateGameObject("Path"));
+          AddCamera(s, Vec3(0, 34, -14), Vec3(0, 0, 12));
+        },
+        data));
     path->goalGate->Open();
-    Step(scene, 1.0f);
-    ok = Shoot(scene, dir / "idle-path.png");
+    session.Seconds(1.0f);
+    ok = session.Shoot(dir / "idle-path.png");
   }
-  prefs.reset();
   std::filesystem::remove_all(data);
   return ok;
 }
@@ -168,24 +143,12 @@ bool ShootIdlePath(const engine::Resources& resources, const std::filesystem::pa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: runshots OUTPUT_DIR [--resources DIR]\n");
-    return 2;
-  }
-  const std::filesystem::path dir = argv[1];
-  std::filesystem::path root;
-  if (argc >= 4 && std::string(argv[2]) == "--resources") root = argv[3];
-  if (root.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
-    if (!found) {
-      std::fprintf(stderr, "runshots: no resources folder found; pass --resources DIR\n");
-      return 2;
-    }
-    root = *found;
-  }
+  const auto args = shotkit::ParseShotArgs("runshots", argc, argv);
+  if (!args) return 2;
+  const std::filesystem::path dir = args->outputDir;
+  const std::filesystem::path& resources = args->resources;
   std::filesystem::create_directories(dir);
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  const engine::Resources resources(root);
 
   const Look looks[] = {
       {"start", 0, [](auto& p, auto&) { p.startPanel->Open(nullptr); }},

@@ -16,10 +16,12 @@ struct ShotArgs {
   std::filesystem::path resources;  // the game's resources folder
 };
 
-// The parsed arguments, or nullopt after printing the usage or the missing-resources line.
-inline std::optional<ShotArgs> ParseShotArgs(const char* tool, int argc, char** argv) {
+// The parsed arguments, or nullopt after printing the usage (with the tool's own options, if any)
+// or the missing-resources line.
+inline std::optional<ShotArgs> ParseShotArgs(const char* tool, int argc, char** argv,
+                                             const char* moreOptions = "") {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR [--resources DIR]\n", tool);
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [--resources DIR]%s\n", tool, moreOptions);
     return std::nullopt;
   }
   ShotArgs args{argv[1], {}};

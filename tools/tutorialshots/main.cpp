@@ -9,24 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "content/common/GameSystems.h"
-#include "content/game/GameScene.h"
 #include "data/store/PermanentStore.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/platform/HeadlessGraphics.h"
-#include "engine/platform/PngWriter.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameContext.h"
 #include "player/Player.h"
-#include "player/PlayerMove.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/InitialWheatPackages.h"
@@ -34,108 +23,33 @@
 #include "stage/IdleGameController.h"
 #include "stage/Tutorial.h"
 #include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
 
 namespace {
 
-using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 30.0f;
-constexpr float kHold = 0.14f;  // how far the finger is held from where it went down (viewport)
-
-// One game scene on a fresh record in its own data folder.
-class Session {
- public:
-  Session(const std::filesystem::path& data, const std::filesystem::path& resources,
-          const std::function<void(Store::PermanentStore&)>& loaded) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    prefs_ = std::make_shared<engine::PreferenceStore>(data, nullptr,
-                                                       engine::PrefsWriteMode::Synchronous);
-    InstallGameContext(scene, prefs_);
-    scene.Emplace<engine::Resources>(engine::Resources(resources));
-    scene.Emplace<engine::Screen>().SetSize(kWidth, kHeight);
-    content::InstallGameSystems(scene);
-    scene.Load("game", content::BuildGameScene);
-    if (loaded) loaded(Store::PermanentStore::Instance());
-    Frames(2);
-    player = scene.FindObjectOfType<Player>();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      scene.Step(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-  // Steps until done() holds, at most maxSeconds; whether it held.
-  bool Until(const std::function<bool()>& done, float maxSeconds) {
-    for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
-      if (done()) return true;
-      scene.Step(kFrame);
-    }
-    return done();
-  }
-  void TapStart() {
-    auto* panel = IdleGameController::Instance()->gameStartPanel.Get();
-    const engine::Rect r = panel->startButton->screenRect();
-    const Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    engine::Input::Of(scene).PointerDown(centre);
-    Frames(1);
-    engine::Input::Of(scene).PointerUp(centre);
-    Frames(1);
-  }
-  bool StickFree() const { return player->playerMove->inputEnabled(); }
-  // Holds the finger towards target (the camera looks along +z: up the screen is +z) until
-  // arrived() holds; then lets go.
-  bool WalkTo(const Vec3& target, const std::function<bool()>& arrived, float maxSeconds = 20.0f) {
-    engine::Input& input = engine::Input::Of(scene);
-    const Vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
-    input.PointerDown(centre);
-    Frames(1);
-    const bool ok = Until(
-        [&] {
-          if (arrived()) return true;
-          const Vec3 d = target - player->transform().position();
-          Vec2 dir(d.x, d.z);
-          if (glm::length(dir) > 1e-4f) dir = glm::normalize(dir);
-          input.PointerMove(centre + dir * kHold * Vec2(kWidth, kHeight));
-          return false;
-        },
-        maxSeconds);
-    input.PointerUp(centre);
-    Frames(10);
-    return ok;
-  }
-  float GroundDistanceTo(const Vec3& p) const {
-    const Vec3 d = p - player->transform().position();
-    return glm::length(Vec2(d.x, d.z));
-  }
-  bool Shoot(const std::filesystem::path& file) {
-    const auto pixels = engine::platform::CaptureFrame(scene, kWidth, kHeight);
-    if (pixels.empty()) {
-      std::fprintf(stderr, "tutorialshots: no headless GL (EGL) on this machine\n");
-      return false;
-    }
-    const Tutorial* tutorial = IdleGameController::Instance()->GetTutorial();
-    const auto* live = scene.Require<engine::CameraBrain>().activeVirtualCamera();
-    std::printf("%s  step %d  t %.2f  camera %s\n", file.filename().string().c_str(),
-                tutorial ? tutorial->step() : -1, scene.time().time(),
-                live ? live->gameObject().name().c_str() : "none");
-    return engine::platform::WritePng(file.string(), kWidth, kHeight, pixels);
-  }
-
-  engine::Scene scene;       // the game
-  Player* player = nullptr;  // the character
-
- private:
-  std::shared_ptr<engine::PreferenceStore> prefs_;  // the record's folder
-};
+// A game scene on a fresh record in its own data folder, loaded changing that record first; each
+// picture's line gives the tutorial's step, the game time and the live camera.
+shotkit::SessionSetup Setup(const std::filesystem::path& data,
+                            const std::filesystem::path& resources,
+                            std::function<void(Store::PermanentStore&)> loaded) {
+  return {.tool = "tutorialshots",
+          .data = data,
+          .resources = resources,
+          .saved = std::move(loaded),
+          .onShot = [](const shotkit::Session& s, const std::filesystem::path& file, bool) {
+            const Tutorial* tutorial = IdleGameController::Instance()->GetTutorial();
+            const auto* live = s.scene.Require<engine::CameraBrain>().activeVirtualCamera();
+            std::printf("%s  step %d  t %.2f  camera %s\n", file.filename().string().c_str(),
+                        tutorial ? tutorial->step() : -1, s.scene.time().time(),
+                        live ? live->gameObject().name().c_str() : "none");
+          }};
+}
 
 bool PlayTheTutorial(const std::filesystem::path& dir, const std::filesystem::path& resources) {
-  Session s(dir / "data-tutorial", resources, nullptr);
+  shotkit::Session s(Setup(dir / "data-tutorial", resources, nullptr));
   auto& store = Store::PermanentStore::Instance();
   bool ok = true;
   s.TapStart();
@@ -189,11 +103,11 @@ bool PlayTheTutorial(const std::filesystem::path& dir, const std::filesystem::pa
 }
 
 bool ShowTheJetpackShop(const std::filesystem::path& dir, const std::filesystem::path& resources) {
-  Session s(dir / "data-shop", resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(Setup(dir / "data-shop", resources, [](Store::PermanentStore& store) {
     store.stageIndex = 1;
     store.money = 1000;
     store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-  });
+  }));
   bool ok = true;
   s.TapStart();
   s.Seconds(1.3f);
@@ -208,9 +122,9 @@ bool ShowTheJetpackShop(const std::filesystem::path& dir, const std::filesystem:
 // leaves them alone), seen from where a player walking up to each place stands: for judging where
 // the arrows stand against the balloons and the character.
 bool ShowEveryArrow(const std::filesystem::path& dir, const std::filesystem::path& resources) {
-  Session s(dir / "data-arrows", resources, [](Store::PermanentStore& store) {
+  shotkit::Session s(Setup(dir / "data-arrows", resources, [](Store::PermanentStore& store) {
     store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-  });
+  }));
   s.TapStart();
   Tutorial& tutorial = *IdleGameController::Instance()->GetTutorial();
   for (auto* arrow : {&tutorial.oilJackArrow, &tutorial.oilChangerSourcesArrow,
