@@ -109,11 +109,16 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
     }
   }
 
-  // Opaque: grouped by shader, material, mesh and sub-mesh so identical objects share a draw.
+  // Opaque: grouped by shader, material, mesh and sub-mesh so identical objects share a draw;
+  // materials and meshes in the order they were made, so the order repeats from run to run.
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
     if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.material->get() != b.material->get()) return a.material->get() < b.material->get();
-    if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
+    const std::uint64_t materialA = (*a.material)->creationOrder();
+    const std::uint64_t materialB = (*b.material)->creationOrder();
+    if (materialA != materialB) return materialA < materialB;
+    const std::uint64_t meshA = (*a.mesh)->creationOrder();
+    const std::uint64_t meshB = (*b.mesh)->creationOrder();
+    if (meshA != meshB) return meshA < meshB;
     if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
     return a.instance < b.instance;
   });

@@ -3,12 +3,14 @@
 // between renderers through shared_ptr; a renderer can take its own copy to change it alone.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Math.h"
+#include "engine/render/CreationOrder.h"
 
 namespace engine {
 
@@ -44,6 +46,9 @@ class Material {
   // The colour the shader receives: rgb, alpha times opacity.
   Vec4 finalColor() const { return {color_.r, color_.g, color_.b, color_.a * opacity_}; }
 
+  // Rises in the order materials are made, the same on every run: the draw list's sort key.
+  std::uint64_t creationOrder() const { return creationOrder_.value(); }
+
   bool HasProperty(std::string_view name) const { return floats_.find(name) != floats_.end(); }
   // The named float, 0 when it was never set.
   float GetFloat(std::string_view name) const;
@@ -56,6 +61,7 @@ class Material {
   ShaderKind shader_ = ShaderKind::Lit;               // program to draw with
   bool transparent_ = false;                          // draw in the blended pass
   std::map<std::string, float, std::less<>> floats_;  // named shader parameters
+  render::CreationOrder creationOrder_;               // when it was made, among materials
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 #include "engine/render/Color32.h"
+#include "engine/render/CreationOrder.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ class Mesh {
 
   // Bumped on every change; a copy keeps the revision of its source.
   std::uint64_t revision() const { return revision_; }
+  // Rises in the order meshes are made (a copy is a new one), the same on every run: the draw
+  // list's sort key.
+  std::uint64_t creationOrder() const { return creationOrder_.value(); }
 
  private:
   void Touch() { ++revision_; }
@@ -86,10 +90,11 @@ class Mesh {
   // This mesh's own arrays, copied first when another mesh shares them.
   Arrays& Write();
 
-  std::string name_;                // shown in logs
-  std::shared_ptr<Arrays> arrays_;  // the geometry; none for an empty mesh
-  Bounds bounds_;                   // object-space box around the vertices
-  std::uint64_t revision_ = 1;      // change counter for GPU caches
+  std::string name_;                     // shown in logs
+  std::shared_ptr<Arrays> arrays_;       // the geometry; none for an empty mesh
+  Bounds bounds_;                        // object-space box around the vertices
+  std::uint64_t revision_ = 1;           // change counter for GPU caches
+  render::CreationOrder creationOrder_;  // when it was made, among meshes
 };
 
 }  // namespace engine

@@ -55,6 +55,23 @@ TEST_F(DrawListTest, TwoHundredCanistersOfTwoColoursCostTwoBatches) {
   EXPECT_EQ(list.opaque[0].count + list.opaque[1].count, 200u);
 }
 
+TEST_F(DrawListTest, OpaqueBatchesFollowTheOrderTheMaterialsWereMadeNotTheirAddresses) {
+  // The later material takes the block the heap just freed, below the earlier one's address.
+  auto placeholder = std::make_shared<engine::Material>();
+  auto first = engine::Material::Create(Vec4(0, 1, 0, 1));
+  placeholder.reset();
+  auto second = engine::Material::Create(Vec4(0, 0, 1, 1));
+  ASSERT_LT(first->creationOrder(), second->creationOrder());
+  Add(canister, second, Vec3(1, 0, 0));
+  Add(canister, first, Vec3(-1, 0, 0));
+  const auto& list = Build();
+  ASSERT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(list.opaque[0].material, first);
+  EXPECT_EQ(list.opaque[1].material, second);
+  const engine::Material copy(*first);
+  EXPECT_GT(copy.creationOrder(), second->creationOrder()) << "a copy is a new material";
+}
+
 TEST_F(DrawListTest, OnlyVisibleEnabledRenderersOfActiveObjectsAreDrawn) {
   Add(canister, red, Vec3(0));
   Add(canister, red, Vec3(0, 0, -100));  // behind the camera
