@@ -57,14 +57,27 @@ Vec2 Steering::NextWaypoint(const IdleView& idle, Vec2 from, Vec2 to) {
   if (!first) return to;
   const GroundBox grown = first->Grown(WallClearance + 0.05f);
   const GroundBox inside = first->Grown(WallClearance - 0.05f);
+  // Corners in order round the box, so that i ± 1 are the neighbours of corner i.
   const std::array<Vec2, 4> corners{grown.min, Vec2(grown.max.x, grown.min.y), grown.max,
                                     Vec2(grown.min.x, grown.max.y)};
+  const auto clear = [&](Vec2 a, Vec2 b) { return !Entry(inside, a, b); };
+  // The shortest way round the wall: to a corner seen from here, and on to the target either
+  // straight or past the neighbouring corner on the same side. Counting only the first leg would
+  // send a character whose target lies along the wall's diagonal to the near corner, from which
+  // the wall still hides the target; it would swing about that corner for good.
+  constexpr float SecondCornerPenalty = 1e-3f;  // a tie goes to the way past one corner
   Vec2 best = corners[0];
   float bestLength = std::numeric_limits<float>::max();
-  for (const Vec2& c : corners) {
-    // A corner reached straight from here, by the shortest way round.
-    if (Entry(inside, from, c)) continue;
-    const float length = glm::distance(from, c) + glm::distance(c, to);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 c = corners[i];
+    if (!clear(from, c)) continue;
+    float length = std::numeric_limits<float>::max();
+    if (clear(c, to)) length = glm::distance(c, to);
+    for (size_t next : {(i + 1) % 4, (i + 3) % 4})
+      if (clear(corners[next], to))
+        length = std::min(length, glm::distance(c, corners[next]) +
+                                      glm::distance(corners[next], to) + SecondCornerPenalty);
+    length += glm::distance(from, c);
     if (length < bestLength) {
       bestLength = length;
       best = c;
@@ -76,26 +89,27 @@ Vec2 Steering::NextWaypoint(const IdleView& idle, Vec2 from, Vec2 to) {
 void Steering::Walk(const View& view, Vec2 target, Actions& actions) {
   const IdleView& idle = view.idle;
   _now = view.gameTime;
+  const float distance = glm::distance(idle.player, target);
   if (!_target || glm::distance(*_target, target) > 0.5f || !actions.pressed()) {
     _checkPosition = idle.player;
     _checkTime = _now;
+    _nearest = distance;
+    _nearestTime = _now;
   }
   _target = target;
   if (!actions.pressed()) {
     actions.Press(Anchor(view));
     _frame = 0;
   }
+  if (distance < _nearest - MinimumHeadway) {
+    _nearest = distance;
+    _nearestTime = _now;
+  }
   if (!sidestepping() && _now - _checkTime >= ProgressWindow) {
-    if (glm::distance(idle.player, _checkPosition) < MinimumHeadway && idle.stickFree) {
-      // Held up: a step to one side, then the next aim looks for a way again.
-      const Vec2 toward = NextWaypoint(idle, idle.player, target) - idle.player;
-      const Vec2 across =
-          glm::length(toward) > 1e-5f ? glm::normalize(Vec2(-toward.y, toward.x)) : Vec2(1, 0);
-      _sidestep = across * _sidestepSide;
-      _sidestepSide = -_sidestepSide;
-      _sidestepUntil = _now + SidestepSeconds;
-      Aim(view, _sidestep, actions);
-    }
+    // Held up (the character hardly moved), or moving about without getting any nearer.
+    const bool held = glm::distance(idle.player, _checkPosition) < MinimumHeadway;
+    const bool stalled = _now - _nearestTime >= StallSeconds;
+    if ((held || stalled) && idle.stickFree) StepAside(view, target, actions);
     _checkPosition = idle.player;
     _checkTime = _now + (sidestepping() ? SidestepSeconds : 0.0);
   }
@@ -108,6 +122,20 @@ void Steering::Walk(const View& view, Vec2 target, Actions& actions) {
     if (glm::length(toward) > 1e-4f) Aim(view, glm::normalize(toward), actions);
   }
   ++_frame;
+}
+
+void Steering::StepAside(const View& view, Vec2 target, Actions& actions) {
+  // A step to one side, then the next aim looks for a way again.
+  const IdleView& idle = view.idle;
+  const Vec2 toward = NextWaypoint(idle, idle.player, target) - idle.player;
+  const Vec2 across =
+      glm::length(toward) > 1e-5f ? glm::normalize(Vec2(-toward.y, toward.x)) : Vec2(1, 0);
+  _sidestep = across * _sidestepSide;
+  _sidestepSide = -_sidestepSide;
+  _sidestepUntil = _now + SidestepSeconds;
+  _nearest = glm::distance(idle.player, target);
+  _nearestTime = _sidestepUntil;
+  Aim(view, _sidestep, actions);
 }
 
 void Steering::Stop(Actions& actions) {

@@ -2,8 +2,9 @@
 // goes down at a fixed point in the lower middle of the screen and is held off it towards where
 // the character should go, turned into the view's frame (the stick is camera-relative) and far
 // enough for full speed; it is re-aimed every few frames. A wall between the character and the
-// target is passed at its nearest corner, and a character that makes no headway (held by a wall
-// or a corner) takes a sideways step before it tries again.
+// target is passed by the shortest way round it, and a character that makes no headway (held by a
+// wall or a corner, or moving about without getting nearer) takes a sideways step before it tries
+// again.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ class Steering {
   static constexpr double ProgressWindow = 1.0;    // seconds over which headway is judged
   static constexpr float MinimumHeadway = 0.4f;    // less than this in the window is stuck
   static constexpr double SidestepSeconds = 0.45;  // how long a sideways step lasts
+  // A walk that has come no nearer its target by MinimumHeadway in this long is stuck as well.
+  static constexpr double StallSeconds = 4.0;
 
   // Where the finger goes down: the lower middle of the screen.
   static engine::Vec2 Anchor(const View& view) { return view.screen * engine::Vec2(0.5f, 0.25f); }
@@ -30,7 +33,7 @@ class Steering {
   static engine::Vec2 FingerOffset(const IdleView& idle, engine::Vec2 screen,
                                    engine::Vec2 groundDirection);
   // The first point to head for on the way from `from` to `to`: `to` itself when no wall is in
-  // the way, else the nearer corner of the first wall crossed.
+  // the way, else the corner of the first wall crossed that begins the shortest way round it.
   static engine::Vec2 NextWaypoint(const IdleView& idle, engine::Vec2 from, engine::Vec2 to);
 
   // Walks towards target this frame (the finger goes down if it is up).
@@ -42,12 +45,16 @@ class Steering {
 
  private:
   void Aim(const View& view, engine::Vec2 direction, Actions& actions);
+  // Starts a sideways step, to the other side than the last one.
+  void StepAside(const View& view, engine::Vec2 target, Actions& actions);
 
   int _frame = 0;                       // frames walked since the finger went down
   double _now = 0.0;                    // game time of the last walk
   std::optional<engine::Vec2> _target;  // where the current walk goes
   engine::Vec2 _checkPosition{0.0f};    // the character at the last headway check
   double _checkTime = 0.0;              // when that was
+  float _nearest = 0.0f;                // the distance to the target when the walk last came nearer
+  double _nearestTime = 0.0;            // when that was (by MinimumHeadway or more)
   double _sidestepUntil = -1.0;         // game time at which a sideways step ends
   engine::Vec2 _sidestep{0.0f};         // its ground direction
   float _sidestepSide = 1.0f;           // which side the next step takes (alternates)

@@ -90,6 +90,13 @@ class SandboxDriver {
               float maxSeconds = 20.0f) {
     if (!arrived)
       arrived = [this, target] { return GroundDistance(PlayerPosition(), target) < 0.6f; };
+    const bool ok = WalkUntil(target, arrived, maxSeconds);
+    StepUntil([this] { return player->playerMove->IsSlowerThan(0.2f); }, 2.0f);
+    return ok;
+  }
+  // Walks towards target until done() holds and lifts the finger then, the character still
+  // moving. False when done() did not come true in time.
+  bool WalkUntil(const engine::Vec3& target, const std::function<bool()>& done, float maxSeconds) {
     engine::Input& input = engine::Input::Of(scene);
     const engine::Screen& screen = *scene.Get<engine::Screen>();
     const engine::Vec2 size(float(screen.width()), float(screen.height()));
@@ -98,7 +105,7 @@ class SandboxDriver {
     Frames(1);  // the stick's centre is where the finger went down, before it moves
     const bool ok = StepUntil(
         [&] {
-          if (arrived()) return true;
+          if (done()) return true;
           // The camera looks along +z without turning, so up the screen is +z and right is +x.
           const engine::Vec3 d = target - PlayerPosition();
           engine::Vec2 dir(d.x, d.z);
@@ -109,7 +116,6 @@ class SandboxDriver {
         },
         maxSeconds);
     input.PointerUp(centre);
-    StepUntil([this] { return player->playerMove->IsSlowerThan(0.2f); }, 2.0f);
     return ok;
   }
   // The character's body overlaps the collider's volume on the ground plane.

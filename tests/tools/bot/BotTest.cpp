@@ -2,7 +2,7 @@
 // from a fresh record (start panel, oil chain, goal, first flight's instruction, result panel) and
 // reports it in one line; it times the take-off at the judgement its skill aims at; it buys the
 // next jetpack grade as soon as the money covers it, and with the jetpack at the stage's top grade
-// it spends at a pad.
+// it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer.
 #include "tools/bot/Bot.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +116,24 @@ TEST(Bot, WithTheJetpackAtTheStagesTopGradeItSpendsAtAPad) {
   EXPECT_EQ(bought.price, 300);
   EXPECT_EQ(d.store().oilJack.grade, 2);
   EXPECT_EQ(player.CurrentStage()->moneySpent, 300);
+}
+
+TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
+  // The character comes down the field's left side onto the bin with red oil on its back; the
+  // changer's intake lies beyond the bin's can, along the can's diagonal, so the way there passes
+  // the can at its far corner. Three lanes that used to end swinging about the near corner.
+  for (const float lane : {-8.8f, -8.6f, -8.4f}) {
+    SCOPED_TRACE(lane);
+    SandboxDriver d([](Store::PermanentStore& store) { store.stageIndex = 1; });
+    ASSERT_TRUE(d.WalkTo(engine::Vec3(lane, 0.0f, 9.5f)));
+    ASSERT_TRUE(d.WalkUntil(
+        engine::Vec3(lane, 0.0f, -4.0f), [&] { return d.PlayerPosition().z < 4.3f; }, 5.0f));
+    for (int i = 0; i < 4; ++i)
+      d.player->PutItem(ItemType::Wheat, nullptr);
+    Install(d.scene);
+    EXPECT_TRUE(
+        d.StepUntil([&] { return d.store().stats.putToOilChangerCountInStage > 0; }, 20.0f));
+  }
 }
 
 }  // namespace
