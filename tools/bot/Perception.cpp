@@ -190,6 +190,8 @@ void Perception::LookIdle(View& view, bool full) {
   const IdleFixtures& f = Fixtures(*idle);
   IdleView& v = view.idle;
   v.present = true;
+  // The field's walls never move: the steering goes round them on every frame, quick looks too.
+  v.walls = f.walls;
   v.stageCleared = idle->StageIsCleared();
   if (const UI::IdleGameStartPanel* start = idle->gameStartPanel.Get(); Shown(start))
     v.startButton = ButtonOf(start->startButton.Get());
@@ -299,7 +301,6 @@ void Perception::LookAtField(const IdleGameController& idleRef, const IdleFixtur
   }
   for (const auto& c : f.avoid)
     if (c) v.avoid.push_back(BoxOf(*c));
-  v.walls = f.walls;
 
   if (f.jetpackShop) v.jetpackShop = BoxOf(*f.jetpackShop);
 }

@@ -46,7 +46,7 @@ class Perception {
   };
 
   void LookIdle(View& view, bool full);
-  // The goal, the machines, the piles, the pads, the shops and the walls.
+  // The goal, the machines, the piles, the pads and the shops.
   void LookAtField(const IdleGameController& idle, const IdleFixtures& f, IdleView& v);
   void LookRun(View& view);
   // Finds the fixtures again when the idle controller is not the one they were found for.

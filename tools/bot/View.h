@@ -54,8 +54,9 @@ struct Pad {
   int grade = 0;                  // the grade of what it sells, as saved
 };
 
-// The idle phase as the player sees it. The goal, the machines, the piles, the pads, the walls and
-// the shop's offer are read by full looks only (the shop's offer also while its panel is open).
+// The idle phase as the player sees it. The goal, the machines, the piles, the pads and the shop's
+// offer are read by full looks only (the shop's offer also while its panel is open); the walls,
+// which never move, by every look.
 struct IdleView {
   bool present = false;            // an idle phase runs in this scene
   ScreenButton startButton;        // the start panel's button, while the panel is open
