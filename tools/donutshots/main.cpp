@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "content/donuts/DonutChainBuilder.h"
@@ -30,25 +29,14 @@
 
 namespace {
 
-using engine::Vec2;
 using engine::Vec3;
 
-// The shared pilot, but a walk here has 25 s to get there, says when it did not, and scales the
-// way to go by its length rather than glm::normalize (which can round the finger's position
-// differently in the last bit), so the character walks as these pictures were made.
+// The shared pilot, with 25 s for a walk, and a line when one did not get there.
 class DonutSession : public shotkit::Session {
  public:
   using Session::Session;
   bool WalkTo(const Vec3& target, float reach = 0.6f) {
-    const bool arrived = Steer(
-        [&]() -> std::optional<Vec2> {
-          const Vec3 d = target - player->transform().position();
-          const Vec2 dir(d.x, d.z);
-          const float length = glm::length(dir);
-          if (length < reach) return std::nullopt;
-          return dir / length;
-        },
-        25.0f);
+    const bool arrived = Session::WalkTo(target, reach, 25.0f);
     if (!arrived)
       std::fprintf(stderr, "donutshots: did not reach (%.1f, %.1f)\n", target.x, target.z);
     return arrived;
@@ -75,8 +63,7 @@ int main(int argc, char** argv) {
   engine::Scene& scene = s.scene;
   IdleGameController* idle = IdleGameController::Instance();
   if (!idle || !idle->gameStartPanel) return 1;
-  const engine::Rect r = idle->gameStartPanel->startButton->screenRect();
-  s.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  s.TapStart();
 
   const content::DonutChainLayout layout;
   DonutsFactory& factory = *idle->DonutsFactories().front();
