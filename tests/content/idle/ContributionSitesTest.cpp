@@ -95,4 +95,29 @@ TEST(ContributionSites, StandingOnTheOilJacksPadPaysForItsNextGrade) {
   EXPECT_EQ(saved["money"], 700);
 }
 
+// Whether the pad of an area shows its painted slab.
+bool PadShown(const ContributionArea& area) {
+  const engine::Transform* look = area.transform().Find("Look");
+  return look && look->gameObject().activeInHierarchy();
+}
+
+TEST(ContributionSites, APadWithNothingToSellOnTheStageIsNotShown) {
+  struct Case {
+    int stageIndex;                               // 0-based
+    bool jack, changer, playerShop, factoryShop;  // which pads are shown
+  };
+  // Stage 1 sells nothing; stage 2 the jack's next grade and the first player grade; stage 3
+  // the changer's next grade too. The factory shop never sells.
+  for (const Case c : {Case{0, false, false, false, false}, Case{1, true, false, true, false},
+                       Case{2, true, true, true, false}}) {
+    SCOPED_TRACE(c.stageIndex);
+    SandboxDriver d([&](Store::PermanentStore& store) { store.stageIndex = c.stageIndex; });
+    d.Frames(2);
+    EXPECT_EQ(PadShown(*AreaOf<OilJack>(d.scene)), c.jack);
+    EXPECT_EQ(PadShown(*AreaOf<OilChanger>(d.scene)), c.changer);
+    EXPECT_EQ(PadShown(*AreaOf<PlayerShop>(d.scene)), c.playerShop);
+    EXPECT_EQ(PadShown(*AreaOf<FactoryShop>(d.scene)), c.factoryShop);
+  }
+}
+
 }  // namespace

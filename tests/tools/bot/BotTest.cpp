@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "stage/IdleGameController.h"
 #include "tests/content/support/RunDriver.h"
 #include "tests/content/support/SandboxDriver.h"
 
@@ -134,6 +137,60 @@ TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
     EXPECT_TRUE(
         d.StepUntil([&] { return d.store().stats.putToOilChangerCountInStage > 0; }, 20.0f));
   }
+}
+
+TEST(Bot, OnStageOneTheTutorialNeverHoldsTheStickForMoreThanThreeSeconds) {
+  SandboxDriver d(nullptr, false);
+  bot::Bot& player = Install(d.scene);
+  const auto* idle = IdleGameController::Instance();
+  ASSERT_NE(idle, nullptr);
+  double held = 0.0, longest = 0.0;
+  int holds = 0;
+  ASSERT_TRUE(d.StepUntil(
+      [&] {
+        if (idle->StageIsCleared()) return true;
+        if (!idle->StartPanelIsClosed()) return false;
+        if (d.player->playerMove->inputEnabled()) {
+          held = 0.0;
+        } else {
+          if (held == 0.0) ++holds;
+          held += SandboxDriver::kDt;
+          longest = std::max(longest, held);
+        }
+        return false;
+      },
+      kStageSeconds));
+  EXPECT_FALSE(player.GaveUp());
+  EXPECT_EQ(holds, 4) << "the jack, the changer's intake, its first canister, the goal tank";
+  EXPECT_LE(longest, 3.0 + SandboxDriver::kDt);
+  EXPECT_GE(longest, 2.0) << "each focus lasts its authored time";
+}
+
+TEST(Bot, ItsWaitingSecondsAgreeWithTheWaitingLinesItSays) {
+  // A stage-2 record whose oil jack is switched off: once the starting pile is carried away the
+  // bot has nothing to do but wait for oil that never comes.
+  SandboxDriver d([](Store::PermanentStore& store) {
+    store.stageIndex = 1;
+    store.oilJack.isActive = false;
+  });
+  bot::BotOptions options;
+  options.progressSeconds = 0.2;  // a line with every plan
+  bot::Bot& player = d.scene.Emplace<bot::Bot>(options);
+  engine::LogCapture log;
+  d.StepUntil([] { return false; }, 120.0f);
+  const bot::StageRecord* stage = player.CurrentStage();
+  ASSERT_NE(stage, nullptr);
+  int idleLines = 0, waitingLines = 0;
+  for (const engine::LogEntry& e : log.Entries()) {
+    if (e.channel != "bot" || e.message.find(" idle: ") == std::string::npos) continue;
+    ++idleLines;
+    waitingLines += e.message.find(" idle: waiting for ") != std::string::npos;
+  }
+  ASSERT_GT(idleLines, 500);
+  EXPECT_GT(stage->waitingSeconds, 30.0) << "the pile is gone well before two minutes";
+  EXPECT_LT(stage->waitingSeconds, stage->idleSeconds - 10.0) << "carrying the pile came first";
+  // One line every 0.2 s of game time: the waiting lines' share is the waiting time's share.
+  EXPECT_NEAR(double(waitingLines) / idleLines, stage->waitingSeconds / stage->idleSeconds, 0.02);
 }
 
 }  // namespace
