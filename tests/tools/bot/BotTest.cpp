@@ -121,6 +121,30 @@ TEST(Bot, WithTheJetpackAtTheStagesTopGradeItSpendsAtAPad) {
   EXPECT_EQ(player.CurrentStage()->moneySpent, 300);
 }
 
+TEST(Bot, AtTheTopJetpackGradeItBuysEveryPadGradeOnOfferAndBooksEachAtItsPrice) {
+  // Stage 6 with the jetpack at grade 7, the stage's top: the changer's levels 2 and 3, the
+  // jack's 2 to 4 and both player levels are on sale, 4300 in all.
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.stageIndex = 5;
+        store.money = 5000;
+        store.player.jetpackGrade = 6;
+      },
+      false);
+  bot::Bot& player = Install(d.scene);
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return player.CurrentStage() && player.CurrentStage()->purchases.size() >= 7; },
+      120.0f));
+  std::vector<std::string> bought;
+  for (const bot::Purchase& p : player.CurrentStage()->purchases)
+    bought.push_back(p.item + " " + std::to_string(p.level) + " " + std::to_string(p.price));
+  EXPECT_EQ(bought, (std::vector<std::string>{"oilChanger 2 400", "oilChanger 3 800",
+                                              "oilJack 2 300", "oilJack 3 600", "oilJack 4 1000",
+                                              "playerShop 2 300", "playerShop 3 900"}));
+  EXPECT_EQ(player.CurrentStage()->moneySpent, 4300);
+  EXPECT_EQ(d.store().money, 700);
+}
+
 TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
   // The character comes down the field's left side onto the bin with red oil on its back; the
   // changer's intake lies beyond the bin's can, along the can's diagonal, so the way there passes
