@@ -21,7 +21,7 @@ struct StageRecord {
   bool cleared = false;                 // a run passed the goal line
   double gameSeconds = 0.0;             // game time of the whole stage, idle phases and runs
   double idleSeconds = 0.0;             // of which in the idle phase
-  double waitingSeconds = 0.0;  // of the idle time, waiting with nothing useful to do
+  double waitingSeconds = 0.0;          // of the idle time, waiting with nothing useful to do
   std::vector<double> distances;        // metres flown, one per run
   std::vector<std::string> judgements;  // the take-off judgement, one per run
   long moneyEarned = 0;                 // money gained in the stage
