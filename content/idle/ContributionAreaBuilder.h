@@ -1,7 +1,8 @@
 // ContributionAreaBuilder: the pad the player stands on to pay for a contributable's next grade —
 // a white-rimmed blue slab with a gold coin painted on it, the trigger volume above it (tag
 // "ContributionArea") and the ContributionArea wired to its target and to the target's
-// requirement balloon (none for a target that never takes anything).
+// requirement balloon (none for a target that never takes anything). The slab is shown only while
+// the target takes something (PadShownWhileOffered).
 #pragma once
 
 #include <string>

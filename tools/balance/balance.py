@@ -9,6 +9,8 @@ Rules:
   cleared   every skill clears every stage
   minutes   with Perfect taps a stage takes 2 to 8 game minutes
   runs      with Perfect taps a stage takes 1 to 4 runs
+  waiting   with Perfect taps the bot waits with nothing useful to do (no canister to carry, no
+            pad to buy, nothing to deliver) for at most a tenth of a stage's idle time
   jetpack   at every skill, whenever a jetpack grade above the player's is open, the money
             for it is there within two runs (runs flown while waiting, counted across stages)
 """
@@ -32,6 +34,7 @@ DISTANCE_FACTOR = {"Perfect": 1.0, "Great": 0.9166666, "Good": 0.8333333}
 MIN_MINUTES, MAX_MINUTES = 2.0, 8.0
 MIN_RUNS, MAX_RUNS = 1, 4
 MAX_WAIT_RUNS = 2
+MAX_WAITING_SHARE = 0.10
 SKILL_COLOURS = {"perfect": "#1f77b4", "great": "#2ca02c", "good": "#d62728"}
 
 
@@ -73,6 +76,12 @@ def infer_grade(jetpack, distance, judgement):
     """The jetpack grade a run flew at, from its distance and judgement."""
     factor = DISTANCE_FACTOR.get(judgement, 1.0)
     return min(jetpack, key=lambda r: abs(r["flyingDistance"] * factor - distance))["grade"]
+
+
+def waiting_share(line):
+    """The share of the stage's idle time the bot spent waiting with nothing useful to do."""
+    idle = line.get("idleSeconds", 0.0)
+    return line.get("waitingSeconds", 0.0) / idle if idle > 0 else 0.0
 
 
 def annotate(jetpack, lines):
@@ -126,6 +135,9 @@ def check(skill, lines, stages):
                          f"{minutes:.2f} min"))
             rows.append((skill, stage, "runs", MIN_RUNS <= line["runs"] <= MAX_RUNS,
                          f"{line['runs']} runs"))
+            share = waiting_share(line)
+            rows.append((skill, stage, "waiting", share <= MAX_WAITING_SHARE,
+                         f"{share * 100:.1f} % of idle time"))
         rows.append((skill, stage, "jetpack", line["affordable"],
                      f"waited {line['waitRuns']} runs"))
     return rows
@@ -140,7 +152,9 @@ def write_markdown(path, command, results, jetpack, walls, checks):
     failed = [c for c in checks if not c[3]]
     out.append(f"Rules checked: {len(checks)}, failed: {len(failed)}. Targets: with Perfect taps "
                f"every stage cleared in {MIN_MINUTES:g}–{MAX_MINUTES:g} game minutes and "
-               f"{MIN_RUNS}–{MAX_RUNS} runs; at every skill every stage cleared, and whenever a "
+               f"{MIN_RUNS}–{MAX_RUNS} runs, waiting with nothing useful to do for at most "
+               f"{MAX_WAITING_SHARE * 100:g} % of the idle time; at every skill every stage "
+               f"cleared, and whenever a "
                f"jetpack grade above the player's is open its price earned within "
                f"{MAX_WAIT_RUNS} runs.\n")
     for f in failed:
@@ -152,10 +166,10 @@ def write_markdown(path, command, results, jetpack, walls, checks):
     out.append("![Balance chart](balance.svg)\n")
     for skill, lines in results.items():
         out.append(f"## {SKILL_NAMES[skill]} taps\n")
-        out.append("| Stage | Cleared | Game min | Idle min | Runs | Distances (m) | Earned | "
-                   "Spent | Purchases | Money at start | Next jetpack (price) | Waited runs | "
-                   "Affordable in 2 runs |")
-        out.append("|---:|:---:|---:|---:|---:|---|---:|---:|---|---:|---|---:|:---:|")
+        out.append("| Stage | Cleared | Game min | Idle min | Waiting | Runs | Distances (m) | "
+                   "Earned | Spent | Purchases | Money at start | Next jetpack (price) | "
+                   "Waited runs | Affordable in 2 runs |")
+        out.append("|---:|:---:|---:|---:|---:|---:|---|---:|---:|---|---:|---|---:|:---:|")
         for l in lines:
             purchases = ", ".join(f"{p['item']} {p['level']} ({p['price']})"
                                   for p in l["purchases"]) or "–"
@@ -163,7 +177,8 @@ def write_markdown(path, command, results, jetpack, walls, checks):
             dist = ", ".join(f"{d:.0f}" for d in l["distances"])
             out.append(
                 f"| {l['stage']} | {'yes' if l['cleared'] else 'NO'} | "
-                f"{l['gameSeconds'] / 60:.2f} | {l['idleSeconds'] / 60:.2f} | {l['runs']} | "
+                f"{l['gameSeconds'] / 60:.2f} | {l['idleSeconds'] / 60:.2f} | "
+                f"{waiting_share(l) * 100:.1f} % | {l['runs']} | "
                 f"{dist} | {l['moneyEarned']} | {l['moneySpent']} | {purchases} | "
                 f"{l['balanceStart']} | {nxt} | {l['waitRuns']} | "
                 f"{'yes' if l['affordable'] else 'NO'} |")
@@ -189,10 +204,11 @@ def esc(text):
 
 
 def write_svg(path, results, stages):
-    """Three panels: game minutes per stage, runs per stage, money against the next price."""
+    """Four panels: game minutes, runs, the waiting share of idle time per stage, and money
+    against the next price."""
     width, panel_h, left, right, top_pad = 1000, 250, 70, 190, 40
     plot_w = width - left - right
-    height = top_pad + 3 * (panel_h + 60)
+    height = top_pad + 4 * (panel_h + 60)
     svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'viewBox="0 0 {width} {height}" font-family="sans-serif" font-size="14">',
            f'<rect width="{width}" height="{height}" fill="white"/>']
@@ -265,6 +281,17 @@ def write_svg(path, results, stages):
                        f'height="{y_of(0) - y:.1f}" fill="{SKILL_COLOURS[skill]}"/>')
     legend(1, [(SKILL_NAMES[s], SKILL_COLOURS[s], False) for s in results])
 
+    # Waiting: the share of the idle time with nothing useful to do, against its ceiling.
+    max_share = max([waiting_share(l) * 100 for ls in results.values() for l in ls] +
+                    [MAX_WAITING_SHARE * 100 * 2])
+    ymax = float((int(max_share / 10) + 1) * 10)
+    y_of = panel(2, "Waiting share of idle time per stage (%)", ymax, 5 if ymax <= 40 else 10,
+                 (0.0, MAX_WAITING_SHARE * 100))
+    for skill, lines in results.items():
+        polyline([(l["stage"], y_of(waiting_share(l) * 100)) for l in lines],
+                 SKILL_COLOURS[skill])
+    legend(2, [(SKILL_NAMES[s], SKILL_COLOURS[s], False) for s in results])
+
     # Money: what the stage's runs earned (each skill) against the price of the next grade.
     values = [l["moneyEarned"] for ls in results.values() for l in ls]
     values += [l["nextPrice"] or 0 for ls in results.values() for l in ls]
@@ -272,7 +299,7 @@ def write_svg(path, results, stages):
     step = 10 ** (len(str(int(top))) - 1)
     step = step if top / step >= 4 else step // 2 or 1
     ymax = float((int(top / step) + 1) * step)
-    y_of = panel(2, "Money earned in the stage vs. price of the next jetpack grade", ymax, step)
+    y_of = panel(3, "Money earned in the stage vs. price of the next jetpack grade", ymax, step)
     entries = []
     for skill, lines in results.items():
         polyline([(l["stage"], y_of(l["moneyEarned"])) for l in lines], SKILL_COLOURS[skill])
@@ -282,7 +309,7 @@ def write_svg(path, results, stages):
     if priced:
         polyline(priced, "#000", dashed=True)
         entries.append(("next price", "#000", True))
-    legend(2, entries)
+    legend(3, entries)
     svg.append("</svg>")
     path.write_text("\n".join(svg) + "\n", encoding="utf-8")
 
@@ -319,6 +346,12 @@ def main():
     for skill, stage, rule, ok, detail in checks:
         print(f"{'PASS' if ok else 'FAIL'} {SKILL_NAMES[skill]:<7} stage {stage:>2} "
               f"{rule:<8} {detail}")
+    for s in skills:
+        shares = " ".join(f"{waiting_share(l) * 100:.0f}" for l in results[s])
+        total = sum(l.get("waitingSeconds", 0.0) for l in results[s])
+        idle = sum(l["idleSeconds"] for l in results[s]) or 1.0
+        print(f"waiting {SKILL_NAMES[s]:<7} % of idle time by stage: {shares}; "
+              f"all stages {total / idle * 100:.1f} %")
     for s in skills:
         print(f"wall {SKILL_NAMES[s]}: {walls[s]:.2f} s")
     failed = sum(1 for c in checks if not c[3])

@@ -76,6 +76,9 @@ void Bot::Keep(const View& view) {
   stage.gameSeconds += view.frameTime;
   _playedSeconds += view.frameTime;
   if (!view.run.present) stage.idleSeconds += view.frameTime;
+  // The errand of the frame just past decided how that frame's time was spent.
+  if (!view.run.present && view.idle.present && _idle.Waiting())
+    stage.waitingSeconds += view.frameTime;
   if (_money) {
     const long change = view.savedMoney - *_money;
     if (change > 0) stage.moneyEarned += change;

@@ -265,7 +265,8 @@ void IdlePlayer::WatchPurchases(const View& view) {
   if (!idle.shopPanelOpen) _shopGradeSeen = -1;
   if (view.full && _padBought >= 0 && _padBought < int(idle.pads.size())) {
     const Pad& pad = idle.pads[_padBought];
-    _padPriceSeen = std::max(_padPriceSeen, pad.price);
+    // Once the grade is up the balloon asks for the grade after it: that is not this price.
+    if (pad.grade == _padGradeSeen) _padPriceSeen = std::max(_padPriceSeen, pad.price);
     if (pad.grade > _padGradeSeen) {
       const int level = pad.kind == PadKind::PlayerShop ? pad.grade + 1 : pad.grade;
       _purchases.push_back({PadName(pad.kind), level, _padPriceSeen});

@@ -35,6 +35,9 @@ class IdlePlayer {
   void Act(const View& view, bool planning, Actions& actions);
   // What it is doing, for the progress lines.
   const std::string& Doing() const { return _doing; }
+  // It waits with nothing useful to do: no canister to carry, no pad it would buy, nothing to
+  // deliver (the errand that the progress lines call "waiting for ...").
+  bool Waiting() const { return _plan.errand == Errand::WaitForOil; }
   // The purchases completed since the last call, in order.
   std::vector<Purchase> TakePurchases();
 

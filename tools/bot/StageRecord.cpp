@@ -19,6 +19,7 @@ nlohmann::ordered_json StageRecord::ToJson() const {
   line["cleared"] = cleared;
   line["gameSeconds"] = Rounded(gameSeconds);
   line["idleSeconds"] = Rounded(idleSeconds);
+  line["waitingSeconds"] = Rounded(waitingSeconds);
   line["runs"] = distances.size();
   auto& d = line["distances"] = nlohmann::ordered_json::array();
   for (double m : distances)

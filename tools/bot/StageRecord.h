@@ -21,6 +21,7 @@ struct StageRecord {
   bool cleared = false;                 // a run passed the goal line
   double gameSeconds = 0.0;             // game time of the whole stage, idle phases and runs
   double idleSeconds = 0.0;             // of which in the idle phase
+  double waitingSeconds = 0.0;          // of the idle time, waiting with nothing useful to do
   std::vector<double> distances;        // metres flown, one per run
   std::vector<std::string> judgements;  // the take-off judgement, one per run
   long moneyEarned = 0;                 // money gained in the stage
@@ -28,7 +29,7 @@ struct StageRecord {
   std::vector<Purchase> purchases;      // in the order bought
   double wallSeconds = 0.0;             // real time the stage took
 
-  // The report line's object, its fields in the order above (runs after idleSeconds).
+  // The report line's object, its fields in the order above (runs after waitingSeconds).
   nlohmann::ordered_json ToJson() const;
 };
 

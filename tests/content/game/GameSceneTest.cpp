@@ -79,7 +79,7 @@ TEST(GameScene, AForgottenUpgradeIsShownForFourSecondsAndForgottenAtOnce) {
 }
 
 TEST(GameScene, AGoalAlreadyMetWaitsForTheStartPanelBeforeTheStageClears) {
-  SandboxDriver d([](Store::PermanentStore& store) { store.goal.chargedCounts = {10, 8}; }, false);
+  SandboxDriver d([](Store::PermanentStore& store) { store.goal.chargedCounts = {32, 26}; }, false);
   d.Frames(30);
   EXPECT_FALSE(Idle().StageIsCleared()) << "the start panel is still open";
   d.TapStartButton();
@@ -92,7 +92,7 @@ TEST(GameScene, StageTwosIdlePhasePlaysThroughThePointerToTheClear) {
     store.stageIndex = 1;
     store.money = 1000;
     store.player.jetpackGrade = 1;  // no jetpack hint on the way
-    store.goal.chargedCounts = {9, 8};
+    store.goal.chargedCounts = {31, 26};
   });
   ASSERT_TRUE(StickFree());
   // The starting pile's canisters go onto the back.
@@ -125,7 +125,7 @@ TEST(GameScene, StageTwosIdlePhasePlaysThroughThePointerToTheClear) {
   EXPECT_EQ(saved["nextGamePhase"], 1);
   EXPECT_EQ(saved["money"], 700);
   EXPECT_EQ(saved["oilJack"]["grade"], 2);
-  EXPECT_EQ(saved["goal"]["chargedCounts"], nlohmann::json::array({10, 8}));
+  EXPECT_EQ(saved["goal"]["chargedCounts"], nlohmann::json::array({32, 26}));
   // The clear happens once: the goal stays met, nothing runs again.
   d.Frames(60);
   EXPECT_EQ(d.store().nextGamePhase, GamePhase::Run);

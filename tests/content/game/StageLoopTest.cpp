@@ -25,7 +25,7 @@ using testing_support::RunDriver;
 TEST(StageLoop, StageOnePlaysFromTheLastCanisterThroughTheRunToStageTwosIdlePhase) {
   RunDriver d(
       [](Store::PermanentStore& store) {
-        store.goal.chargedCounts = {9, 8};  // grade 1 asks 10 red and 8 yellow
+        store.goal.chargedCounts = {31, 26};  // grade 1 asks 32 red and 26 yellow
         store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
         store.money = 20;
       },

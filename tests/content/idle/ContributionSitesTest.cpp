@@ -32,6 +32,12 @@ ContributionArea* AreaOf(const engine::Scene& scene) {
   return nullptr;
 }
 
+// Whether the pad of an area shows its painted slab.
+bool PadShown(const ContributionArea& area) {
+  const engine::Transform* look = area.transform().Find("Look");
+  return look && look->gameObject().activeInHierarchy();
+}
+
 TEST(ContributionSites, EveryTargetHasAPadInFrontAndOnlyTheFactoryShopHasNoBalloon) {
   SandboxDriver d;
   ContributionArea* jack = AreaOf<OilJack>(d.scene);
@@ -74,6 +80,7 @@ TEST(ContributionSites, StandingOnTheOilJacksPadPaysForItsNextGrade) {
   ASSERT_EQ(d.store().oilJack.grade, 1);
   ASSERT_EQ(d.store().oilJack.maxGrade, 2);
   ASSERT_TRUE(balloon.gameObject().activeSelf());
+  EXPECT_TRUE(PadShown(*area));
   EXPECT_EQ(balloon.itemCountRows.at(0)->currentItemType(), ItemType::Money);
   EXPECT_EQ(balloon.itemCountRows.at(0)->currentText(), "300");
   EXPECT_EQ(balloon.gradeText->text(), "LEVEL<size=133%>2</size>");
@@ -88,11 +95,31 @@ TEST(ContributionSites, StandingOnTheOilJacksPadPaysForItsNextGrade) {
   EXPECT_EQ(d.store().money, 700);
   d.Frames(2);
   EXPECT_FALSE(balloon.gameObject().activeSelf()) << "the stage's top grade is reached";
+  EXPECT_FALSE(PadShown(*area)) << "nothing more to sell there";
   d.store().Save(false);
   const auto saved =
       nlohmann::json::parse(d.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
   EXPECT_EQ(saved["oilJack"]["grade"], 2);
   EXPECT_EQ(saved["money"], 700);
+}
+
+TEST(ContributionSites, APadWithNothingToSellOnTheStageIsNotShown) {
+  struct Case {
+    int stageIndex;                               // 0-based
+    bool jack, changer, playerShop, factoryShop;  // which pads are shown
+  };
+  // Stage 1 sells nothing; stage 2 the jack's next grade and the first player grade; stage 3
+  // the changer's next grade too. The factory shop never sells.
+  for (const Case c : {Case{0, false, false, false, false}, Case{1, true, false, true, false},
+                       Case{2, true, true, true, false}}) {
+    SCOPED_TRACE(c.stageIndex);
+    SandboxDriver d([&](Store::PermanentStore& store) { store.stageIndex = c.stageIndex; });
+    d.Frames(2);
+    EXPECT_EQ(PadShown(*AreaOf<OilJack>(d.scene)), c.jack);
+    EXPECT_EQ(PadShown(*AreaOf<OilChanger>(d.scene)), c.changer);
+    EXPECT_EQ(PadShown(*AreaOf<PlayerShop>(d.scene)), c.playerShop);
+    EXPECT_EQ(PadShown(*AreaOf<FactoryShop>(d.scene)), c.factoryShop);
+  }
 }
 
 }  // namespace

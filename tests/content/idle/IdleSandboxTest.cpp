@@ -58,14 +58,14 @@ TEST(IdleSandbox, EveryAuthoredReferenceIsSetAndTheGoalReads) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(player.activeModel(), player.modelNormal1.Get());
 
-  // The goal balloon lists the first jetpack grade's 10 red and 8 yellow canisters.
+  // The goal balloon lists the first jetpack grade's 32 red and 26 yellow canisters.
   SalesGoalBalloon* balloon = idle->GetSalesGoalBalloon();
   ASSERT_NE(balloon, nullptr);
   ASSERT_EQ(balloon->itemCountRows.size(), 2u);
   EXPECT_EQ(balloon->itemCountRows[0]->currentItemType(), ItemType::Wheat);
-  EXPECT_EQ(balloon->itemCountRows[0]->currentText(), "10");
+  EXPECT_EQ(balloon->itemCountRows[0]->currentText(), "32");
   EXPECT_EQ(balloon->itemCountRows[1]->currentItemType(), ItemType::Flour);
-  EXPECT_EQ(balloon->itemCountRows[1]->currentText(), "8");
+  EXPECT_EQ(balloon->itemCountRows[1]->currentText(), "26");
 
   // Drawing headless without a GL context builds the frame's lists and draws nothing.
   d.scene.Render(540, 960);

@@ -372,8 +372,8 @@ TEST_F(MasterDataTest, ShippedFilesAreConsistent) {
   const auto& jetpacks = MasterData::JetpackGrades();
   ASSERT_GE(jetpacks.size(), 12u);
   const int stage1Oil = jetpacks[0].requiredOil01 + jetpacks[0].requiredOil02;
-  EXPECT_GE(stage1Oil, 10);
-  EXPECT_LE(stage1Oil, 20);
+  EXPECT_GE(stage1Oil, 50);
+  EXPECT_LE(stage1Oil, 70);
   for (size_t g = 1; g < jetpacks.size(); ++g) {
     SCOPED_TRACE(g);
     EXPECT_GT(jetpacks[g].flyingDistance, jetpacks[g - 1].flyingDistance);

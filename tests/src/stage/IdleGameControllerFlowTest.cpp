@@ -9,12 +9,12 @@
 namespace {
 
 TEST(IdleGameControllerFlow, AMetGoalClearsTheStageOnTheNextFrameAndOnlyOnce) {
-  // The first jetpack grade asks 10 red and 8 yellow canisters.
+  // The first jetpack grade asks 32 red and 26 yellow canisters.
   testing_support::IdleField field(nullptr, [](Store::PermanentStore& store) {
-    store.goal.chargedCounts = {10, 7};
+    store.goal.chargedCounts = {32, 25};
   });
   EXPECT_FALSE(field.idle->StageIsCleared()) << "one yellow canister short";
-  field.store().goal.chargedCounts = {12, 8};
+  field.store().goal.chargedCounts = {34, 26};
   field.Frames(1);
   ASSERT_TRUE(field.idle->StageIsCleared());
   EXPECT_EQ(field.store().nextGamePhase, GamePhase::Run);
@@ -30,10 +30,10 @@ TEST(IdleGameControllerFlow, DonutsStillToSellDoNotHoldUpTheClearOfAStageWhoseOi
         idle.donutSalesGoal = {{ItemType::Donut02Chocolate, 12}};
       },
       [](Store::PermanentStore& store) {
-        store.goal.chargedCounts = {10, 7};
+        store.goal.chargedCounts = {32, 25};
       });
   EXPECT_FALSE(field.idle->StageIsCleared());
-  field.store().goal.chargedCounts = {12, 8};
+  field.store().goal.chargedCounts = {34, 26};
   field.Frames(1);
   EXPECT_EQ(field.idle->GetRemainingRequiredCountOfDonut(1), 12);
   EXPECT_TRUE(field.idle->StageIsCleared());

@@ -181,13 +181,13 @@ TEST(Tutorial, EachActionOfTheChainTakesOneStepWithItsArrowAndCameraMove) {
     double focusSeconds;  // how long it stays there
     bool goalOpen;
   };
-  // The changer starts at saved grade 1, whose shipped row makes 10 canisters a minute: one
-  // canister's time and half a second is 60 / 10 + 0.5 = 6.5 s.
+  // The changer starts at saved grade 1, whose shipped row makes 30 canisters a minute: one
+  // canister's time and half a second is 60 / 30 + 0.5 = 2.5 s.
   const Case cases[] = {
       {"red oil picked up", [&] { store.stats.getOil01CountTotal = 1; }, 2,
        "OilChangerSourcesArrow", "OilChanger", 2.0, false},
       {"red oil put into the changer", [&] { store.stats.putToOilChangerCountTotal = 1; }, 3, "",
-       "OilChanger", 6.5, false},
+       "OilChanger", 2.5, false},
       {"yellow oil in the output pile", [&] { store.oilChanger.stock.distributions = 1; }, 4,
        "OilChangerDistributionsArrow", "main", 0.0, false},
       {"yellow oil picked up", [&] { store.stats.getOil02CountTotal = 1; }, 5,

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "stage/IdleGameController.h"
 #include "tests/content/support/RunDriver.h"
 #include "tests/content/support/SandboxDriver.h"
 
@@ -118,6 +121,30 @@ TEST(Bot, WithTheJetpackAtTheStagesTopGradeItSpendsAtAPad) {
   EXPECT_EQ(player.CurrentStage()->moneySpent, 300);
 }
 
+TEST(Bot, AtTheTopJetpackGradeItBuysEveryPadGradeOnOfferAndBooksEachAtItsPrice) {
+  // Stage 6 with the jetpack at grade 7, the stage's top: the changer's levels 2 and 3, the
+  // jack's 2 to 4 and both player levels are on sale, 4300 in all.
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.stageIndex = 5;
+        store.money = 5000;
+        store.player.jetpackGrade = 6;
+      },
+      false);
+  bot::Bot& player = Install(d.scene);
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return player.CurrentStage() && player.CurrentStage()->purchases.size() >= 7; },
+      120.0f));
+  std::vector<std::string> bought;
+  for (const bot::Purchase& p : player.CurrentStage()->purchases)
+    bought.push_back(p.item + " " + std::to_string(p.level) + " " + std::to_string(p.price));
+  EXPECT_EQ(bought, (std::vector<std::string>{"oilChanger 2 400", "oilChanger 3 800",
+                                              "oilJack 2 300", "oilJack 3 600", "oilJack 4 1000",
+                                              "playerShop 2 300", "playerShop 3 900"}));
+  EXPECT_EQ(player.CurrentStage()->moneySpent, 4300);
+  EXPECT_EQ(d.store().money, 700);
+}
+
 TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
   // The character comes down the field's left side onto the bin with red oil on its back; the
   // changer's intake lies beyond the bin's can, along the can's diagonal, so the way there passes
@@ -134,6 +161,60 @@ TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
     EXPECT_TRUE(
         d.StepUntil([&] { return d.store().stats.putToOilChangerCountInStage > 0; }, 20.0f));
   }
+}
+
+TEST(Bot, OnStageOneTheTutorialNeverHoldsTheStickForMoreThanThreeSeconds) {
+  SandboxDriver d(nullptr, false);
+  bot::Bot& player = Install(d.scene);
+  const auto* idle = IdleGameController::Instance();
+  ASSERT_NE(idle, nullptr);
+  double held = 0.0, longest = 0.0;
+  int holds = 0;
+  ASSERT_TRUE(d.StepUntil(
+      [&] {
+        if (idle->StageIsCleared()) return true;
+        if (!idle->StartPanelIsClosed()) return false;
+        if (d.player->playerMove->inputEnabled()) {
+          held = 0.0;
+        } else {
+          if (held == 0.0) ++holds;
+          held += SandboxDriver::kDt;
+          longest = std::max(longest, held);
+        }
+        return false;
+      },
+      kStageSeconds));
+  EXPECT_FALSE(player.GaveUp());
+  EXPECT_EQ(holds, 4) << "the jack, the changer's intake, its first canister, the goal tank";
+  EXPECT_LE(longest, 3.0 + SandboxDriver::kDt);
+  EXPECT_GE(longest, 2.0) << "each focus lasts its authored time";
+}
+
+TEST(Bot, ItsWaitingSecondsAgreeWithTheWaitingLinesItSays) {
+  // A stage-2 record whose oil jack is switched off: once the starting pile is carried away the
+  // bot has nothing to do but wait for oil that never comes.
+  SandboxDriver d([](Store::PermanentStore& store) {
+    store.stageIndex = 1;
+    store.oilJack.isActive = false;
+  });
+  bot::BotOptions options;
+  options.progressSeconds = 0.2;  // a line with every plan
+  bot::Bot& player = d.scene.Emplace<bot::Bot>(options);
+  engine::LogCapture log;
+  d.StepUntil([] { return false; }, 120.0f);
+  const bot::StageRecord* stage = player.CurrentStage();
+  ASSERT_NE(stage, nullptr);
+  int idleLines = 0, waitingLines = 0;
+  for (const engine::LogEntry& e : log.Entries()) {
+    if (e.channel != "bot" || e.message.find(" idle: ") == std::string::npos) continue;
+    ++idleLines;
+    waitingLines += e.message.find(" idle: waiting for ") != std::string::npos;
+  }
+  ASSERT_GT(idleLines, 500);
+  EXPECT_GT(stage->waitingSeconds, 30.0) << "the pile is gone well before two minutes";
+  EXPECT_LT(stage->waitingSeconds, stage->idleSeconds - 10.0) << "carrying the pile came first";
+  // One line every 0.2 s of game time: the waiting lines' share is the waiting time's share.
+  EXPECT_NEAR(double(waitingLines) / idleLines, stage->waitingSeconds / stage->idleSeconds, 0.02);
 }
 
 }  // namespace
