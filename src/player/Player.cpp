@@ -5,7 +5,7 @@
 #include <numeric>
 #include <optional>
 
-#include "contribution/ContributionArea.h"
+#include "contribution/IReceiver.h"
 #include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
@@ -20,10 +20,7 @@
 #include "player/HumanAnimation.h"
 #include "player/PlayerMove.h"
 #include "player/ProgressRecorder.h"
-#include "player/TrashBox.h"
 #include "production/BaseFactory.h"
-#include "production/FactorySourceReceiver.h"
-#include "production/GoalOilReceiver.h"
 #include "production/Jetpack.h"
 #include "sound/ArrivalCue.h"
 
@@ -129,22 +126,11 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnTriggerStay(engine::Collider& other) {
-  auto& go = other.gameObject();
-  if (go.CompareTag(FactorySourceReceiver::Tag)) {
-    if (auto* r = go.GetComponent<FactorySourceReceiver>();
-        r && r->CanReceiveSource() && CanPopItem(r->GetItemType(), 1))
-      r->ReceiveSourceFromPlayer(PopItem(r->GetItemType()));
-  } else if (go.CompareTag(GoalOilReceiver::Tag)) {
-    if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay(*this);
-  } else if (playerMove && playerMove->IsSlowerThan(1.0f)) {
-    // Contribution areas and the bin serve only a character that stands still.
-    if (go.CompareTag(ContributionArea::Tag)) {
-      auto* area = go.GetComponent<ContributionArea>();
-      if (area && !_isPendingContribution) area->OnContributorStay(*this);
-    } else if (go.CompareTag(TrashBox::Tag)) {
-      if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay(*this);
-    }
-  }
+  auto* receiver = other.gameObject().GetComponent<IReceiver>();
+  if (!receiver) return;
+  const bool standing = playerMove && playerMove->IsSlowerThan(1.0f);
+  if (receiver->ServesStandingContributorsOnly() && !standing) return;
+  receiver->OnContributorStay(*this);
 }
 
 // ---- the pile ----
