@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 #include "contribution/IReceiver.h"
@@ -34,9 +33,6 @@ template <class T>
 T AtGrade(const std::vector<T>& table, int grade) {
   const T* row = TableLookup::ClampedRow(table, grade);
   return row ? *row : T{};
-}
-int Sum(const std::vector<int>& v) {
-  return std::accumulate(v.begin(), v.end(), 0);
 }
 }  // namespace
 
@@ -137,9 +133,7 @@ void Player::OnTriggerStay(engine::Collider& other) {
 
 bool Player::CanPutItem(ItemType itemType, int count) const {
   if (itemType == ItemType::Money) return true;
-  const auto& s = SavedState().stock;
-  const float carried =
-      _stockUnchiCount + static_cast<float>(s.wheat + s.flour + Sum(s.donuts) + Sum(s.toppings));
+  const float carried = _stockUnchiCount + static_cast<float>(SavedState().stock.Total());
   return carried + static_cast<float>(count) <= static_cast<float>(MaxStock());
 }
 
@@ -162,25 +156,10 @@ void Player::PutToBackpack(ItemType itemType, Collectable& item, bool skipMotion
 }
 
 bool Player::CanPopItem(ItemType itemType, int count) const {
-  const auto& s = SavedState().stock;
-  switch (itemType) {
-    case ItemType::Wheat:
-      return s.wheat - count >= 0;
-    case ItemType::Flour:
-      return s.flour - count >= 0;
-    case ItemType::Money:
-      return Store::PermanentStore::Instance().money - count >= 0;
-    case ItemType::Unchi:
-      return _stockUnchiCount - static_cast<float>(count) >= 0.0f;
-    default:
-      break;
-  }
-  if (int i = ItemTypeExtension::GetDonutIndex(itemType); i >= 0)
-    return i < static_cast<int>(s.donuts.size()) && s.donuts[static_cast<size_t>(i)] - count >= 0;
-  if (int i = ItemTypeExtension::GetToppingIndex(itemType); i >= 0)
-    return i < static_cast<int>(s.toppings.size()) &&
-           s.toppings[static_cast<size_t>(i)] - count >= 0;
-  return false;
+  if (itemType == ItemType::Money) return Store::PermanentStore::Instance().money - count >= 0;
+  if (itemType == ItemType::Unchi) return _stockUnchiCount - static_cast<float>(count) >= 0.0f;
+  const int* held = SavedState().stock.Find(itemType);
+  return held && *held - count >= 0;
 }
 
 Collectable* Player::PopItem(ItemType itemType) {
@@ -202,23 +181,14 @@ Collectable* Player::PopAnyItem(const std::vector<ItemType>& itemTypes) {
 
 void Player::AddStock(ItemType itemType, int count) {
   auto& store = Store::PermanentStore::Instance();
-  auto& s = store.player.stock;
-  if (itemType == ItemType::Wheat) {
-    s.wheat += count;
-    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
-  } else if (itemType == ItemType::Flour) {
-    s.flour += count;
-    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
-  } else if (itemType == ItemType::Money) {
+  if (itemType == ItemType::Money) {
     store.money += count;
-  } else if (int d = ItemTypeExtension::GetDonutIndex(itemType); d >= 0) {
-    s.donuts.at(static_cast<size_t>(d)) += count;
-  } else if (int p = ItemTypeExtension::GetToppingIndex(itemType); p >= 0) {
-    s.toppings.at(static_cast<size_t>(p)) += count;
   } else if (itemType == ItemType::Unchi) {
     _stockUnchiCount += static_cast<float>(count);
   } else {
-    throw engine::ArgumentOutOfRangeException("itemType");
+    store.player.stock.CountOf(itemType) += count;
+    const bool oil = itemType == ItemType::Wheat || itemType == ItemType::Flour;
+    if (oil && count > 0) ProgressRecorder::OnPickedUp(itemType, count);
   }
   if (_idleGame) _idleGame->UpdateDisplayCounts();
 }
