@@ -235,12 +235,7 @@ void RunGameController::Pay(int clearedStageIndex) {
   if (_reachedGoal) {
     store.stageIndex = std::min(store.stageIndex + 1, MasterData::TotalStageCount() - 1);
     store.stageIsInitialized = false;
-    stats.jumpCountInStage = 0;
-    stats.jumpCompleteCountInStage = 0;
-    stats.getOil01CountInStage = 0;
-    stats.getOil02CountInStage = 0;
-    stats.putToOilChangerCountInStage = 0;
-    stats.putToGoalOilReceiverCountInStage = 0;
+    stats.ResetStage();
     if (trackStageComplete)
       trackStageComplete(std::to_string(clearedStageIndex + 1), RoundHalfToEven(_score));
   }
