@@ -167,8 +167,7 @@ void RunGameController::OnAllowedTap() {
 void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
   if (runTutorialPanel) runTutorialPanel->HideTapInstruction();
   if (fuelCounter && playerController)
-    fuelCounter->Fill(playerController->GetFlyingDistance(judge) *
-                      playerController->jetDurationRatio);
+    fuelCounter->Fill(playerController->GetJetDuration(judge));
   if (jumpJudgeEffect) jumpJudgeEffect->Show(judge);
   if (flyingCamera) CameraController::SwitchTo(*flyingCamera);
 
