@@ -1,28 +1,44 @@
 # Shared compile settings and helpers for declaring the project's libraries, tests and benchmarks.
-add_library(oiljet_options INTERFACE)
-target_compile_options(oiljet_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+
+# oiljet_flags: warnings, sanitizers and threads, for every target.
+add_library(oiljet_flags INTERFACE)
+target_compile_options(oiljet_flags INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 # GCC 12 reports a false -Wrestrict at -O3 for "literal" + std::string (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(oiljet_options INTERFACE -Wno-restrict)
+  target_compile_options(oiljet_flags INTERFACE -Wno-restrict)
 endif()
-target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_link_libraries(oiljet_options INTERFACE Threads::Threads)
+target_link_libraries(oiljet_flags INTERFACE Threads::Threads)
 if(OILJET_SANITIZE)
-  target_compile_options(oiljet_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
-  target_link_options(oiljet_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(oiljet_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined)
+  target_link_options(oiljet_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# oiljet_module(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
+# oiljet_options: the flags plus the whole tree on the include path, for the layers that may see
+# everything (content, the app, the tools, tests and benchmarks). The engine's modules and the
+# game's subsystems do not get it: each sees only its own folder and those of what it links.
+add_library(oiljet_options INTERFACE)
+target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(oiljet_options INTERFACE oiljet_flags)
+
+# oiljet_module(NAME DIR [DEPS ...]): the engine library NAME from every .cpp under engine/DIR.
+# It puts a view holding only engine/DIR on the include path, so an include of another engine
+# folder compiles only where DEPS link that folder's module: `#include "engine/ui/Text.h"` from
+# a module below ui is `fatal error: engine/ui/Text.h: No such file or directory`.
 function(oiljet_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(view ${CMAKE_BINARY_DIR}/views/engine/${dir})
+  file(MAKE_DIRECTORY ${view}/engine)
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${view}/engine/${dir} SYMBOLIC)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC oiljet_options ${ARG_DEPS})
+    target_include_directories(${name} PUBLIC ${view})
+    target_link_libraries(${name} PUBLIC oiljet_flags ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE oiljet_options ${ARG_DEPS})
+    target_include_directories(${name} INTERFACE ${view})
+    target_link_libraries(${name} INTERFACE oiljet_flags ${ARG_DEPS})
   endif()
 endfunction()
 

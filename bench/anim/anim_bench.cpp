@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,7 +17,7 @@ void BM_HumanoidFrame(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   engine::Scene scene;
   scene.Emplace<engine::AnimatorSystem>();
-  const auto controller = engine::HumanoidController::Build();
+  const auto controller = HumanoidController::Build();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto& go = scene.CreateGameObject("Character");

@@ -1,6 +1,7 @@
 #include "content/common/Balloons.h"
 
 #include "content/common/FaceCamera.h"
+#include "content/common/GameIcons.h"
 #include "content/common/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -81,10 +82,9 @@ ItemCountRow& BuildItemCountRow(GameObject& parent, const BalloonTuning& tuning)
   rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt.SetSizeDelta(tuning.rowSize);
   auto& row = rowObject.AddComponent<ItemCountRow>();
-  row.iconMoney = &Icon(rowObject, "IconMoney", engine::ui::Icon::Coin, palette::White, tuning);
-  row.iconWheat = &Icon(rowObject, "IconWheat", engine::ui::Icon::OilDrop, palette::RedOil, tuning);
-  row.iconFlour =
-      &Icon(rowObject, "IconFlour", engine::ui::Icon::OilDrop, palette::YellowOil, tuning);
+  row.iconMoney = &Icon(rowObject, "IconMoney", GameIcons::Coin(), palette::White, tuning);
+  row.iconWheat = &Icon(rowObject, "IconWheat", GameIcons::OilDrop(), palette::RedOil, tuning);
+  row.iconFlour = &Icon(rowObject, "IconFlour", GameIcons::OilDrop(), palette::YellowOil, tuning);
   for (auto* icon : {row.iconMoney.Get(), row.iconWheat.Get(), row.iconFlour.Get()})
     icon->SetActive(false);
   const float textLeft = tuning.padding * 2.0f + tuning.iconSize;

@@ -6,7 +6,7 @@
 #include "data/store/ConfigStore.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -140,7 +140,7 @@ void AddRenderTestActors(engine::Scene& scene) {
   walker.transform().SetPosition({1.5f, 0.0f, -1.0f});
   auto& rig = engine::HumanoidRig::Build(walker);
   DressHumanoid(scene, rig, Rgb(0xff5a36));
-  auto& animator = walker.AddComponent<engine::Animator>(engine::HumanoidController::Build());
+  auto& animator = walker.AddComponent<engine::Animator>(HumanoidController::Build());
   auto& agent = walker.AddComponent<engine::NavAgent>();
   agent.SetSpeed(3.5f);
   agent.SetAcceleration(12.0f);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/common/GameIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -82,9 +83,9 @@ void AddIcons(GameObject& canvas) {
   const struct {
     Icon icon;
     Vec4 color;
-  } icons[] = {{Icon::Coin, kWhite},
-               {Icon::OilDrop, {0.92f, 0.2f, 0.16f, 1}},
-               {Icon::OilDrop, {1.0f, 0.82f, 0.1f, 1}},
+  } icons[] = {{GameIcons::Coin(), kWhite},
+               {GameIcons::OilDrop(), {0.92f, 0.2f, 0.16f, 1}},
+               {GameIcons::OilDrop(), {1.0f, 0.82f, 0.1f, 1}},
                {Icon::Arrow, kGreen},
                {Icon::CheckMark, kGreen},
                {Icon::Lock, {0.8f, 0.82f, 0.88f, 1}},

@@ -6,8 +6,8 @@
 #include "content/common/ShapeKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/CustomerController.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/CustomerController.h"
+#include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/render/Shapes.h"
 #include "player/HumanAnimation.h"
@@ -87,7 +87,7 @@ engine::GameObject& BuildFigure(engine::GameObject& parent, std::string name,
 HumanAnimation& BuildWorkerModel(engine::GameObject& parent, std::string name,
                                  const FigureOutfit& outfit, float scale,
                                  const FigureMeshes& meshes) {
-  static const auto controller = engine::HumanoidController::Build();
+  static const auto controller = HumanoidController::Build();
   engine::GameObject& model = BuildFigure(parent, std::move(name), outfit, scale, meshes);
   auto& animator = model.AddComponent<engine::Animator>(controller);
   auto& human = model.AddComponent<HumanAnimation>();
@@ -116,7 +116,7 @@ std::shared_ptr<engine::AnimatorController> FlavorWorkerController() {
 
 void BuildCustomer(engine::GameObject& root, const FigureOutfit& outfit, float scale,
                    const FigureMeshes& meshes) {
-  static const auto controller = engine::CustomerController::Build();
+  static const auto controller = CustomerController::Build();
   engine::GameObject& model = BuildFigure(root, "Model", outfit, scale, meshes);
   auto& animator = model.AddComponent<engine::Animator>(controller);
   root.AddComponent<DirectSalesCustomer>().animator = &animator;

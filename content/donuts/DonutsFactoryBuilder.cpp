@@ -135,14 +135,15 @@ DonutsFactoryModel& BuildLegacyModel(engine::GameObject& models, int grade,
   auto& animator = root.AddComponent<engine::Animator>(LegacyMachineController());
   animator.BindBone(NozzleBone, nozzle.transform());
   model.animator = &animator;
-  model.sauceMaterialChocolate = chocolate;
-  model.sauceMaterialPink = Lit(dp::Pink);
-  model.sauceMaterialWhite = Lit(dp::White);
-  model.sauceMaterialYellow = Lit(dp::Yellow);
-  model.sauceMaterialRed = Lit(dp::Red);
-  model.sauceMaterialPurple = Lit(dp::Purple);
-  model.sauceMaterialOrange = Lit(dp::Orange);
-  model.sauceMaterialGreen = Lit(dp::Green);
+  using Flavor = DonutsFactoryModel::Flavor;
+  model.PartsOf(Flavor::Chocolate).sauceMaterial = chocolate;
+  model.PartsOf(Flavor::Pink).sauceMaterial = Lit(dp::Pink);
+  model.PartsOf(Flavor::White).sauceMaterial = Lit(dp::White);
+  model.PartsOf(Flavor::Yellow).sauceMaterial = Lit(dp::Yellow);
+  model.PartsOf(Flavor::Red).sauceMaterial = Lit(dp::Red);
+  model.PartsOf(Flavor::Purple).sauceMaterial = Lit(dp::Purple);
+  model.PartsOf(Flavor::Orange).sauceMaterial = Lit(dp::Orange);
+  model.PartsOf(Flavor::Green).sauceMaterial = Lit(dp::Green);
 
   // The machine's worker (one look per human variant) behind the belt, facing the camera.
   const std::array<FigureOutfit, 4> workerLooks = {{
@@ -163,20 +164,19 @@ DonutsFactoryModel& BuildLegacyModel(engine::GameObject& models, int grade,
   }
 
   // One flavour worker per glaze, with a chef's hat and an apron in the glaze's colour.
-  struct Flavor {
-    Vec4 color;
-    engine::Ref<engine::GameObject>* worker;
-    engine::Ref<engine::Animator>* animator;
+  struct Glaze {
+    Vec4 color;     // hat and apron
+    Flavor flavor;  // the parts it fills in
   };
-  const std::array<Flavor, 8> flavors = {{
-      {dp::Chocolate, &model.flavorWorkerChocolate, &model.flavorAnimatorChocolate},
-      {dp::Pink, &model.flavorWorkerPink, &model.flavorAnimatorPink},
-      {dp::Red, &model.flavorWorkerRed, &model.flavorAnimatorRed},
-      {dp::Purple, &model.flavorWorkerPurple, &model.flavorAnimatorPurple},
-      {dp::Yellow, &model.flavorWorkerYellow, &model.flavorAnimatorYellow},
-      {dp::Orange, &model.flavorWorkerOrange, &model.flavorAnimatorOrange},
-      {dp::White, &model.flavorWorkerWhite, &model.flavorAnimatorWhite},
-      {dp::Green, &model.flavorWorkerGreen, &model.flavorAnimatorGreen},
+  const std::array<Glaze, 8> flavors = {{
+      {dp::Chocolate, Flavor::Chocolate},
+      {dp::Pink, Flavor::Pink},
+      {dp::Red, Flavor::Red},
+      {dp::Purple, Flavor::Purple},
+      {dp::Yellow, Flavor::Yellow},
+      {dp::Orange, Flavor::Orange},
+      {dp::White, Flavor::White},
+      {dp::Green, Flavor::Green},
   }};
   for (size_t i = 0; i < flavors.size(); ++i) {
     engine::GameObject& figure =
@@ -187,8 +187,8 @@ DonutsFactoryModel& BuildLegacyModel(engine::GameObject& models, int grade,
     figure.transform().SetLocalEulerAngles(Vec3(0, 180.0f, 0));
     auto& flavorAnimator = figure.AddComponent<engine::Animator>(FlavorWorkerController());
     figure.SetActive(false);
-    *flavors[i].worker = &figure;
-    *flavors[i].animator = &flavorAnimator;
+    model.PartsOf(flavors[i].flavor).worker = &figure;
+    model.PartsOf(flavors[i].flavor).animator = &flavorAnimator;
   }
   AddDisplayDonuts(root, model, Vec3(1.6f, 3.9f, 0.2f));
   return model;

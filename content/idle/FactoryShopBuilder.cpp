@@ -6,7 +6,7 @@
 #include "content/common/ShapeKit.h"
 #include "content/idle/ContributionAreaBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
@@ -102,7 +102,7 @@ FactoryShopParts BuildFactoryShop(engine::GameObject& parent, const Vec3& positi
 
   engine::GameObject& clerks = AddAnchor(root, "Clerks", Vec3(0.0f));
   auto& model = clerks.AddComponent<FactoryShopModel>();
-  const auto controller = engine::HumanoidController::Build();
+  const auto controller = HumanoidController::Build();
   model.clerkModel = &BuildClerk(
       clerks, "Clerk", {palette::Shirt, palette::White, palette::RedOil, 1.0f}, controller, t);
   model.clerkModelVariant1 =

@@ -7,7 +7,7 @@
 #include "content/common/ShapeKit.h"
 #include "content/idle/OilMachineFrame.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/RockingBeamController.h"
+#include "animation/RockingBeamController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
 #include "production/FactoryController.h"
@@ -65,8 +65,8 @@ OilJackModel& BuildPump(engine::GameObject& models, int grade,
             false);
 
   auto& animator = root.AddComponent<engine::Animator>(controller);
-  animator.BindBone(engine::RockingBeamController::Beam, beam.transform());
-  animator.BindBone(engine::RockingBeamController::Crank, crank.transform());
+  animator.BindBone(RockingBeamController::Beam, beam.transform());
+  animator.BindBone(RockingBeamController::Crank, crank.transform());
   auto& model = root.AddComponent<OilJackModel>();
   model.animators.emplace_back(&animator);
   return model;
@@ -81,10 +81,10 @@ OilJack& BuildOilJack(engine::GameObject& parent, const Vec3& position, const Oi
                                              .center = Vec2(0.0f),
                                              .yaw = t.pumpYaw});
 
-  engine::RockingBeamSettings rocking;
+  RockingBeamSettings rocking;
   rocking.rockDegrees = t.rockDegrees;
   rocking.cycleSeconds = t.cycleSeconds;
-  const auto beamController = engine::RockingBeamController::Build(rocking);
+  const auto beamController = RockingBeamController::Build(rocking);
   jack.modelsByGrade.emplace_back();  // grade 0 is the bare frame
   for (int grade = 1; grade <= t.gradeLooks; ++grade)
     jack.modelsByGrade.emplace_back(&BuildPump(*jack.modelsContainer, grade, beamController, t));

@@ -7,7 +7,7 @@
 #include "content/common/ShapeKit.h"
 #include "content/idle/JetpackBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -109,7 +109,7 @@ HumanAnimation& BuildModel(engine::GameObject& root, int grade, const BodyMeshes
 
 HumanAnimation& BuildPlayerModel(engine::GameObject& parent, int grade,
                                  const PlayerTuning& tuning) {
-  return BuildModel(parent, grade, BodyMeshes{}, engine::HumanoidController::Build(), tuning);
+  return BuildModel(parent, grade, BodyMeshes{}, HumanoidController::Build(), tuning);
 }
 
 PlayerParts BuildPlayer(engine::GameObject& parent, const Vec3& position,
@@ -129,7 +129,7 @@ PlayerParts BuildPlayer(engine::GameObject& parent, const Vec3& position,
   player.playerMove = &move;
 
   const BodyMeshes meshes;
-  const auto controller = engine::HumanoidController::Build();
+  const auto controller = HumanoidController::Build();
   player.modelNormal1 = &BuildModel(root, 0, meshes, controller, tuning);
   player.modelNormal2 = &BuildModel(root, 1, meshes, controller, tuning);
   player.modelNormal3 = &BuildModel(root, 2, meshes, controller, tuning);

@@ -1,5 +1,6 @@
 #include "content/run/RunPanelsBuilder.h"
 
+#include "content/common/GameIcons.h"
 #include "content/run/PopIn.h"
 #include "content/run/RunUiKit.h"
 #include "content/ui/LayoutKit.h"
@@ -147,7 +148,7 @@ UI::RunGameClearPanel& BuildRunGameClearPanel(GameObject& canvas, const RunPanel
         Ink(s.bodySize, s.ink));
   RectTransform& row = Box(card.gameObject(), "Earned", {0.5f, 0.5f}, {0, -150}, {860, 150});
   Paint(Box(row.gameObject(), "Coin", {0.5f, 0.5f}, {-290, 0}, Vec2(120)),
-        Sprite::OfIcon(Icon::Coin), s.coin);
+        Sprite::OfIcon(GameIcons::Coin()), s.coin);
   RectTransform& amount =
       Rect(row.gameObject(), "Amount", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   amount.SetOffsetMin({220, 0});
@@ -216,8 +217,8 @@ UI::FuelPanel& BuildFuelPanel(GameObject& canvas, const RunPanelsStyle& s) {
                              {0, s.fuelGaugeSize.y - 24});
   panel.usageImage = &Paint(used, Sprite::Rounded(width * 0.5f - 12), s.fuelUsed);
   used.transform().SetLocalScale({1, 0, 1});
-  Paint(Box(root.gameObject(), "Drop", {0.5f, 1}, {0, 70}, Vec2(80)), Sprite::OfIcon(Icon::OilDrop),
-        s.fuelFill);
+  Paint(Box(root.gameObject(), "Drop", {0.5f, 1}, {0, 70}, Vec2(80)),
+        Sprite::OfIcon(GameIcons::OilDrop()), s.fuelFill);
   Label(Box(root.gameObject(), "Caption", {0.5f, 0}, {0, -50}, {200, 60}), "FUEL",
         Bright(44, s.white, s));
   return panel;

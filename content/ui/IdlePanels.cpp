@@ -1,5 +1,6 @@
 #include "content/ui/IdlePanels.h"
 
+#include "content/common/GameIcons.h"
 #include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 #include "engine/core/Scene.h"
@@ -72,7 +73,7 @@ void BuildBalance(GameObject& hud, const IdlePanelsTuning& tuning, IdlePanels& o
   const float inset = (tuning.balanceSize.y - tuning.coinSize) * 0.5f;
   Paint(Place(origin.gameObject(), "Coin", {0.0f, 0.5f}, {inset + tuning.coinSize * 0.5f, 0},
               Vec2(tuning.coinSize)),
-        Sprite::OfIcon(Icon::Coin), Vec4(1.0f));
+        Sprite::OfIcon(GameIcons::Coin()), Vec4(1.0f));
   RectTransform& amountRect = Fill(origin.gameObject(), "Amount");
   amountRect.SetOffsetMin({inset * 2.0f + tuning.coinSize, 0});
   amountRect.SetOffsetMax({-inset * 2.0f, 0});

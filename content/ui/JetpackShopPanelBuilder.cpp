@@ -1,5 +1,6 @@
 #include "content/ui/JetpackShopPanelBuilder.h"
 
+#include "content/common/GameIcons.h"
 #include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 
@@ -90,7 +91,7 @@ UI::JetpackShopPanel& BuildJetpackShopPanel(engine::Scene& scene, const JetpackS
   const float coin = t.priceSize.y * 0.7f;
   Rect(pill.gameObject(), "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, 0}, {coin, coin})
       .gameObject()
-      .AddComponent<Image>(Sprite::OfIcon(Icon::Coin))
+      .AddComponent<Image>(Sprite::OfIcon(GameIcons::Coin()))
       .SetRaycastTarget(false);
   RectTransform& amount =
       Rect(pill.gameObject(), "Amount", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -2,54 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/ui/IconPen.h"
 
 namespace engine::ui {
 namespace {
-
-// Shapes in icon units: the icon square spans -1..1 on both axes.
-class IconPen {
- public:
-  IconPen(Painter& painter, Vec2 center, float halfSide) : p_(painter), c_(center), k_(halfSide) {}
-
-  void Disc(Vec2 at, float r, const Vec4& color) {
-    p_.Shape(PrimitiveShape::Box, Map(at), Vec2{r * k_}, color, r * k_);
-  }
-  void Ring(Vec2 at, float r, float width, const Vec4& color) {
-    p_.Shape(PrimitiveShape::Ring, Map(at), Vec2{r * k_}, color, 0.0f, width * k_);
-  }
-  void Block(Vec2 at, Vec2 half, float radius, const Vec4& color) {
-    p_.Shape(PrimitiveShape::Box, Map(at), half * k_, color, radius * k_);
-  }
-  // A bar with round caps from a to b.
-  void Line(Vec2 a, Vec2 b, float width, const Vec4& color) {
-    const Vec2 d = b - a;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    const float angle = std::atan2(d.y, d.x) * math::Rad2Deg;
-    p_.Shape(PrimitiveShape::Box, Map((a + b) * 0.5f),
-             Vec2{length * 0.5f + width * 0.5f, width * 0.5f} * k_, color, width * 0.5f * k_, 0.0f,
-             angle);
-  }
-  // A triangle whose apex points along angleDegrees from "up".
-  void Triangle(Vec2 at, Vec2 half, float angleDegrees, const Vec4& color) {
-    p_.Shape(PrimitiveShape::Triangle, Map(at), half * k_, color, 0.0f, 0.0f, angleDegrees);
-  }
-  // An arc of bars around at, from angle a0 to a1 (degrees, 0 = right).
-  void Arc(Vec2 at, float r, float a0, float a1, float width, const Vec4& color) {
-    constexpr int kSegments = 3;
-    for (int i = 0; i < kSegments; ++i) {
-      const float t0 = (a0 + (a1 - a0) * i / kSegments) * math::Deg2Rad;
-      const float t1 = (a0 + (a1 - a0) * (i + 1) / kSegments) * math::Deg2Rad;
-      Line(at + r * Vec2{std::cos(t0), std::sin(t0)}, at + r * Vec2{std::cos(t1), std::sin(t1)},
-           width, color);
-    }
-  }
-
- private:
-  Vec2 Map(Vec2 u) const { return c_ + u * k_; }
-  Painter& p_;  // where shapes go
-  Vec2 c_;      // icon centre, local units
-  float k_;     // local units per icon unit
-};
 
 Vec4 Shade(const Vec4& c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
@@ -60,28 +19,45 @@ void Speaker(IconPen& pen, const Vec4& c) {
   pen.Triangle({-0.3f, 0.0f}, {0.62f, 0.34f}, 90.0f, c);
 }
 
+// The registered icons' art, by id from Icon::FirstRegistered.
+std::vector<IconPainter::Art>& Registered() {
+  static std::vector<IconPainter::Art> art;
+  return art;
+}
+
 }  // namespace
+
+void IconPainter::Register(Icon icon, Art art) {
+  const int index = static_cast<int>(icon) - static_cast<int>(Icon::FirstRegistered);
+  if (index < 0) throw ArgumentOutOfRangeException("icon", "The engine's own icons are built in.");
+  if (!art) throw ArgumentNullException("art");
+  auto& table = Registered();
+  if (static_cast<size_t>(index) >= table.size()) table.resize(static_cast<size_t>(index) + 1);
+  Art& slot = table[static_cast<size_t>(index)];
+  if (slot && slot != art)
+    throw InvalidOperationException("Another icon is registered under this id.");
+  slot = art;
+}
+
+bool IconPainter::IsRegistered(Icon icon) {
+  const int index = static_cast<int>(icon) - static_cast<int>(Icon::FirstRegistered);
+  const auto& table = Registered();
+  return index >= 0 && static_cast<size_t>(index) < table.size() && table[size_t(index)];
+}
 
 void IconPainter::Paint(Icon icon, const Rect& area, const Vec4& color, Painter& painter) {
   const float half = std::min(area.width, area.height) * 0.5f;
   if (half <= 0.0f) return;
   IconPen pen(painter, center(area), half);
   const Vec4 dark = Shade(color, 0.55f);
+  if (icon >= Icon::FirstRegistered) {
+    // A game's icon; an id nobody registered draws nothing.
+    if (IsRegistered(icon))
+      Registered()[static_cast<size_t>(icon) - static_cast<size_t>(Icon::FirstRegistered)](pen,
+                                                                                           color);
+    return;
+  }
   switch (icon) {
-    case Icon::Coin: {
-      const Vec4 gold = color * Vec4{1.0f, 0.8f, 0.18f, 1.0f};
-      const Vec4 rim = color * Vec4{0.86f, 0.56f, 0.06f, 1.0f};
-      pen.Disc({0, 0}, 1.0f, rim);
-      pen.Disc({0, 0}, 0.84f, gold);
-      pen.Ring({0, 0}, 0.7f, 0.08f, rim);
-      pen.Block({0, 0}, {0.12f, 0.38f}, 0.1f, rim);
-      break;
-    }
-    case Icon::OilDrop:
-      pen.Disc({0.0f, -0.32f}, 0.62f, color);
-      pen.Triangle({0.0f, 0.3f}, {0.53f, 0.68f}, 0.0f, color);
-      pen.Disc({-0.24f, -0.4f}, 0.14f, Vec4{1.0f, 1.0f, 1.0f, 0.55f * color.a});
-      break;
     case Icon::Arrow:
       pen.Line({0.0f, -0.8f}, {0.0f, 0.1f}, 0.36f, color);
       pen.Triangle({0.0f, 0.45f}, {0.62f, 0.45f}, 0.0f, color);
@@ -126,6 +102,8 @@ void IconPainter::Paint(Icon icon, const Rect& area, const Vec4& color, Painter&
     case Icon::Star:
       pen.Triangle({0.0f, 0.22f}, {0.86f, 0.74f}, 0.0f, color);
       pen.Triangle({0.0f, -0.22f}, {0.86f, 0.74f}, 180.0f, color);
+      break;
+    case Icon::FirstRegistered:
       break;
   }
 }

@@ -1,22 +1,24 @@
 // Sprite: what an Image draws, described procedurally — a plain or rounded rectangle, a circle,
-// or one of the game's simple icons. Sprites are small values that panels swap freely.
+// or a simple icon. Sprites are small values that panels swap freely.
 #pragma once
+
+#include <cstdint>
 
 namespace engine::ui {
 
-// The icons drawn from basic shapes.
-enum class Icon {
-  Coin,          // a gold coin
-  OilDrop,       // a drop, coloured by the image colour (red or yellow oil)
-  Arrow,         // an arrow pointing up the rectangle
-  CheckMark,     // a tick
-  Lock,          // a padlock
-  Cross,         // an X
-  Speaker,       // a loudspeaker with sound waves
-  SpeakerMuted,  // a loudspeaker crossed out
-  Vibration,     // a phone with vibration marks
-  VibrationOff,  // a phone crossed out
-  Star,          // a star burst
+// An icon drawn from basic shapes. The named values are the engine's own generic icons; a game
+// registers its own under ids from FirstRegistered up (IconPainter::Register).
+enum class Icon : std::uint16_t {
+  Arrow,                 // an arrow pointing up the rectangle
+  CheckMark,             // a tick
+  Lock,                  // a padlock
+  Cross,                 // an X
+  Speaker,               // a loudspeaker with sound waves
+  SpeakerMuted,          // a loudspeaker crossed out
+  Vibration,             // a phone with vibration marks
+  VibrationOff,          // a phone crossed out
+  Star,                  // a star burst
+  FirstRegistered = 64,  // the first id a game registers
 };
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Icon };
@@ -24,7 +26,7 @@ enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Icon };
 struct Sprite {
   SpriteShape shape = SpriteShape::Rectangle;  // how the rectangle is filled
   float cornerRadius = 0.0f;                   // canvas units, for rounded rectangles
-  Icon icon = Icon::Coin;                      // which icon, for SpriteShape::Icon
+  Icon icon = Icon::Arrow;                     // which icon, for SpriteShape::Icon
 
   static Sprite Solid() { return {}; }
   static Sprite Rounded(float radius) { return {SpriteShape::RoundedRectangle, radius}; }

@@ -44,6 +44,7 @@ void ContributionArea::Update() {
 }
 
 void ContributionArea::OnContributorStay(IContributor& contributor) {
+  if (contributor.IsPendingContribution()) return;
   BaseContributable* target = contributeTarget.Get();
   if (!target || !target->IsContributable() || _contributingTimeout > 0.0f) return;
   const double now = scene().time().time();

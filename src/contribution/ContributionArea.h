@@ -7,6 +7,7 @@
 #pragma once
 
 #include "contribution/GradeUpTargetEntry.h"
+#include "contribution/IReceiver.h"
 #include "data/ContributionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,7 @@ class BaseContributable;
 class ContributionBalloon;
 class IContributor;
 
-class ContributionArea : public engine::Behaviour {
+class ContributionArea : public engine::Behaviour, public IReceiver {
  public:
   static constexpr const char* Tag = "ContributionArea";
   // Base of the speed-up: batches grow as 7^t and the wait between them shrinks as 7^-t.
@@ -33,7 +34,8 @@ class ContributionArea : public engine::Behaviour {
   engine::Ref<ContributionBalloon> contributionUI;  // the target's requirement balloon
 
   // The contributor stands in the area while idle: takes at most one batch.
-  void OnContributorStay(IContributor& contributor);
+  void OnContributorStay(IContributor& contributor) override;
+  bool ServesStandingContributorsOnly() const override { return true; }
   // For each entry of the next requirement, in order, the kind and the count still missing (0
   // for an entry already complete); empty at max grade. Pads the target's counts first.
   ContributionList AggregateRemainingRequiredItems();

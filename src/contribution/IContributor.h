@@ -1,5 +1,5 @@
-// IContributor: what a carrier of items offers the facilities it stands in — the contribution
-// loop, and the goal tank that empties it. The player is the only one.
+// IContributor: what a carrier of items offers the receivers it stands in (IReceiver) — the machine
+// intakes, the goal tank, the contribution loop and the bin. The player is the only one.
 #pragma once
 
 #include <vector>
@@ -23,4 +23,8 @@ class IContributor {
   virtual Collectable* PopAnyItem(const std::vector<ItemType>& itemTypes) = 0;
   // Adds to the money balance; a negative count takes money.
   virtual void AddMoney(int count) = 0;
+  // True while contributions to areas are suspended (after a purchase, for a moment).
+  virtual bool IsPendingContribution() const { return false; }
+  // Told after the bin has taken an item of the kind.
+  virtual void OnDiscardItem(ItemType) {}
 };

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
 #include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
@@ -46,17 +45,6 @@ int GradeOf(float v, int count) {
   if (!(g >= 0.0 && g < double(count)))
     throw engine::ArgumentOutOfRangeException("grade", fmt::format("No grade {}.", g));
   return int(g);
-}
-
-// The saved count of one carried kind.
-int& CountOf(Store::PlayerStock& stock, ItemType itemType) {
-  if (itemType == ItemType::Wheat) return stock.wheat;
-  if (itemType == ItemType::Flour) return stock.flour;
-  if (ItemTypeExtension::IsDonut(itemType))
-    return stock.donuts.at(size_t(ItemTypeExtension::GetDonutIndex(itemType)));
-  if (ItemTypeExtension::IsTopping(itemType))
-    return stock.toppings.at(size_t(ItemTypeExtension::GetToppingIndex(itemType)));
-  throw engine::ArgumentOutOfRangeException("itemType");
 }
 
 }  // namespace
@@ -106,10 +94,8 @@ void DebugMenu::OnChangeItemCount(ItemType itemType, float v) {
   Player* player = _player.Get();
   if (!player) return;
   Store::PlayerStock& stock = Store::PermanentStore::Instance().player.stock;
-  const int current = CountOf(stock, itemType);
-  const int total = stock.wheat + stock.flour +
-                    std::accumulate(stock.donuts.begin(), stock.donuts.end(), 0) +
-                    std::accumulate(stock.toppings.begin(), stock.toppings.end(), 0);
+  const int current = stock.CountOf(itemType);
+  const int total = stock.Total();
   const int target = int(std::floor(double(player->MaxStock() + current - total) * double(v)));
   // Each put and pop keeps the saved count and the pile in step, so where the loop stops (the
   // target, or where the backpack refused) is the count that stays.

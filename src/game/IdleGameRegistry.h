@@ -5,7 +5,6 @@
 // derives from it and runs the stage flow. Facilities reach it through Instance().
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -137,9 +136,8 @@ class IdleGameRegistry : public engine::Behaviour {
   static ItemType ItemTypeOfDonutIndex(int index);
   static ItemType ItemTypeOfToppingIndex(int index);
 
-  // Whether the tutorial lets the goal receiver take oil yet; unset means it does.
-  std::function<bool()> tutorialAllowsGoal;
-  bool TutorialAllowsGoal() const { return !tutorialAllowsGoal || tutorialAllowsGoal(); }
+  // Whether the tutorial lets the goal receiver take oil yet; a registry without a tutorial does.
+  virtual bool TutorialAllowsGoal() const { return true; }
 
   // The stage clear sets this; the idle phase's stage flow reads it.
   void MarkStageCleared() { _stageIsCleared = true; }

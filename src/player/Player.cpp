@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
-#include "contribution/ContributionArea.h"
+#include "contribution/IReceiver.h"
 #include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
@@ -20,10 +19,7 @@
 #include "player/HumanAnimation.h"
 #include "player/PlayerMove.h"
 #include "player/ProgressRecorder.h"
-#include "player/TrashBox.h"
 #include "production/BaseFactory.h"
-#include "production/FactorySourceReceiver.h"
-#include "production/GoalOilReceiver.h"
 #include "production/Jetpack.h"
 #include "sound/ArrivalCue.h"
 
@@ -37,9 +33,6 @@ template <class T>
 T AtGrade(const std::vector<T>& table, int grade) {
   const T* row = TableLookup::ClampedRow(table, grade);
   return row ? *row : T{};
-}
-int Sum(const std::vector<int>& v) {
-  return std::accumulate(v.begin(), v.end(), 0);
 }
 }  // namespace
 
@@ -129,31 +122,18 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnTriggerStay(engine::Collider& other) {
-  auto& go = other.gameObject();
-  if (go.CompareTag(FactorySourceReceiver::Tag)) {
-    if (auto* r = go.GetComponent<FactorySourceReceiver>();
-        r && r->CanReceiveSource() && CanPopItem(r->GetItemType(), 1))
-      r->ReceiveSourceFromPlayer(PopItem(r->GetItemType()));
-  } else if (go.CompareTag(GoalOilReceiver::Tag)) {
-    if (auto* goal = go.GetComponent<GoalOilReceiver>()) goal->OnPlayerStay(*this);
-  } else if (playerMove && playerMove->IsSlowerThan(1.0f)) {
-    // Contribution areas and the bin serve only a character that stands still.
-    if (go.CompareTag(ContributionArea::Tag)) {
-      auto* area = go.GetComponent<ContributionArea>();
-      if (area && !_isPendingContribution) area->OnContributorStay(*this);
-    } else if (go.CompareTag(TrashBox::Tag)) {
-      if (auto* bin = go.GetComponent<TrashBox>()) bin->OnPlayerStay(*this);
-    }
-  }
+  auto* receiver = other.gameObject().GetComponent<IReceiver>();
+  if (!receiver) return;
+  const bool standing = playerMove && playerMove->IsSlowerThan(1.0f);
+  if (receiver->ServesStandingContributorsOnly() && !standing) return;
+  receiver->OnContributorStay(*this);
 }
 
 // ---- the pile ----
 
 bool Player::CanPutItem(ItemType itemType, int count) const {
   if (itemType == ItemType::Money) return true;
-  const auto& s = SavedState().stock;
-  const float carried =
-      _stockUnchiCount + static_cast<float>(s.wheat + s.flour + Sum(s.donuts) + Sum(s.toppings));
+  const float carried = _stockUnchiCount + static_cast<float>(SavedState().stock.Total());
   return carried + static_cast<float>(count) <= static_cast<float>(MaxStock());
 }
 
@@ -176,25 +156,10 @@ void Player::PutToBackpack(ItemType itemType, Collectable& item, bool skipMotion
 }
 
 bool Player::CanPopItem(ItemType itemType, int count) const {
-  const auto& s = SavedState().stock;
-  switch (itemType) {
-    case ItemType::Wheat:
-      return s.wheat - count >= 0;
-    case ItemType::Flour:
-      return s.flour - count >= 0;
-    case ItemType::Money:
-      return Store::PermanentStore::Instance().money - count >= 0;
-    case ItemType::Unchi:
-      return _stockUnchiCount - static_cast<float>(count) >= 0.0f;
-    default:
-      break;
-  }
-  if (int i = ItemTypeExtension::GetDonutIndex(itemType); i >= 0)
-    return i < static_cast<int>(s.donuts.size()) && s.donuts[static_cast<size_t>(i)] - count >= 0;
-  if (int i = ItemTypeExtension::GetToppingIndex(itemType); i >= 0)
-    return i < static_cast<int>(s.toppings.size()) &&
-           s.toppings[static_cast<size_t>(i)] - count >= 0;
-  return false;
+  if (itemType == ItemType::Money) return Store::PermanentStore::Instance().money - count >= 0;
+  if (itemType == ItemType::Unchi) return _stockUnchiCount - static_cast<float>(count) >= 0.0f;
+  const int* held = SavedState().stock.Find(itemType);
+  return held && *held - count >= 0;
 }
 
 Collectable* Player::PopItem(ItemType itemType) {
@@ -216,23 +181,14 @@ Collectable* Player::PopAnyItem(const std::vector<ItemType>& itemTypes) {
 
 void Player::AddStock(ItemType itemType, int count) {
   auto& store = Store::PermanentStore::Instance();
-  auto& s = store.player.stock;
-  if (itemType == ItemType::Wheat) {
-    s.wheat += count;
-    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
-  } else if (itemType == ItemType::Flour) {
-    s.flour += count;
-    if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
-  } else if (itemType == ItemType::Money) {
+  if (itemType == ItemType::Money) {
     store.money += count;
-  } else if (int d = ItemTypeExtension::GetDonutIndex(itemType); d >= 0) {
-    s.donuts.at(static_cast<size_t>(d)) += count;
-  } else if (int p = ItemTypeExtension::GetToppingIndex(itemType); p >= 0) {
-    s.toppings.at(static_cast<size_t>(p)) += count;
   } else if (itemType == ItemType::Unchi) {
     _stockUnchiCount += static_cast<float>(count);
   } else {
-    throw engine::ArgumentOutOfRangeException("itemType");
+    store.player.stock.CountOf(itemType) += count;
+    const bool oil = itemType == ItemType::Wheat || itemType == ItemType::Flour;
+    if (oil && count > 0) ProgressRecorder::OnPickedUp(itemType, count);
   }
   if (_idleGame) _idleGame->UpdateDisplayCounts();
 }

@@ -72,7 +72,7 @@ class Player : public engine::Behaviour, public IContributor {
   void TemporarilyDisableContribution(float durationSecs);
   void OnSellItemToDonutsShop(ItemType itemType);
   void OnSellDonut(int donutIndex);
-  void OnDiscardItem(ItemType itemType);
+  void OnDiscardItem(ItemType itemType) override;
   void GetOffVehicle();
   void PlayStandbyMotion();
   engine::AnimatorStateInfo GetAnimatorState() const;
@@ -85,6 +85,7 @@ class Player : public engine::Behaviour, public IContributor {
   HumanAnimation* activeModel() const { return _activeModel.Get(); }
   bool isAutoMoving() const { return _isAutoMoving; }
   bool isPendingContribution() const { return _isPendingContribution; }
+  bool IsPendingContribution() const override { return _isPendingContribution; }
   double moneyFraction() const { return _moneyFraction; }
   float stockUnchiCount() const { return _stockUnchiCount; }
   // The local position, rotation and scale a pile entry is laid out at.

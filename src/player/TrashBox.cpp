@@ -1,11 +1,11 @@
 #include "player/TrashBox.h"
 
+#include "contribution/IContributor.h"
 #include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "player/Player.h"
 #include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;
@@ -14,7 +14,7 @@ void TrashBox::Update() {
   _receiveTimeout -= scene().time().deltaTime();
 }
 
-void TrashBox::OnPlayerStay(Player& player) {
+void TrashBox::OnContributorStay(IContributor& player) {
   if (_receiveTimeout > 0.0f) return;
   _receiveTimeout = RECEIVE_COOL_TIME;
   // The bin takes whatever lies in the backpack; money is no pile entry.

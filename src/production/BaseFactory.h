@@ -34,7 +34,9 @@ class BaseFactory : public BaseContributable {
   virtual void ReleaseDistribution(Collectable& distribution) = 0;
   // Advances the machine's running motions by deltaTime.
   virtual void ForceAdvanceTime(float deltaTime) = 0;
-  virtual bool IsOilChanger() const { return false; }
+  // Told after the player has handed a source in at one of its intakes (the oil changer counts
+  // these for analytics).
+  virtual void OnSourceHandedIn() {}
 
   // Active in itself, with a state that is active and above grade 0.
   bool IsUnlocked() const;

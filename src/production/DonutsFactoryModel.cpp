@@ -21,73 +21,10 @@ const engine::Vec3 SnapStartPosition{0.009000064f, 0.7702875f, 0.3377466f};
 const engine::Vec3 SnapEndPosition{0.009000064f, 0.6383791f, 0.4464225f};
 }  // namespace
 
-std::shared_ptr<engine::Material> DonutsFactoryModel::SauceMaterialOf(int donutIndex) const {
-  switch (donutIndex) {
-    case 1:
-      return sauceMaterialChocolate;
-    case 2:
-      return sauceMaterialPink;
-    case 3:
-      return sauceMaterialWhite;
-    case 4:
-      return sauceMaterialYellow;
-    case 5:
-      return sauceMaterialRed;
-    case 6:
-      return sauceMaterialPurple;
-    case 7:
-      return sauceMaterialOrange;
-    case 8:
-      return sauceMaterialGreen;
-    default:
-      return nullptr;
-  }
-}
-
-engine::Ref<engine::GameObject> DonutsFactoryModel::FlavorWorkerOf(int donutIndex) const {
-  switch (donutIndex) {
-    case 1:
-      return flavorWorkerChocolate;
-    case 2:
-      return flavorWorkerPink;
-    case 3:
-      return flavorWorkerWhite;
-    case 4:
-      return flavorWorkerYellow;
-    case 5:
-      return flavorWorkerRed;
-    case 6:
-      return flavorWorkerPurple;
-    case 7:
-      return flavorWorkerOrange;
-    case 8:
-      return flavorWorkerGreen;
-    default:
-      return nullptr;
-  }
-}
-
-engine::Ref<engine::Animator> DonutsFactoryModel::FlavorAnimatorOf(int donutIndex) const {
-  switch (donutIndex) {
-    case 1:
-      return flavorAnimatorChocolate;
-    case 2:
-      return flavorAnimatorPink;
-    case 3:
-      return flavorAnimatorWhite;
-    case 4:
-      return flavorAnimatorYellow;
-    case 5:
-      return flavorAnimatorRed;
-    case 6:
-      return flavorAnimatorPurple;
-    case 7:
-      return flavorAnimatorOrange;
-    case 8:
-      return flavorAnimatorGreen;
-    default:
-      return nullptr;
-  }
+const DonutsFactoryModel::FlavorParts* DonutsFactoryModel::FlavorPartsOf(int donutIndex) const {
+  return donutIndex >= 1 && donutIndex <= FlavorCount
+             ? &flavors[static_cast<size_t>(donutIndex - 1)]
+             : nullptr;
 }
 
 void DonutsFactoryModel::SetDonutIndex(int donutIndex) {
@@ -100,7 +37,8 @@ void DonutsFactoryModel::SetDonutIndex(int donutIndex) {
   }
   if (isChimneyVersion) return;
 
-  const auto sauce = SauceMaterialOf(donutIndex);
+  const FlavorParts* flavor = FlavorPartsOf(donutIndex);
+  const auto sauce = flavor ? flavor->sauceMaterial : nullptr;
   const bool hasSauce = sauce != nullptr;
   if (hasSauce)
     for (const auto& renderer : sauceRenderers)
@@ -129,8 +67,8 @@ void DonutsFactoryModel::SetDonutIndex(int donutIndex) {
   }
 
   if (auto* previous = _activeFlavorWorker.Get()) previous->SetActive(false);
-  _activeFlavorWorker = FlavorWorkerOf(donutIndex);
-  _activeFlavorAnimator = FlavorAnimatorOf(donutIndex);
+  _activeFlavorWorker = flavor ? flavor->worker : engine::Ref<engine::GameObject>();
+  _activeFlavorAnimator = flavor ? flavor->animator : engine::Ref<engine::Animator>();
   if (auto* worker = _activeFlavorWorker.Get()) worker->SetActive(true);
 }
 

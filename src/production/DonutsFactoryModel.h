@@ -5,6 +5,7 @@
 // the factory's donut and shake while working.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,17 @@ class Vibrator;
 
 class DonutsFactoryModel : public engine::Behaviour {
  public:
+  // The glazes, in the order of the donut indices that get them: donut 1 is chocolate, donut 8
+  // green; donut 0 (plain) and donuts past 8 have none.
+  enum class Flavor { Chocolate, Pink, White, Yellow, Red, Purple, Orange, Green };
+  static constexpr int FlavorCount = 8;
+  // What the legacy model shows for one glaze.
+  struct FlavorParts {
+    std::shared_ptr<engine::Material> sauceMaterial;  // the sauce's colour
+    engine::Ref<engine::GameObject> worker;           // the flavour worker who glazes it
+    engine::Ref<engine::Animator> animator;           // that worker's animator
+  };
+
   static constexpr const char* PutSauceTrigger = "PutSauce";     // the legacy animator's trigger
   static constexpr const char* PutSauceSpeed = "PutSauceSpeed";  // and its speed parameter
   static constexpr const char* FlavoringState = "ajituke";       // the flavour workers' state
@@ -35,38 +47,17 @@ class DonutsFactoryModel : public engine::Behaviour {
   engine::Ref<engine::Transform> sauceInPot;                      // the turning sauce (legacy)
   std::vector<engine::Ref<engine::MeshRenderer>> sauceRenderers;  // drawn with the sauce
   std::vector<engine::Ref<engine::GameObject>> factoryPartsForFlavoring;  // for flavoured donuts
-  std::shared_ptr<engine::Material> sauceMaterialChocolate;               // sauce colours
-  std::shared_ptr<engine::Material> sauceMaterialGreen;                   // green sauce
-  std::shared_ptr<engine::Material> sauceMaterialOrange;                  // orange sauce
-  std::shared_ptr<engine::Material> sauceMaterialPink;                    // pink sauce
-  std::shared_ptr<engine::Material> sauceMaterialPurple;                  // purple sauce
-  std::shared_ptr<engine::Material> sauceMaterialRed;                     // red sauce
-  std::shared_ptr<engine::Material> sauceMaterialWhite;                   // white sauce
-  std::shared_ptr<engine::Material> sauceMaterialYellow;                  // yellow sauce
-  engine::Ref<engine::GameObject> workerDefault;   // the machine's worker figure, per variant
-  engine::Ref<engine::GameObject> workerVariant1;  // Variant1JobCharacters
-  engine::Ref<engine::GameObject> workerVariant2;  // Variant2PolyFarm
-  engine::Ref<engine::GameObject> workerVariant3;  // Variant3CartoonPeople
-  engine::Ref<engine::GameObject> flavorWorkerChocolate;   // the flavour worker of each sauce
-  engine::Ref<engine::GameObject> flavorWorkerPink;        // glazes pink
-  engine::Ref<engine::GameObject> flavorWorkerRed;         // glazes red
-  engine::Ref<engine::GameObject> flavorWorkerPurple;      // glazes purple
-  engine::Ref<engine::GameObject> flavorWorkerYellow;      // glazes yellow
-  engine::Ref<engine::GameObject> flavorWorkerOrange;      // glazes orange
-  engine::Ref<engine::GameObject> flavorWorkerWhite;       // glazes white
-  engine::Ref<engine::GameObject> flavorWorkerGreen;       // glazes green
-  engine::Ref<engine::Animator> flavorAnimatorChocolate;   // the animator of each flavour worker
-  engine::Ref<engine::Animator> flavorAnimatorPink;        // of flavorWorkerPink
-  engine::Ref<engine::Animator> flavorAnimatorRed;         // of flavorWorkerRed
-  engine::Ref<engine::Animator> flavorAnimatorPurple;      // of flavorWorkerPurple
-  engine::Ref<engine::Animator> flavorAnimatorYellow;      // of flavorWorkerYellow
-  engine::Ref<engine::Animator> flavorAnimatorOrange;      // of flavorWorkerOrange
-  engine::Ref<engine::Animator> flavorAnimatorWhite;       // of flavorWorkerWhite
-  engine::Ref<engine::Animator> flavorAnimatorGreen;       // of flavorWorkerGreen
-  bool isChimneyVersion = false;                           // chimney model instead of legacy
-  engine::Ref<engine::ParticleSystem> smokeEffect;         // the chimney's smoke
+  engine::Ref<engine::GameObject> workerDefault;    // the machine's worker figure, per variant
+  engine::Ref<engine::GameObject> workerVariant1;   // Variant1JobCharacters
+  engine::Ref<engine::GameObject> workerVariant2;   // Variant2PolyFarm
+  engine::Ref<engine::GameObject> workerVariant3;   // Variant3CartoonPeople
+  std::array<FlavorParts, FlavorCount> flavors;     // by Flavor: the parts of each glaze
+  bool isChimneyVersion = false;                    // chimney model instead of legacy
+  engine::Ref<engine::ParticleSystem> smokeEffect;  // the chimney's smoke
   engine::Ref<engine::GameObject> snappingDonutContainer;  // the chimney model's snapping part
 
+  FlavorParts& PartsOf(Flavor flavor) { return flavors[static_cast<size_t>(flavor)]; }
+  const FlavorParts& PartsOf(Flavor flavor) const { return flavors[static_cast<size_t>(flavor)]; }
   // Shows the display donut of donutIndex and, on a legacy model, its sauce, flavouring parts,
   // worker figure and flavour worker (none of them for a donut without sauce).
   void SetDonutIndex(int donutIndex);
@@ -86,10 +77,8 @@ class DonutsFactoryModel : public engine::Behaviour {
   void Update() override;
 
  private:
-  // The sauce material of a donut index, or null for a donut without sauce.
-  std::shared_ptr<engine::Material> SauceMaterialOf(int donutIndex) const;
-  engine::Ref<engine::GameObject> FlavorWorkerOf(int donutIndex) const;
-  engine::Ref<engine::Animator> FlavorAnimatorOf(int donutIndex) const;
+  // The glaze's parts of a donut index, or null for a donut without sauce.
+  const FlavorParts* FlavorPartsOf(int donutIndex) const;
 
   bool _isWorking = false;                              // the working state last passed on
   float _sauceRotationSpeed = 0.0f;                     // sauce turns per second

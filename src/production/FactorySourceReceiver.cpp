@@ -1,15 +1,13 @@
 #include "production/FactorySourceReceiver.h"
 
+#include "contribution/IContributor.h"
 #include "data/Collectable.h"
 #include "data/Tags.h"
-#include "data/store/PermanentStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/IdleGameRegistry.h"
 #include "production/BaseFactory.h"
 #include "production/FactoryController.h"
-#include "publishing/GameAnalyticsEventTracker.h"
-#include "publishing/StageProgress.h"
 
 void FactorySourceReceiver::OnEnable() {
   _idleGame = IdleGameRegistry::Instance();
@@ -34,12 +32,13 @@ void FactorySourceReceiver::ReceiveSourceFromPlayer(Collectable* source) {
     source = &_idleGame->InstantiateCollectable(GetItemType(), &transform(), false);
   }
   factoryController->AddSource(*source, false, false);
-  if (factoryController->Factory().IsOilChanger()) {
-    auto& store = Store::PermanentStore::Instance();
-    StageProgress::Record(store.stats.putToOilChangerCountTotal,
-                          store.stats.putToOilChangerCountInStage, store.stageIndex,
-                          GameAnalyticsEventTracker::Progress_01_RedPutUU);
-  }
+  factoryController->Factory().OnSourceHandedIn();
+}
+
+void FactorySourceReceiver::OnContributorStay(IContributor& contributor) {
+  const ItemType kind = GetItemType();
+  if (CanReceiveSource() && contributor.CanPopItem(kind, 1))
+    ReceiveSourceFromPlayer(contributor.PopItem(kind));
 }
 
 void FactorySourceReceiver::OnTriggerEnter(engine::Collider& other) {

@@ -2,6 +2,7 @@
 // where the player hands in sources for one slot of a factory.
 #pragma once
 
+#include "contribution/IReceiver.h"
 #include "data/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,7 @@ class Collectable;
 class FactoryController;
 class IdleGameRegistry;
 
-class FactorySourceReceiver : public engine::Behaviour {
+class FactorySourceReceiver : public engine::Behaviour, public IReceiver {
  public:
   static constexpr const char* Tag = "FactorySourceReceiver";
 
@@ -22,6 +23,8 @@ class FactorySourceReceiver : public engine::Behaviour {
   bool CanReceiveSource() const;
   // Hands a source in (a new one of the slot's kind when source is null).
   void ReceiveSourceFromPlayer(Collectable* source);
+  // Takes one unit of the slot's kind while the slot has room and the contributor holds one.
+  void OnContributorStay(IContributor& contributor) override;
 
  protected:
   void OnEnable() override;

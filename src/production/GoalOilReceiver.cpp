@@ -73,7 +73,7 @@ void GoalOilReceiver::Update() {
   if (salesGoalBalloon) salesGoalBalloon->gameObject().SetActive(IsWorking());
 }
 
-void GoalOilReceiver::OnPlayerStay(IContributor& player) {
+void GoalOilReceiver::OnContributorStay(IContributor& player) {
   if (!IsWorking() || _receiveTimeout > 0.0f || !_started) return;
   _receiveTimeout = RECEIVE_COOL_TIME;
   // The tank takes everything the backpack holds; waste lies on the heap but is not counted.

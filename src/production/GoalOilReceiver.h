@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "contribution/IReceiver.h"
 #include "data/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -14,11 +15,10 @@ namespace Store {
 struct GoalState;
 }
 class Collectable;
-class IContributor;
 class Jetpack;
 class SalesGoalBalloon;
 
-class GoalOilReceiver : public engine::Behaviour {
+class GoalOilReceiver : public engine::Behaviour, public IReceiver {
  public:
   static constexpr const char* Tag = "GoalOilReceiver";
   static constexpr float RECEIVE_COOL_TIME = 0.05f;  // minimum time between two received units
@@ -30,7 +30,7 @@ class GoalOilReceiver : public engine::Behaviour {
   // The idle phase runs, the stage is not cleared, and the tutorial allows it.
   bool IsWorking() const;
   // Takes at most one unit from the player (called each physics step while the player is inside).
-  void OnPlayerStay(IContributor& player);
+  void OnContributorStay(IContributor& player) override;
   // Hands the heap over to the jetpack, last received first.
   void PutOilInJetpack(Jetpack& jetpack, float duration);
   // Heap position of an index: six columns, five rows running backward, layers of thirty.

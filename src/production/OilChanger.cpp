@@ -15,6 +15,7 @@
 #include "production/OilChangerSourceStorage.h"
 #include "production/ProductionLog.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/StageProgress.h"
 
 namespace tw = engine::tween;
 
@@ -43,6 +44,13 @@ void OilChanger::RebuildSources() {
           kinds[i], sourceStorage ? &sourceStorage->transform() : nullptr, false);
       AddToSources(&c, nullptr, true, false);
     }
+}
+
+void OilChanger::OnSourceHandedIn() {
+  auto& store = Store::PermanentStore::Instance();
+  StageProgress::Record(store.stats.putToOilChangerCountTotal,
+                        store.stats.putToOilChangerCountInStage, store.stageIndex,
+                        GameAnalyticsEventTracker::Progress_01_RedPutUU);
 }
 
 void OilChanger::AddToSources(Collectable* source, Action onComplete, bool skipMotion,

@@ -22,7 +22,7 @@ class OilChanger : public OilFactory {
   engine::Ref<engine::Transform> processingPoint2;          // where yellow oil comes out
   engine::Ref<engine::Transform> processingPoint3;          // where yellow oil lands
 
-  bool IsOilChanger() const override { return true; }
+  void OnSourceHandedIn() override;
   const std::vector<ItemType>& SourceItemTypes() const override {
     static const std::vector<ItemType> kinds{ItemType::Wheat};  // red oil in, yellow oil out
     return kinds;

@@ -167,8 +167,7 @@ void RunGameController::OnAllowedTap() {
 void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
   if (runTutorialPanel) runTutorialPanel->HideTapInstruction();
   if (fuelCounter && playerController)
-    fuelCounter->Fill(playerController->GetFlyingDistance(judge) *
-                      playerController->jetDurationRatio);
+    fuelCounter->Fill(playerController->GetJetDuration(judge));
   if (jumpJudgeEffect) jumpJudgeEffect->Show(judge);
   if (flyingCamera) CameraController::SwitchTo(*flyingCamera);
 
@@ -235,12 +234,7 @@ void RunGameController::Pay(int clearedStageIndex) {
   if (_reachedGoal) {
     store.stageIndex = std::min(store.stageIndex + 1, MasterData::TotalStageCount() - 1);
     store.stageIsInitialized = false;
-    stats.jumpCountInStage = 0;
-    stats.jumpCompleteCountInStage = 0;
-    stats.getOil01CountInStage = 0;
-    stats.getOil02CountInStage = 0;
-    stats.putToOilChangerCountInStage = 0;
-    stats.putToGoalOilReceiverCountInStage = 0;
+    stats.ResetStage();
     if (trackStageComplete)
       trackStageComplete(std::to_string(clearedStageIndex + 1), RoundHalfToEven(_score));
   }

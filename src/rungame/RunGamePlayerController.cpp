@@ -80,7 +80,7 @@ float RunGamePlayerController::GetFlyingDistance(TapTimingJudge judge) {
 }
 
 float RunGamePlayerController::GetJetDuration(TapTimingJudge judge) {
-  return GetFlyingDistance(judge) * jetDurationRatio;
+  return JetDurationFor(GetFlyingDistance(judge));
 }
 
 RunGamePlayerController::JetVelocity RunGamePlayerController::CalculateJetVelocity(
@@ -88,7 +88,7 @@ RunGamePlayerController::JetVelocity RunGamePlayerController::CalculateJetVeloci
   const float runningSpeed = playerRigidbody ? playerRigidbody->velocity().z : 0.0f;
   const float distance = GetFlyingDistance(judge);
   const FlyingDistanceCalculator::Result r = FlyingDistanceCalculator::Calculate(
-      jetAngle, runningSpeed, jetPower, distance, distance * jetDurationRatio, maxModelPositionY);
+      jetAngle, runningSpeed, jetPower, distance, JetDurationFor(distance), maxModelPositionY);
   return {r.initialVelocityY, r.initialVelocityZ, r.accelerationRateY};
 }
 

@@ -88,6 +88,8 @@ class RunGamePlayerController : public engine::Behaviour {
   double GetMaxFliedDistance() const;
   // Seconds of jet the flight for the judgement is planned with (its fuel).
   float GetJetDuration(TapTimingJudge judge);
+  // Seconds of jet (the fuel) for a flight of the distance: the one place the ratio is applied.
+  float JetDurationFor(float distance) const { return distance * jetDurationRatio; }
   // The take-off solution for the judgement from the body's current forward speed.
   JetVelocity CalculateJetVelocity(TapTimingJudge judge);
   // The jetpack grade's distance scaled by the judgement, with a ±0.5 % offset drawn on the

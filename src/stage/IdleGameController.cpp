@@ -35,11 +35,12 @@ IdleGameController* IdleGameController::Instance() {
 void IdleGameController::Awake() {
   IdleGameRegistry::Awake();
   _tutorial = GetComponent<Tutorial>();
+}
+
+bool IdleGameController::TutorialAllowsGoal() const {
   // The goal tank opens when the tutorial allows it; a stage flow without one leaves it open.
-  tutorialAllowsGoal = [this] {
-    const Tutorial* tutorial = _tutorial.Get();
-    return !tutorial || tutorial->IsCompleted() || tutorial->CanPutItemsToGoal();
-  };
+  const Tutorial* tutorial = _tutorial.Get();
+  return !tutorial || tutorial->IsCompleted() || tutorial->CanPutItemsToGoal();
 }
 
 void IdleGameController::AdvanceTime(float deltaTime) {

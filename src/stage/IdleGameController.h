@@ -31,6 +31,7 @@ class IdleGameController : public IdleGameRegistry {
   void ClearStage();
   // The oil jack and the oil changer catch up with time the game did not run (a full-screen ad).
   void AdvanceTime(float deltaTime) override;
+  bool TutorialAllowsGoal() const override;
 
   // How long the jetpack shop is shown after the start panel closes, and how long the reminder
   // for a forgotten jetpack upgrade stays up.

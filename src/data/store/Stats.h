@@ -18,6 +18,16 @@ struct Stats {
   int putToOilChangerCountInStage = 0;       // ... in this stage
   int putToGoalOilReceiverCountTotal = 0;    // units put into the goal receiver ever
   int putToGoalOilReceiverCountInStage = 0;  // ... in this stage
+
+  // Zeroes every in-stage counter (a new stage begins); the totals stay.
+  void ResetStage() {
+    jumpCountInStage = 0;
+    jumpCompleteCountInStage = 0;
+    getOil01CountInStage = 0;
+    getOil02CountInStage = 0;
+    putToOilChangerCountInStage = 0;
+    putToGoalOilReceiverCountInStage = 0;
+  }
 };
 OILJET_JSON_FIELDS(Stats, jumpCountTotal, jumpCountInStage, jumpCompleteCountTotal,
                    jumpCompleteCountInStage, getOil01CountTotal, getOil01CountInStage,

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(CycleOffsetRandomizer, SetsANewOffsetInZeroToOneOnEachEntry) {
   engine::Scene scene(7);
   scene.Emplace<engine::AnimatorSystem>();
-  auto controller = engine::HumanoidController::Build();
+  auto controller = HumanoidController::Build();
   controller->AddStateBehaviour("Walk", std::make_shared<CycleOffsetRandomizer>());
   auto& a = scene.CreateGameObject("A").AddComponent<engine::Animator>(controller);
   EXPECT_EQ(CycleOffsetRandomizer::RandomCycleOffsetHash,

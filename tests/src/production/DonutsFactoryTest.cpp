@@ -234,6 +234,33 @@ TEST(DonutsFactorySourceStorage, OfFiveBoxesOnlyTheTopTwoShowTheirContents) {
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true, true}));
 }
 
+TEST(DonutsFactoryModel, EachFlavouredDonutIndexGetsItsOwnGlaze) {
+  testing_support::TempPrefs prefs;
+  engine::Scene scene;
+  prefs.Install(scene);
+  auto& model = scene.CreateGameObject("Model").AddComponent<DonutsFactoryModel>();
+  auto& sauce = scene.CreateGameObject("Sauce").AddComponent<engine::MeshRenderer>();
+  model.sauceRenderers.emplace_back(sauce);
+  const char* names[] = {"Chocolate", "Pink",   "White",  "Yellow",
+                         "Red",       "Purple", "Orange", "Green"};
+  for (int f = 0; f < 8; ++f) {
+    model.flavors[size_t(f)].sauceMaterial = engine::Material::Create();
+    model.flavors[size_t(f)].worker = &scene.CreateGameObject(names[f]);
+  }
+  using F = DonutsFactoryModel::Flavor;
+  const std::pair<int, F> table[] = {{1, F::Chocolate}, {2, F::Pink}, {3, F::White},
+                                     {4, F::Yellow},    {5, F::Red},  {6, F::Purple},
+                                     {7, F::Orange},    {8, F::Green}};
+  for (const auto& [donut, flavor] : table) {
+    model.SetDonutIndex(donut);
+    EXPECT_EQ(sauce.sharedMaterial(), model.PartsOf(flavor).sauceMaterial) << "donut " << donut;
+    ASSERT_NE(model.ActiveFlavorWorker(), nullptr);
+    EXPECT_EQ(model.ActiveFlavorWorker()->name(), names[int(flavor)]) << "donut " << donut;
+  }
+  model.SetDonutIndex(9);
+  EXPECT_EQ(model.ActiveFlavorWorker(), nullptr) << "donut 9 has no glaze";
+}
+
 TEST(DonutsFactoryModel, APlainDonutShowsNoSauceFiguresOrFlavourWorkerAndChocolateShowsTheirs) {
   testing_support::TempPrefs prefs;
   engine::Scene scene;
@@ -247,10 +274,10 @@ TEST(DonutsFactoryModel, APlainDonutShowsNoSauceFiguresOrFlavourWorkerAndChocola
   auto& worker = scene.CreateGameObject("WorkerDefault");
   model.workerDefault = &worker;
   auto& chocolate = scene.CreateGameObject("FlavorWorkerChocolate");
-  model.flavorWorkerChocolate = &chocolate;
+  model.PartsOf(DonutsFactoryModel::Flavor::Chocolate).worker = &chocolate;
   auto& sauce = scene.CreateGameObject("Sauce").AddComponent<engine::MeshRenderer>();
   model.sauceRenderers.emplace_back(sauce);
-  model.sauceMaterialChocolate = engine::Material::Create();
+  model.PartsOf(DonutsFactoryModel::Flavor::Chocolate).sauceMaterial = engine::Material::Create();
 
   model.SetDonutIndex(0);
   EXPECT_TRUE(model.donutObjects[0]->activeSelf());
@@ -266,7 +293,8 @@ TEST(DonutsFactoryModel, APlainDonutShowsNoSauceFiguresOrFlavourWorkerAndChocola
   EXPECT_TRUE(worker.activeSelf());
   EXPECT_EQ(model.ActiveFlavorWorker(), &chocolate);
   EXPECT_TRUE(chocolate.activeSelf());
-  EXPECT_EQ(sauce.sharedMaterial(), model.sauceMaterialChocolate);
+  EXPECT_EQ(sauce.sharedMaterial(),
+            model.PartsOf(DonutsFactoryModel::Flavor::Chocolate).sauceMaterial);
 
   model.SetDonutIndex(7);  // beyond the display donuts: the first one is shown
   EXPECT_TRUE(model.donutObjects[0]->activeSelf());

@@ -31,7 +31,7 @@ class GoalOilReceiverTest : public ::testing::Test {
   void Stay(double seconds) {
     const double until = field.scene.time().time() + seconds - 1e-6;
     while (field.scene.time().time() < until) {
-      goal->OnPlayerStay(*player);
+      goal->OnContributorStay(*player);
       field.scene.Step(0.02f);
     }
   }
@@ -81,7 +81,7 @@ TEST(GoalOilReceiver, ASavedGoalIsRebuiltAsAHeapMixedByTheScenesRandom) {
 TEST_F(GoalOilReceiverTest, TakesOneUnitPerCoolTimeTopmostFirst) {
   for (int i = 0; i < 10; ++i)
     player->PutItem(i % 2 ? ItemType::Flour : ItemType::Wheat, nullptr);
-  goal->OnPlayerStay(*player);
+  goal->OnContributorStay(*player);
   EXPECT_EQ(field.store().goal.chargedCounts, (std::vector<int>{0, 1})) << "the top was yellow oil";
   Stay(0.2);
   EXPECT_GE(goal->heapCount(), 4);
@@ -94,7 +94,7 @@ TEST_F(GoalOilReceiverTest, TakesOneUnitPerCoolTimeTopmostFirst) {
 
 TEST_F(GoalOilReceiverTest, WasteGoesOnTheHeapButIsNotCounted) {
   player->PutItem(ItemType::Unchi, nullptr);
-  goal->OnPlayerStay(*player);
+  goal->OnContributorStay(*player);
   EXPECT_EQ(goal->heapCount(), 1);
   EXPECT_EQ(player->backpackCount(), 0);
   EXPECT_EQ(field.store().goal.chargedCounts, (std::vector<int>{0, 0}));

@@ -6,7 +6,7 @@
 
 #include "data/store/PermanentStore.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -27,7 +27,7 @@ class RunGamePlayerModelTest : public testing::Test {
     Store::PermanentStore::Instance().player.jetpackGrade = 1;
     scene.Load("model", [this](engine::Scene& s) {
       auto& object = s.CreateGameObject("PlayerModel");
-      animator = &object.AddComponent<engine::Animator>(engine::HumanoidController::Build());
+      animator = &object.AddComponent<engine::Animator>(HumanoidController::Build());
       auto& human = object.AddComponent<HumanAnimation>();
       human.controller = animator;
       auto& jetpackObject = s.CreateGameObject("Jetpack", &object.transform());

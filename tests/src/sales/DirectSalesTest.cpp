@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/CustomerController.h"
+#include "animation/CustomerController.h"
 #include "player/Player.h"
 #include "sales/DirectSalesArea.h"
 #include "sales/DirectSalesCustomer.h"
@@ -48,7 +48,7 @@ Yard BuildYard(engine::Scene& s) {
   yard.area->customerDestructionPoint = point("Vanish", kAppear);
   yard.area->gatewayOutsidePoint = point("GateOut", kGateOut);
   yard.area->gatewayInsidePoint = point("GateIn", kGateIn);
-  auto controller = engine::CustomerController::Build();
+  auto controller = CustomerController::Build();
   yard.area->customerPrefabs = {
       engine::Prefab::Make("Customer", [controller](engine::GameObject& c) {
         c.AddComponent<DirectSalesCustomer>().animator =

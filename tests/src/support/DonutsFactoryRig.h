@@ -83,8 +83,9 @@ inline DonutsFactoryRig AddDonutsFactory(engine::Scene& s, IdleGameRegistry& idl
       auto controller = std::make_shared<engine::AnimatorController>("Flavour");
       controller->AddState(DonutsFactoryModel::FlavoringState, 1.0f, false);
       auto& worker = s.CreateGameObject("FlavorWorkerChocolate", &modelObject.transform());
-      rig.model->flavorWorkerChocolate = &worker;
-      rig.model->flavorAnimatorChocolate = &worker.AddComponent<engine::Animator>(controller);
+      auto& chocolate = rig.model->PartsOf(DonutsFactoryModel::Flavor::Chocolate);
+      chocolate.worker = &worker;
+      chocolate.animator = &worker.AddComponent<engine::Animator>(controller);
       worker.SetActive(false);
       rig.flavorWorker = &worker;
     } else {

@@ -1,5 +1,5 @@
 // RockingBeamController: the pump's beam rocks while "Is Active" and eases back to rest.
-#include "engine/anim/RockingBeamController.h"
+#include "animation/RockingBeamController.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ namespace {
 TEST(RockingBeamController, RocksWhileActiveAndResumesFromASavedPhase) {
   engine::Scene scene;
   scene.Emplace<engine::AnimatorSystem>();
-  auto controller = engine::RockingBeamController::Build();
+  auto controller = RockingBeamController::Build();
   auto& pump = scene.CreateGameObject("Pump");
   auto& beam = scene.CreateGameObject("Beam", &pump.transform());
   beam.transform().SetLocalEulerAngles({0, 90, 0});  // authored rest pose
   auto& animator = pump.AddComponent<engine::Animator>(controller);
-  animator.BindBone(engine::RockingBeamController::Beam, beam.transform());
+  animator.BindBone(RockingBeamController::Beam, beam.transform());
   const engine::Quat rest = beam.transform().localRotation();
   auto swing = [&] { return engine::math::Angle(beam.transform().localRotation(), rest); };
 

@@ -1,6 +1,6 @@
 // The humanoid controller on the procedural rig: locomotion by speed, carrying, flight, the hop
 // and landing with callers that repeat their triggers every frame, and standby.
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct Humanoid : ::testing::Test {
     scene.Emplace<engine::AnimatorSystem>();
     auto& root = scene.CreateGameObject("Character");
     rig = &engine::HumanoidRig::Build(root);
-    animator = &root.AddComponent<Animator>(engine::HumanoidController::Build());
+    animator = &root.AddComponent<Animator>(HumanoidController::Build());
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i)

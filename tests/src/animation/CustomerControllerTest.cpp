@@ -1,5 +1,5 @@
 // CustomerController: walking, eating, the three cheers and the idle variants.
-#include "engine/anim/CustomerController.h"
+#include "animation/CustomerController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(CustomerController, ReactsToItsParameters) {
   scene.Emplace<engine::AnimatorSystem>();
   auto& body = scene.CreateGameObject("Customer");
   engine::HumanoidRig::Build(body);
-  auto& a = body.AddComponent<Animator>(engine::CustomerController::Build());
+  auto& a = body.AddComponent<Animator>(CustomerController::Build());
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i)
       scene.Step(0.05f);
@@ -49,7 +49,7 @@ TEST(CustomerController, IdleAnimationNumberChangesTheIdlePose) {
   scene.Emplace<engine::AnimatorSystem>();
   auto& body = scene.CreateGameObject("Customer");
   auto& rig = engine::HumanoidRig::Build(body);
-  auto& a = body.AddComponent<Animator>(engine::CustomerController::Build());
+  auto& a = body.AddComponent<Animator>(CustomerController::Build());
   auto handAfter = [&](int variant) {
     a.SetInteger("Idle Animation Number", variant);
     a.Play("Idle", 0, 0.25f);

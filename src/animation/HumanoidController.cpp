@@ -1,13 +1,21 @@
-#include "engine/anim/HumanoidController.h"
+#include "animation/HumanoidController.h"
 
 #include <utility>
 
+#include "animation/HumanoidPoses.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBone.h"
-#include "engine/anim/HumanoidPoses.h"
 #include "engine/anim/ResetTriggersOnEnter.h"
 
-namespace engine {
+using engine::Animator;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+using engine::AnimatorOverlay;
+using engine::AnimatorState;
+using engine::AnimatorTransition;
+using engine::HumanBone;
+using engine::kHumanBoneCount;
+using engine::ResetTriggersOnEnter;
 
 namespace {
 
@@ -104,5 +112,3 @@ std::shared_ptr<AnimatorController> HumanoidController::Build(const HumanoidCont
   c->AddOverlay(std::move(carry));
   return c;
 }
-
-}  // namespace engine

@@ -1,12 +1,17 @@
-#include "engine/anim/CustomerController.h"
+#include "animation/CustomerController.h"
 
 #include <string>
 
+#include "animation/HumanoidPoses.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBone.h"
-#include "engine/anim/HumanoidPoses.h"
 
-namespace engine {
+using engine::Animator;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+using engine::HumanBone;
+using engine::kHumanBoneCount;
+using engine::Pose;
 
 std::shared_ptr<AnimatorController> CustomerController::Build() {
   using C = AnimatorCondition;
@@ -43,5 +48,3 @@ std::shared_ptr<AnimatorController> CustomerController::Build() {
   c->AddTransition("Eat", "Idle", {C::IfNot("Is Eating")}).duration = 0.2f;
   return c;
 }
-
-}  // namespace engine

@@ -1,10 +1,16 @@
-#include "engine/anim/HumanoidPoses.h"
+#include "animation/HumanoidPoses.h"
 
 #include <cmath>
 
 #include "engine/anim/HumanBone.h"
 
-namespace engine::HumanoidPoses {
+using engine::Animator;
+using engine::HumanBone;
+using engine::Pose;
+using engine::PoseFunction;
+namespace math = engine::math;
+
+namespace HumanoidPoses {
 
 namespace {
 
@@ -220,4 +226,4 @@ void Happy(int variant, float t, Pose& p) {
   }
 }
 
-}  // namespace engine::HumanoidPoses
+}  // namespace HumanoidPoses

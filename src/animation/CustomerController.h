@@ -9,11 +9,7 @@
 
 #include "engine/anim/AnimatorController.h"
 
-namespace engine {
-
 class CustomerController {
  public:
-  static std::shared_ptr<AnimatorController> Build();
+  static std::shared_ptr<engine::AnimatorController> Build();
 };
-
-}  // namespace engine

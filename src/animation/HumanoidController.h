@@ -10,8 +10,6 @@
 
 #include "engine/anim/AnimatorController.h"
 
-namespace engine {
-
 // Tuning of the humanoid controller.
 struct HumanoidControllerSettings {
   float walkThreshold = 0.1f;     // "Speed" above which the character walks
@@ -26,7 +24,6 @@ struct HumanoidControllerSettings {
 class HumanoidController {
  public:
   // A new controller; share it between characters (behaviours can still be added to states).
-  static std::shared_ptr<AnimatorController> Build(const HumanoidControllerSettings& settings = {});
+  static std::shared_ptr<engine::AnimatorController> Build(
+      const HumanoidControllerSettings& settings = {});
 };
-
-}  // namespace engine

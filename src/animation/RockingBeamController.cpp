@@ -1,10 +1,14 @@
-#include "engine/anim/RockingBeamController.h"
+#include "animation/RockingBeamController.h"
 
 #include <cmath>
 
 #include "engine/anim/Animator.h"
 
-namespace engine {
+using engine::Animator;
+using engine::AnimatorCondition;
+using engine::AnimatorController;
+using engine::Pose;
+namespace math = engine::math;
 
 std::shared_ptr<AnimatorController> RockingBeamController::Build(const RockingBeamSettings& s) {
   using C = AnimatorCondition;
@@ -22,5 +26,3 @@ std::shared_ptr<AnimatorController> RockingBeamController::Build(const RockingBe
   c->AddTransition("Working", "Idle", {C::IfNot("Is Active")}).duration = s.fadeSeconds;
   return c;
 }
-
-}  // namespace engine

@@ -8,8 +8,6 @@
 
 #include "engine/anim/AnimatorController.h"
 
-namespace engine {
-
 // Tuning of the rocking motion.
 struct RockingBeamSettings {
   float rockDegrees = 18.0f;  // beam swing to each side
@@ -21,7 +19,6 @@ class RockingBeamController {
  public:
   static constexpr int Beam = 0;   // bone id of the rocking beam
   static constexpr int Crank = 1;  // bone id of the turning crank
-  static std::shared_ptr<AnimatorController> Build(const RockingBeamSettings& settings = {});
+  static std::shared_ptr<engine::AnimatorController> Build(
+      const RockingBeamSettings& settings = {});
 };
-
-}  // namespace engine
