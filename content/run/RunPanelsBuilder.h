@@ -1,17 +1,22 @@
 // RunPanelsBuilder: the run phase's screen elements on a portrait canvas (1080 × 1920 reference,
 // matched to the screen's height: the same at 540 × 960, the same height on taller screens;
 // content keeps inside the safe area, overlays cover the whole screen): the start panel with its
-// pulsing START button, the result panel with its clear and failed looks and the money earned,
-// the tap hints (the first-flight instruction over a dimming overlay that is its own button,
-// and the ordinary hint), the NEW RECORD banner, the fuel gauge at the right edge, and the
-// "Perfect", "Great", "Good" pop-ups. Buttons are wired to the panels as the game expects: START
-// closes the start panel, NEXT calls the result panel's next action, a tap on the overlay
-// dismisses the first-flight instruction. The start and result panels start closed; the banner
-// hides itself; the pop-ups start inactive.
+// pulsing START button, the result panel with its clear and failed looks (the failed one with its
+// advice texts) and the money earned, the tap hints (the first-flight instruction over a dimming
+// overlay that is its own button, the ordinary hint, "Too early!" and the HOLD prompt), the NEW
+// RECORD banner, the fuel gauge at the right edge, and the "Perfect", "Great", "Good" pop-ups.
+// Buttons are wired to the panels as the game expects: START closes the start panel, NEXT calls
+// the result panel's next action, a press on the overlay dismisses the first-flight instruction
+// at once (not at the release). The start and result panels start closed; the banner hides
+// itself; the pop-ups start inactive.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/render/Color32.h"
+#include "ui/FlightAdvice.h"
 
 namespace engine {
 class GameObject;
@@ -77,7 +82,18 @@ struct RunPanelsStyle {
   float hintX = -40.0f;                           // its centre, from the screen's middle
   engine::Vec2 hintPlate{800.0f, 120.0f};         // its plate, clear of the fuel gauge
   engine::Vec4 plate{0.05f, 0.07f, 0.16f, 0.6f};  // the plates' colour
-  float popupY = 0.12f;                           // the judgement pop-ups
+  float popupY = 0.085f;                          // the judgement pop-ups, under the label
+  float tooEarlyY = 0.79f;                        // "Too early!", over the tap hint
+  float tooEarlySize = 110.0f;                    // its size
+  engine::Vec4 tooEarlyColor = engine::render::Rgb(0xff6b5a);  // its colour
+  float holdY = 0.79f;                                         // the HOLD prompt in flight
+  float holdSize = 120.0f;                                     // its size
+  engine::Vec2 holdPlate{520.0f, 170.0f};                      // its plate
+  // The failed card's advice, by UI::FlightAdvice.
+  std::array<std::string, 3> adviceTexts{
+      "Hold your finger down\nto fire the jet!",
+      "Tap just as the hop lands\nfor a Perfect take-off!",
+      "The goal line is further on.\nGrow your jetpack and fly again!"};
 };
 
 // What was built, for the run controller's authored references.
