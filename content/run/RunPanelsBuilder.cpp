@@ -188,7 +188,7 @@ UI::RunTutorialPanel& BuildRunTutorialPanel(GameObject& canvas, const RunPanelsS
 
   GameObject& area = panels::Layout9x16(panels::SafeArea(root.gameObject()));
   panel.tapText = &Label(Box(area, "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
-                         "TAP & HOLD!\n<size=36%>keep holding to fire the jet</size>",
+                         "TAP & HOLD!\n<size=42%>keep holding to fire the jet</size>",
                          Bright(s.tapSize, s.tapColor, s));
   panel.tapInstruction =
       &PlatedLabel(Box(area, "TapInstruction", {0.5f, s.hintY}, {s.hintX, 0}, s.hintPlate),

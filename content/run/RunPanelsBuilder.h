@@ -61,7 +61,7 @@ struct RunPanelsStyle {
   float bodySize = 52.0f;                                     // captions
   float buttonTextSize = 88.0f;                               // START, NEXT
   float earnedSize = 120.0f;                                  // the money earned
-  float tapSize = 190.0f;                                     // "TAP NOW!"
+  float tapSize = 128.0f;                                     // "TAP & HOLD!"
   float hintSize = 58.0f;                                     // the ordinary hint
   float popupSize = 180.0f;                                   // the judgement pop-ups
   float recordSize = 80.0f;                                   // NEW RECORD!
@@ -72,9 +72,9 @@ struct RunPanelsStyle {
   float fuelGaugeRightMargin = 90.0f;  // from the screen's right edge to its middle
 
   // Heights in the 9:16 layout (0 bottom, 1 top). The runner stands at about 0.25 to 0.5 of the
-  // screen and the flying view keeps it above 0.2: the start tip and the tap hint sit over its
-  // head on dark plates (they cross the horizon, pale on snow), START and the judgement pop-ups
-  // below its feet.
+  // screen and the flying view keeps it above 0.2: the start tip, the tap hint, HOLD and the
+  // judgement pop-ups sit over its head (the tips on dark plates: they cross the horizon, pale on
+  // snow), START below its feet, clear of the distance label beneath the flight.
   float startTipY = 0.64f;                        // the start panel's two-line tip
   engine::Vec2 startTipPlate{700.0f, 180.0f};     // its plate
   float startButtonY = 0.11f;                     // START
@@ -82,13 +82,13 @@ struct RunPanelsStyle {
   float hintX = -40.0f;                           // its centre, from the screen's middle
   engine::Vec2 hintPlate{800.0f, 120.0f};         // its plate, clear of the fuel gauge
   engine::Vec4 plate{0.05f, 0.07f, 0.16f, 0.6f};  // the plates' colour
-  float popupY = 0.085f;                          // the judgement pop-ups, under the label
+  float popupY = 0.83f;                           // the judgement pop-ups, over the flight
   float tooEarlyY = 0.79f;                        // "Too early!", over the tap hint
   float tooEarlySize = 110.0f;                    // its size
   engine::Vec4 tooEarlyColor = engine::render::Rgb(0xff6b5a);  // its colour
-  float holdY = 0.79f;                                         // the HOLD prompt in flight
-  float holdSize = 120.0f;                                     // its size
-  engine::Vec2 holdPlate{520.0f, 170.0f};                      // its plate
+  float holdY = 0.68f;                     // the HOLD prompt in flight, under the pop-ups
+  float holdSize = 120.0f;                 // its size
+  engine::Vec2 holdPlate{520.0f, 170.0f};  // its plate
   // The failed card's advice, by UI::FlightAdvice.
   std::array<std::string, 3> adviceTexts{
       "Hold your finger down\nto fire the jet!",

@@ -37,11 +37,11 @@ struct RunPropsTuning {
   float cueLeadSeconds = 1.5f;                              // the ring shows this long before
   float cueStartScale = 4.0f;                               // and starts this many spots wide
   engine::Vec4 cueSpot{1.0f, 0.82f, 0.25f, 0.55f};          // the spot, gold and see-through
-  engine::Vec4 cueClosing{1.0f, 1.0f, 1.0f, 0.95f};         // the ring closing in
-  engine::Vec4 cuePerfect = engine::render::Rgb(0xffd23f);  // the ring in the Perfect window
-  engine::Vec2 wallSize{600.0f, 400.0f};                    // canvas units
-  float wallWorldUnitsPerCanvasUnit = 0.02f;                // so the wall is 12 × 8
-  float wallLaneGap = 7.0f;  // from the lane's middle to the wall's near edge, to the right
+  engine::Vec4 cueClosing = engine::render::Rgb(0xff8a1f);  // the ring closing in, orange
+  engine::Vec4 cuePerfect = engine::render::Rgb(0xffe14d);  // the ring in the Perfect window
+  engine::Vec2 wallSize{450.0f, 350.0f};                    // canvas units
+  float wallWorldUnitsPerCanvasUnit = 0.02f;                // so the wall is 9 × 7
+  float wallLaneGap = 5.0f;  // from the lane's middle to the wall's near edge, to the right
   engine::Vec4 wallBoard = engine::render::Rgb(0xff4f79);  // the board, made translucent
   float wallBoardAlpha = 0.45f;                            // the board's opacity when shown
   engine::Vec4 wallStripe{1.0f, 1.0f, 1.0f, 0.9f};         // the bands along its edges

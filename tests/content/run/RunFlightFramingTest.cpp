@@ -136,7 +136,8 @@ engine::Rect GlyphRect(engine::ui::Text& text) {
 }
 
 struct Covering {
-  int frames = 0;              // flight frames seen through the flying view
+  int frames = 0;              // flight frames
+  int blendFrames = 0;         // of them, frames of the swap from the running view
   float leastHeight = 1e9f;    // the character's screen height, least, px
   int popUpFrames = 0;         // frames with the judgement pop-up up
   int popUpOverCharacter = 0;  // of them, frames it overlaps the character
@@ -170,12 +171,13 @@ Covering WatchTheFlight(int stageIndex, int jetpackGrade, double recordMetres) {
   d.StepUntil(
       [&] {
         if (runner.PlayerState() == RunGame::RunGamePlayerState::Landed) return true;
-        if (brain->activeVirtualCamera() != d.Run().flyingCamera.Get() || brain->isBlending())
-          return false;
+        if (runner.PlayerState() != RunGame::RunGamePlayerState::Flying) return false;
         const engine::Camera& camera = *engine::Camera::main(d.scene());
         const testing_support::ScreenBox body = ScreenBoxOf(camera, model);
         ++c.frames;
         c.leastHeight = std::min(c.leastHeight, body.rect.height);
+        // The pop-up and the wall are checked from the take-off on, the swap of views included.
+        c.blendFrames += brain->isBlending();
         const bool labelShown = label.activeInHierarchy();
         const engine::Rect labelRect =
             labelShown ? ProjectedRect(camera, engine::ui::RectTransform::Of(label))
@@ -214,6 +216,7 @@ TEST(RunFlightFraming, TheCharacterStaysTallAndThePopUpAndTheRecordWallLeaveItAn
                  std::to_string(int(k.record)));
     const Covering c = WatchTheFlight(k.stageIndex, k.jetpackGrade, k.record);
     ASSERT_GT(c.frames, 30);
+    EXPECT_GT(c.blendFrames, 3);
     EXPECT_GE(c.leastHeight, 90.0f) << "pixels of a 960 px screen";
     EXPECT_GT(c.popUpFrames, 10);
     EXPECT_EQ(c.popUpOverCharacter, 0);

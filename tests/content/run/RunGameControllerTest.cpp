@@ -200,7 +200,7 @@ TEST(RunGameController, TheFirstEverFlightPressedAndHeldFiresTheJetAtOnceAndPass
   d.TapStart();
   ASSERT_TRUE(d.StepUntil([&] { return d.Runner().CanTakeOff(); }, 10.0f));
   ASSERT_EQ(d.scene().time().timeScale(), 0.0f);
-  EXPECT_EQ(tutorial.tapText->text(), "TAP & HOLD!\n<size=36%>keep holding to fire the jet</size>");
+  EXPECT_EQ(tutorial.tapText->text(), "TAP & HOLD!\n<size=42%>keep holding to fire the jet</size>");
   engine::Input& input = engine::Input::Of(d.scene());
   input.PointerDown(d.ScreenMiddle());
   d.Frames(1);
