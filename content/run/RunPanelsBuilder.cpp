@@ -235,7 +235,7 @@ RunGame::JumpJudgeEffect& BuildJumpJudgeEffect(GameObject& canvas, const RunPane
   RectTransform& root = Fill(canvas, "JumpJudgeEffect");
   auto& effect = root.gameObject().AddComponent<RunGame::JumpJudgeEffect>();
   auto popUp = [&](const char* text, const Vec4& color) {
-    RectTransform& rect = Box(root.gameObject(), text, {0.5f, s.popupY}, {0, 0}, {1040, 280});
+    RectTransform& rect = Box(root.gameObject(), text, {0.5f, s.popupY}, {0, 0}, s.popupBox);
     Label(rect, text, Bright(s.popupSize, color, s));
     rect.gameObject().AddComponent<PopIn>();
     rect.gameObject().SetActive(false);

@@ -82,7 +82,8 @@ struct RunPanelsStyle {
   float hintX = -40.0f;                           // its centre, from the screen's middle
   engine::Vec2 hintPlate{800.0f, 120.0f};         // its plate, clear of the fuel gauge
   engine::Vec4 plate{0.05f, 0.07f, 0.16f, 0.6f};  // the plates' colour
-  float popupY = 0.83f;                           // the judgement pop-ups, over the flight
+  float popupY = 0.85f;                           // the judgement pop-ups, over the flight
+  engine::Vec2 popupBox{1040.0f, 220.0f};         // their rectangle, their letters' height
   float tooEarlyY = 0.79f;                        // "Too early!", over the tap hint
   float tooEarlySize = 110.0f;                    // its size
   engine::Vec4 tooEarlyColor = engine::render::Rgb(0xff6b5a);  // its colour
