@@ -15,16 +15,16 @@ class RunGamePlayerController;
 namespace content {
 
 struct RunTuning {
-  float speed = 10.0f;                 // running speed, m/s (about 2 body lengths a second)
-  float firstJumpDistance = 8.0f;      // the automatic hop: 0.8 s, 1.2 m high at this gravity
+  float speed = 10.0f;             // running speed, m/s (about 2 body lengths a second)
+  float firstJumpDistance = 8.0f;  // the automatic hop: 0.8 s, 1.2 m high at this gravity
   // The tap windows, for a person's hand (a timing error of about 80 ms): Perfect is that error
   // either side of the hop's end, and Great takes a press up to 0.32 s late; a runner who brakes
   // to a stop without a tap covers 0.25 s of hop time past the Perfect window, so it stops just
   // inside Good, and Good stays a judgement a tap can get.
   float perfectTimingDuration = 0.16f;  // the Perfect window, centred on the hop's end, s
   float greatTimingDuration = 0.24f;    // the Great window after it, s
-  float jetPower = 25.0f;              // the jet's push, m/s^2
-  float jetAngle = 15.0f;              // degrees from the vertical towards the front
+  float jetPower = 25.0f;               // the jet's push, m/s^2
+  float jetAngle = 15.0f;               // degrees from the vertical towards the front
   // The highest apex of a flight, m: low enough that the flying view keeps the character 90 px
   // tall on a 960 px screen with the ground beneath it in view.
   float maxModelPositionY = 30.0f;
