@@ -61,7 +61,8 @@ std::string HelpText() {
          "  --autoplay          the bot plays, through the pointer only\n"
          "  --stages N          stages the bot plays (default: 1 headless, no limit in a window;\n"
          "                      0: no limit)\n"
-         "  --bot-skill S       the take-off the bot aims at: perfect (default), great or good\n"
+         "  --bot-skill S       the take-off the bot aims at: perfect (default), great or good;\n"
+         "                      human aims at perfect with a person's hand\n"
          "  --report FILE       the bot writes one JSON line per stage played to FILE\n"
          "  --speed X           in a window, the game runs X times faster (watch the bot)\n"
          "  --bot-kill-at M     crash tests: the process kills itself at the moment M, 'N:idle'\n"
@@ -176,7 +177,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--bot-skill") {
       if (!value(o.botSkill)) return std::nullopt;
       if (!bot::ParseSkill(o.botSkill)) {
-        error = "--bot-skill needs perfect, great or good, not '" + o.botSkill + "'";
+        error = "--bot-skill needs perfect, great, good or human, not '" + o.botSkill + "'";
         return std::nullopt;
       }
     } else if (a == "--report") {

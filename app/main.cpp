@@ -53,6 +53,7 @@ bot::Bot* InstallBot(engine::Scene& scene, const app::Options& options, int stag
   b.stages = options.stages >= 0 ? options.stages : stages;
   b.skill = bot::ParseSkill(options.botSkill).value_or(bot::Skill::Perfect);
   b.reportPath = options.reportPath;
+  b.seed = options.seed;
   if (!options.botKillAt.empty()) b.killAt = bot::ParseMoment(options.botKillAt);
   // The crash tests' kill: once the last save is on the disk, the process ends as a crash
   // would, with nothing more saved.

@@ -15,6 +15,7 @@
 #include "rungame/JumpJudgeEffect.h"
 #include "ui/FuelPanel.h"
 #include "ui/NewRecordPanel.h"
+#include "ui/PressButton.h"
 #include "ui/RunGameClearPanel.h"
 #include "ui/RunGameStartPanel.h"
 #include "ui/RunTutorialPanel.h"
@@ -139,9 +140,11 @@ UI::RunGameClearPanel& BuildRunGameClearPanel(GameObject& canvas, const RunPanel
       Rect(card.gameObject(), "Failed", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 420});
   Label(Box(failed.gameObject(), "Title", {0.5f, 1}, {0, -140}, {880, 140}), "SO CLOSE!",
         Ink(s.titleSize, s.failedColor));
-  Label(Box(failed.gameObject(), "Caption", {0.5f, 1}, {0, -320}, {860, 160}),
-        "The goal line is further on.\nGrow your jetpack and fly again!",
-        Ink(s.bodySize, s.ink, false));
+  panel.adviceTexts = s.adviceTexts;
+  const auto grow = static_cast<size_t>(UI::FlightAdvice::GrowTheJetpack);
+  panel.failedCaption =
+      &Label(Box(failed.gameObject(), "Caption", {0.5f, 1}, {0, -320}, {860, 160}),
+             s.adviceTexts[grow], Ink(s.bodySize, s.ink, false));
   panel.failedContainer = &failed;
 
   Label(Box(card.gameObject(), "EarnedCaption", {0.5f, 0.5f}, {0, -20}, {860, 70}), "EARNED",
@@ -172,25 +175,30 @@ UI::RunTutorialPanel& BuildRunTutorialPanel(GameObject& canvas, const RunPanelsS
   RectTransform& root = Fill(canvas, "RunTutorialPanel");
   auto& panel = root.gameObject().AddComponent<UI::RunTutorialPanel>();
 
-  // The overlay is the instruction's button: a tap anywhere dismisses it.
+  // The overlay is the instruction's button: a press anywhere dismisses it at once, so the finger
+  // that pressed is already down, holding the jet, when the character takes off.
   RectTransform& overlayRect = panels::FullScreen(root.gameObject(), "Overlay");
   auto& overlay = Paint(overlayRect, Sprite::Solid(), s.dim);
   overlay.SetRaycastTarget(true);
-  auto& dismiss = overlayRect.gameObject().AddComponent<engine::ui::Button>();
-  dismiss.SetPressScale(1.0f);
+  auto& dismiss = overlayRect.gameObject().AddComponent<UI::PressButton>();
   dismiss.SetPressedColor(Vec4(1.0f));
-  dismiss.onClick().Subscribe(panel, [p = Ref<UI::RunTutorialPanel>(panel)] {
+  dismiss.onPress().Subscribe(panel, [p = Ref<UI::RunTutorialPanel>(panel)] {
     if (p) p->OnClickTapInstructionForFirstTime();
   });
   panel.overlay = &overlay;
 
   GameObject& area = panels::Layout9x16(panels::SafeArea(root.gameObject()));
-  panel.tapText =
-      &Label(Box(area, "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
-             "TAP NOW!\n<size=34%>to take off</size>", Bright(s.tapSize, s.tapColor, s));
+  panel.tapText = &Label(Box(area, "TapText", {0.5f, 0.58f}, {0, 0}, {1040, 420}),
+                         "TAP & HOLD!\n<size=42%>keep holding to fire the jet</size>",
+                         Bright(s.tapSize, s.tapColor, s));
   panel.tapInstruction =
       &PlatedLabel(Box(area, "TapInstruction", {0.5f, s.hintY}, {s.hintX, 0}, s.hintPlate),
                    "TAP as the hop lands!", Bright(s.hintSize, s.white, s), s.hintPlate, s);
+  RectTransform& early = Box(area, "TooEarly", {0.5f, s.tooEarlyY}, {s.hintX, 0}, {800, 160});
+  panel.tooEarly = &Label(early, "Too early!", Bright(s.tooEarlySize, s.tooEarlyColor, s));
+  early.gameObject().AddComponent<PopIn>();
+  RectTransform& hold = Box(area, "HoldPrompt", {0.5f, s.holdY}, {s.hintX, 0}, s.holdPlate);
+  panel.holdPrompt = &PlatedLabel(hold, "HOLD!", Bright(s.holdSize, s.tapColor, s), s.holdPlate, s);
   return panel;
 }
 
@@ -228,7 +236,7 @@ RunGame::JumpJudgeEffect& BuildJumpJudgeEffect(GameObject& canvas, const RunPane
   RectTransform& root = Fill(canvas, "JumpJudgeEffect");
   auto& effect = root.gameObject().AddComponent<RunGame::JumpJudgeEffect>();
   auto popUp = [&](const char* text, const Vec4& color) {
-    RectTransform& rect = Box(root.gameObject(), text, {0.5f, s.popupY}, {0, 0}, {1040, 280});
+    RectTransform& rect = Box(root.gameObject(), text, {0.5f, s.popupY}, {0, 0}, s.popupBox);
     Label(rect, text, Bright(s.popupSize, color, s));
     rect.gameObject().AddComponent<PopIn>();
     rect.gameObject().SetActive(false);

@@ -1,17 +1,22 @@
 // RunPanelsBuilder: the run phase's screen elements on a portrait canvas (1080 × 1920 reference,
 // matched to the screen's height: the same at 540 × 960, the same height on taller screens;
 // content keeps inside the safe area, overlays cover the whole screen): the start panel with its
-// pulsing START button, the result panel with its clear and failed looks and the money earned,
-// the tap hints (the first-flight instruction over a dimming overlay that is its own button,
-// and the ordinary hint), the NEW RECORD banner, the fuel gauge at the right edge, and the
-// "Perfect", "Great", "Good" pop-ups. Buttons are wired to the panels as the game expects: START
-// closes the start panel, NEXT calls the result panel's next action, a tap on the overlay
-// dismisses the first-flight instruction. The start and result panels start closed; the banner
-// hides itself; the pop-ups start inactive.
+// pulsing START button, the result panel with its clear and failed looks (the failed one with its
+// advice texts) and the money earned, the tap hints (the first-flight instruction over a dimming
+// overlay that is its own button, the ordinary hint, "Too early!" and the HOLD prompt), the NEW
+// RECORD banner, the fuel gauge at the right edge, and the "Perfect", "Great", "Good" pop-ups.
+// Buttons are wired to the panels as the game expects: START closes the start panel, NEXT calls
+// the result panel's next action, a press on the overlay dismisses the first-flight instruction
+// at once (not at the release). The start and result panels start closed; the banner hides
+// itself; the pop-ups start inactive.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/render/Color32.h"
+#include "ui/FlightAdvice.h"
 
 namespace engine {
 class GameObject;
@@ -56,7 +61,7 @@ struct RunPanelsStyle {
   float bodySize = 52.0f;                                     // captions
   float buttonTextSize = 88.0f;                               // START, NEXT
   float earnedSize = 120.0f;                                  // the money earned
-  float tapSize = 190.0f;                                     // "TAP NOW!"
+  float tapSize = 128.0f;                                     // "TAP & HOLD!"
   float hintSize = 58.0f;                                     // the ordinary hint
   float popupSize = 180.0f;                                   // the judgement pop-ups
   float recordSize = 80.0f;                                   // NEW RECORD!
@@ -67,9 +72,9 @@ struct RunPanelsStyle {
   float fuelGaugeRightMargin = 90.0f;  // from the screen's right edge to its middle
 
   // Heights in the 9:16 layout (0 bottom, 1 top). The runner stands at about 0.25 to 0.5 of the
-  // screen and the flying view keeps it above 0.2: the start tip and the tap hint sit over its
-  // head on dark plates (they cross the horizon, pale on snow), START and the judgement pop-ups
-  // below its feet.
+  // screen and the flying view keeps it above 0.2: the start tip, the tap hint, HOLD and the
+  // judgement pop-ups sit over its head (the tips on dark plates: they cross the horizon, pale on
+  // snow), START below its feet, clear of the distance label beneath the flight.
   float startTipY = 0.64f;                        // the start panel's two-line tip
   engine::Vec2 startTipPlate{700.0f, 180.0f};     // its plate
   float startButtonY = 0.11f;                     // START
@@ -77,7 +82,19 @@ struct RunPanelsStyle {
   float hintX = -40.0f;                           // its centre, from the screen's middle
   engine::Vec2 hintPlate{800.0f, 120.0f};         // its plate, clear of the fuel gauge
   engine::Vec4 plate{0.05f, 0.07f, 0.16f, 0.6f};  // the plates' colour
-  float popupY = 0.12f;                           // the judgement pop-ups
+  float popupY = 0.85f;                           // the judgement pop-ups, over the flight
+  engine::Vec2 popupBox{1040.0f, 220.0f};         // their rectangle, their letters' height
+  float tooEarlyY = 0.79f;                        // "Too early!", over the tap hint
+  float tooEarlySize = 110.0f;                    // its size
+  engine::Vec4 tooEarlyColor = engine::render::Rgb(0xff6b5a);  // its colour
+  float holdY = 0.68f;                     // the HOLD prompt in flight, under the pop-ups
+  float holdSize = 120.0f;                 // its size
+  engine::Vec2 holdPlate{520.0f, 170.0f};  // its plate
+  // The failed card's advice, by UI::FlightAdvice.
+  std::array<std::string, 3> adviceTexts{
+      "Hold your finger down\nto fire the jet!",
+      "Tap just as the hop lands\nfor a Perfect take-off!",
+      "The goal line is further on.\nGrow your jetpack and fly again!"};
 };
 
 // What was built, for the run controller's authored references.

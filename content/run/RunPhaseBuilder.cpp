@@ -18,6 +18,7 @@
 #include "rungame/RunGameController.h"
 #include "rungame/RunGamePlayerController.h"
 #include "rungame/RunGamePlayerModel.h"
+#include "rungame/TapTimingCue.h"
 #include "ui/FuelPanel.h"
 #include "ui/JumpScoreCanvas.h"
 #include "ui/NewRecordPanel.h"
@@ -113,6 +114,8 @@ RunPhase BuildRunPhase(engine::Scene& scene, Game& game, const RunPhaseLayout& l
   controller.jumpScoreCanvas = built.props.jumpScoreCanvas;
   runner.fuelCounter = built.props.fuelCounter;
   runner.floorCircle = built.props.floorCircle;
+  built.props.tapTimingCue->runner = &runner;
+  controller.tapHintLeadSeconds = layout.props.cueLeadSeconds;  // the hint comes with the ring
 
   // The game shell enters the run phase through these.
   engine::Ref<RunGame::RunGameController> run(&controller);

@@ -26,8 +26,9 @@ class RunGamePlayerController;
 namespace content {
 
 // Where the run phase stands and how its cameras frame it (world units). The flying view rises by
-// a share of the character's height and falls behind as it climbs, so a flight up to the 40 m
-// ceiling and the distance label on the ground beneath it both stay on a 9:16 screen.
+// a share of the character's height and falls behind as it climbs, so a flight up to the 30 m
+// ceiling and the distance label on the ground beneath it both stay on a 9:16 screen, the
+// character never less than 90 px of 960 tall.
 struct RunPhaseLayout {
   // Off to the side of the idle field, so neither shows in the other's cameras.
   engine::Vec3 origin{400.0f, 0.0f, 0.0f};
@@ -35,11 +36,11 @@ struct RunPhaseLayout {
   engine::Vec3 runOffset{4.0f, 6.5f, -15.0f};     // the running view, from the character
   engine::Vec3 runAim{0.0f, 2.5f, 12.0f};         // what it looks at, ahead of the character
   float runFieldOfView = 55.0f;                   // degrees
-  float flyHeightShare = 0.6f;                    // of the character's height the flying view keeps
-  float flyPullBackPerMetre = 0.8f;               // and how far back it falls per metre of it
-  engine::Vec3 flyOffset{4.0f, 8.0f, -22.0f};     // the flying view, over the goal arch
-  engine::Vec3 flyAim{0.0f, 0.0f, 14.0f};         // looked at, ahead of that point
-  float flyFieldOfView = 56.0f;                   // degrees
+  float flyHeightShare = 0.9f;                    // of the character's height the flying view keeps
+  float flyPullBackPerMetre = 0.6f;               // and how far back it falls per metre of it
+  engine::Vec3 flyOffset{4.0f, 18.0f, -26.0f};    // the flying view, high over the goal arch
+  engine::Vec3 flyAim{0.0f, -6.0f, 14.0f};        // looked at, ahead of and below that point
+  float flyFieldOfView = 40.0f;                   // degrees
   float cameraDamping = 0.15f;                    // seconds of follow lag
   engine::Vec3 confettiOffset{0.0f, 3.0f, 4.0f};  // the stage-clear confetti, from the low point
   JumpFieldLayout field;                          // the jump fields

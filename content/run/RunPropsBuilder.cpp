@@ -16,6 +16,7 @@
 #include "rungame/FloorCircle.h"
 #include "rungame/FuelCounter.h"
 #include "rungame/HighScoreWall.h"
+#include "rungame/TapTimingCue.h"
 #include "ui/FuelPanel.h"
 #include "ui/JumpScoreCanvas.h"
 
@@ -65,10 +66,31 @@ RunGame::FloorCircle& BuildFloorCircle(GameObject& parent, const RunPropsTuning&
   return circle;
 }
 
+RunGame::TapTimingCue& BuildTapTimingCue(GameObject& parent, const RunPropsTuning& t) {
+  GameObject& root = parent.scene().CreateGameObject("TapTimingCue", &parent.transform());
+  auto& cue = root.AddComponent<RunGame::TapTimingCue>();
+  cue.spot =
+      &MarkerPart(root, "Spot", Shapes::Cylinder(t.cueSpotRadius, 0.02f, 32), t.cueSpot, 0.03f);
+  cue.ring =
+      &MarkerPart(root, "Ring", Shapes::Torus(t.cueSpotRadius, 0.14f, 40, 8), t.cueClosing, 0.07f);
+  cue.leadSeconds = t.cueLeadSeconds;
+  cue.startScale = t.cueStartScale;
+  cue.closingColor = t.cueClosing;
+  cue.perfectColor = t.cuePerfect;
+  cue.spot->gameObject().SetActive(false);
+  cue.ring->gameObject().SetActive(false);
+  return cue;
+}
+
 RunGame::HighScoreWall& BuildHighScoreWall(GameObject& parent, const RunPropsTuning& t) {
-  // Standing on the ground across the field, its face towards the oncoming flight.
-  GameObject& board =
-      WorldBoard(parent, "HighScoreWall", t.wallSize, {0.5f, 0.0f}, t.wallWorldUnitsPerCanvasUnit);
+  // Standing on the ground to the right of the lane, its face towards the oncoming flight: placed
+  // at the lane's middle, it reaches out from wallLaneGap to the right (its pivot that far left
+  // of its left edge). The views look on from the right of the lane, so the character, flying
+  // down the lane's middle, always shows left of where the lane meets the horizon, and the wall
+  // right of it.
+  const float width = t.wallSize.x * t.wallWorldUnitsPerCanvasUnit;
+  GameObject& board = WorldBoard(parent, "HighScoreWall", t.wallSize,
+                                 {-t.wallLaneGap / width, 0.0f}, t.wallWorldUnitsPerCanvasUnit);
   auto& wall = board.AddComponent<RunGame::HighScoreWall>();
   engine::Vec4 boardColor = t.wallBoard;
   boardColor.a = t.wallBoardAlpha;
@@ -119,6 +141,7 @@ RunGame::FuelCounter& BuildFuelCounter(GameObject& parent, UI::FuelPanel* fuelPa
 RunProps BuildRunProps(GameObject& parent, UI::FuelPanel* fuelPanel, const RunPropsTuning& t) {
   RunProps built;
   built.floorCircle = &BuildFloorCircle(parent, t);
+  built.tapTimingCue = &BuildTapTimingCue(parent, t);
   built.highScoreWall = &BuildHighScoreWall(parent, t);
   built.jumpScoreCanvas = &BuildJumpScoreCanvas(parent, t);
   built.fuelCounter = &BuildFuelCounter(parent, fuelPanel);

@@ -1,9 +1,11 @@
 // RunPropsBuilder: the run field's props that the run controller and the runner drive — the
 // marker on the ground under the runner (a ring that grows and a disc that shrinks as the runner
-// rises), the high-score wall (a translucent board marked BEST that stands across the field at
-// the old record, built hidden), the distance label that flies along beside the character (built
-// hidden: the run controller shows it once there is a distance), and
-// the fuel counter wired to the fuel gauge.
+// rises), the tap timing cue (a gold spot where the first hop lands and a ring that closes in on
+// it as the Perfect moment comes, lit inside the Perfect window; built hidden), the high-score
+// wall (a translucent board marked BEST that stands right of the lane at the old record, off the
+// character's way, since it is drawn over the world; built hidden), the distance label that flies
+// along beside the character (built hidden: the run controller shows it once there is a distance),
+// and the fuel counter wired to the fuel gauge.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -20,6 +22,7 @@ namespace RunGame {
 class FloorCircle;
 class FuelCounter;
 class HighScoreWall;
+class TapTimingCue;
 }  // namespace RunGame
 
 namespace content {
@@ -28,10 +31,17 @@ namespace content {
 struct RunPropsTuning {
   float floorCircleRadius = 1.5f;       // the ring at rest
   float floorCircleScaleFactor = 1.2f;  // the ring's scale at a height of 1 (grows 0.2 per unit)
-  engine::Vec4 floorRing{1.0f, 1.0f, 1.0f, 0.9f};          // the outer ring
-  engine::Vec4 floorDisc{0.08f, 0.1f, 0.22f, 0.35f};       // the inner disc
-  engine::Vec2 wallSize{1400.0f, 760.0f};                  // canvas units
-  float wallWorldUnitsPerCanvasUnit = 0.02f;               // so the wall is 28 × 15.2
+  engine::Vec4 floorRing{1.0f, 1.0f, 1.0f, 0.9f};           // the outer ring
+  engine::Vec4 floorDisc{0.08f, 0.1f, 0.22f, 0.35f};        // the inner disc
+  float cueSpotRadius = 1.7f;                               // the hop's landing spot
+  float cueLeadSeconds = 1.5f;                              // the ring shows this long before
+  float cueStartScale = 4.0f;                               // and starts this many spots wide
+  engine::Vec4 cueSpot{1.0f, 0.82f, 0.25f, 0.55f};          // the spot, gold and see-through
+  engine::Vec4 cueClosing = engine::render::Rgb(0xff8a1f);  // the ring closing in, orange
+  engine::Vec4 cuePerfect = engine::render::Rgb(0xffe14d);  // the ring in the Perfect window
+  engine::Vec2 wallSize{450.0f, 350.0f};                    // canvas units
+  float wallWorldUnitsPerCanvasUnit = 0.02f;                // so the wall is 9 × 7
+  float wallLaneGap = 5.0f;  // from the lane's middle to the wall's near edge, to the right
   engine::Vec4 wallBoard = engine::render::Rgb(0xff4f79);  // the board, made translucent
   float wallBoardAlpha = 0.45f;                            // the board's opacity when shown
   engine::Vec4 wallStripe{1.0f, 1.0f, 1.0f, 0.9f};         // the bands along its edges
@@ -49,6 +59,7 @@ struct RunPropsTuning {
 struct RunProps {
   RunGame::FloorCircle* floorCircle = nullptr;      // the runner's floorCircle
   RunGame::HighScoreWall* highScoreWall = nullptr;  // highScoreWall
+  RunGame::TapTimingCue* tapTimingCue = nullptr;    // its runner is set by the run phase
   UI::JumpScoreCanvas* jumpScoreCanvas = nullptr;   // jumpScoreCanvas
   RunGame::FuelCounter* fuelCounter = nullptr;      // fuelCounter
 };
@@ -60,6 +71,8 @@ RunProps BuildRunProps(engine::GameObject& parent, UI::FuelPanel* fuelPanel,
 // The props one by one.
 RunGame::FloorCircle& BuildFloorCircle(engine::GameObject& parent,
                                        const RunPropsTuning& tuning = {});
+RunGame::TapTimingCue& BuildTapTimingCue(engine::GameObject& parent,
+                                         const RunPropsTuning& tuning = {});
 RunGame::HighScoreWall& BuildHighScoreWall(engine::GameObject& parent,
                                            const RunPropsTuning& tuning = {});
 UI::JumpScoreCanvas& BuildJumpScoreCanvas(engine::GameObject& parent,

@@ -9,6 +9,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/CameraController.h"
@@ -58,6 +59,12 @@ std::int32_t RunGameController::EarnedMoney(double score, double moneyPerDistanc
   return RoundHalfToEven(score * moneyPerDistance);
 }
 
+UI::FlightAdvice RunGameController::AdviceFor(float fuelLeftRate, TapTimingJudge judge) {
+  if (fuelLeftRate > UnusedFuelShare) return UI::FlightAdvice::HoldTheJet;
+  if (judge != TapTimingJudge::Perfect) return UI::FlightAdvice::TapOnTheLanding;
+  return UI::FlightAdvice::GrowTheJetpack;
+}
+
 void RunGameController::Awake() {
   SceneInstance<RunGameController>::Of(scene()) = this;
   if (jumpStageClearEffect) jumpStageClearEffect->SetActive(false);
@@ -89,6 +96,9 @@ void RunGameController::Initialize() {
     player->OnAllowedTapEvent.Subscribe(*this, [this] { OnAllowedTap(); });
     player->OnFliedEvent.Subscribe(*this, [this](TapTimingJudge judge) { OnPlayerFlied(judge); });
     player->OnLandedEvent.Subscribe(*this, [this] { OnPlayerLanded(); });
+    player->OnTooEarlyTapEvent.Subscribe(*this, [this] {
+      if (runTutorialPanel) runTutorialPanel->ShowTooEarly();
+    });
   }
   _isInitialized = true;
 }
@@ -105,10 +115,9 @@ void RunGameController::AllowToRun() {
   if (!_isInitialized) Initialize();
   if (fuelPanel) fuelPanel->gameObject().SetActive(true);
   if (!gameStartPanel) return;
+  // The tap hint waits for the hop to come near (UpdateHints).
   gameStartPanel->Open([this] {
     if (playerController) playerController->StartRunning();
-    if (Store::PermanentStore::Instance().stats.jumpCompleteCountTotal > 0 && runTutorialPanel)
-      runTutorialPanel->ShowTapInstruction();
   });
 }
 
@@ -116,6 +125,27 @@ void RunGameController::AllowToRun() {
 
 void RunGameController::Update() {
   UpdateScoreDisplay();
+  UpdateHints();
+}
+
+void RunGameController::UpdateHints() {
+  const RunGamePlayerController* player = playerController.Get();
+  UI::RunTutorialPanel* hints = runTutorialPanel.Get();
+  if (!player || !hints) return;
+  const RunGamePlayerState state = player->PlayerState();
+  const bool beforeTakeOff = state == RunGamePlayerState::Running ||
+                             state == RunGamePlayerState::Jumping ||
+                             state == RunGamePlayerState::Landing1;
+  if (!_tapHintShown && beforeTakeOff &&
+      Store::PermanentStore::Instance().stats.jumpCompleteCountTotal > 0 &&
+      player->HopSeconds() >= player->HopLength() - tapHintLeadSeconds) {
+    _tapHintShown = true;
+    hints->ShowTapInstruction();
+  }
+  const bool fuelLeft = fuelCounter && fuelCounter->Remainder() > 0.0f;
+  const bool fingerUp = !engine::Input::Of(scene()).GetMouseButton(0);
+  hints->SetHoldPrompt(state == RunGamePlayerState::Flying && fuelLeft && fingerUp &&
+                       !player->autoBoost);
 }
 
 void RunGameController::UpdateScoreDisplay() {
@@ -165,6 +195,7 @@ void RunGameController::OnAllowedTap() {
 }
 
 void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
+  _takeOffJudge = judge;
   if (runTutorialPanel) runTutorialPanel->HideTapInstruction();
   if (fuelCounter && playerController)
     fuelCounter->Fill(playerController->GetJetDuration(judge));
@@ -244,6 +275,9 @@ void RunGameController::Pay(int clearedStageIndex) {
   if (fuelPanel) fuelPanel->gameObject().SetActive(false);
   if (!gameClearPanel) return;
   engine::Scene* s = &scene();
+  if (!_reachedGoal)
+    gameClearPanel->ShowAdvice(
+        AdviceFor(fuelCounter ? fuelCounter->RemainingRate() : 0.0f, _takeOffJudge));
   gameClearPanel->Open(earned, _reachedGoal, [s] { Helper::Reload(*s); });
 }
 

@@ -5,7 +5,9 @@
 // take-off, keeps the distance label, the record wall and the NEW RECORD banner up to date in
 // flight, and after the landing turns the distance into the stage's high score and money, advances
 // the stage when the goal line was passed, saves with a flush and opens the result panel, whose
-// next button reloads the scene.
+// next button reloads the scene. Beside that it keeps the hints to the moment: the tap hint once
+// the hop is near, "Too early!" after a press the window did not take, HOLD while the flight has
+// fuel and the finger is up, and the failed card's advice from how the flight went.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "rungame/TapTimingJudge.h"
+#include "ui/FlightAdvice.h"
 
 namespace engine {
 class Scene;
@@ -52,6 +55,8 @@ class RunGameController : public engine::Behaviour {
   static constexpr double WallApproach = 200.0;      // the record wall shows within this, m
   static constexpr float WallFadeInSeconds = 1.0f;   // the record wall's fade-in
   static constexpr float WallFadeOutSeconds = 0.5f;  // its fade-out once the record is passed
+  // A flight that lands with more than this share of its fuel unburnt was flown with the finger up.
+  static constexpr float UnusedFuelShare = 0.1f;
 
   // ---- authored (set by the scene builder) ----
   engine::Ref<engine::VirtualCamera> mainCamera;          // the running view
@@ -68,6 +73,7 @@ class RunGameController : public engine::Behaviour {
   engine::Ref<UI::FuelPanel> fuelPanel;                   // the fuel gauge
   engine::Ref<UI::RunTutorialPanel> runTutorialPanel;     // the tap instructions
   std::vector<engine::PrefabRef> fieldPrefabs;            // one jump field per stage
+  float tapHintLeadSeconds = 1.5f;  // the tap hint shows this long before the Perfect moment
   // The stage-complete progression event (the stage number as text, the distance as score); the
   // scene builder connects it to the publishing layer. Unset, nothing is sent.
   std::function<void(const std::string& progress, int score)> trackStageComplete;
@@ -94,6 +100,9 @@ class RunGameController : public engine::Behaviour {
   static std::int32_t RoundHalfToEven(double x);
   // The money a flight of score metres earns: score × moneyPerDistance, rounded half to even.
   static std::int32_t EarnedMoney(double score, double moneyPerDistance);
+  // The failed card's advice: hold the jet when more than UnusedFuelShare of the fuel was left,
+  // else tap on the landing after a Great or Good take-off, else grow the jetpack.
+  static UI::FlightAdvice AdviceFor(float fuelLeftRate, TapTimingJudge judge);
 
  protected:
   void Awake() override;
@@ -112,12 +121,16 @@ class RunGameController : public engine::Behaviour {
   void Pay(int clearedStageIndex);
   // The distance label, the record wall and the banner, for this frame's distance.
   void UpdateScoreDisplay();
+  // The tap hint as the hop comes near (flights after the first) and the HOLD prompt.
+  void UpdateHints();
 
   bool _isInitialized = false;          // Initialize has run
   engine::Ref<JumpField> _activeField;  // the field placed for this stage
   double _prevHighScore = 0.0;          // the stage's high score when the phase began
   double _score = 0.0;                  // the distance settled after the landing
   bool _reachedGoal = false;            // the settled flight passed the goal line
+  TapTimingJudge _takeOffJudge = TapTimingJudge::Perfect;  // how the take-off was judged
+  bool _tapHintShown = false;                              // the tap hint came up this run
 };
 
 }  // namespace RunGame

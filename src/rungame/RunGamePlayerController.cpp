@@ -69,6 +69,11 @@ double RunGamePlayerController::GetMaxFliedDistance() const {
   return std::max(0.0, static_cast<double>(_maxFliedPosition.z - _takeOffPosition.z));
 }
 
+float RunGamePlayerController::HopSeconds() const {
+  if (!playerRigidbody || speed <= 0.0f) return 0.0f;
+  return (playerRigidbody->position().z - FirstJumpZ) / speed;
+}
+
 float RunGamePlayerController::GetFlyingDistance(TapTimingJudge judge) {
   const float factor = DistanceFactor(judge);
   const JetpackGrade* grade = TableLookup::ClampedRow(
@@ -100,7 +105,12 @@ void RunGamePlayerController::Update() {
 
   // The tap counts only while the window is open during the hop; game time plays no part, so a
   // tap while the game is paused counts too.
-  if (input.GetMouseButtonDown(0) && _canTakeOff && InFirstJump(_playerState)) _tapped = true;
+  if (input.GetMouseButtonDown(0)) {
+    if (_canTakeOff && InFirstJump(_playerState))
+      _tapped = true;
+    else if (!_canTakeOff && (_playerState == State::Running || InFirstJump(_playerState)))
+      OnTooEarlyTapEvent.Invoke();
+  }
 
   const float modelZ = playerModel->transform().position().z;
   if (!_jumped && modelZ >= FirstJumpZ - JumpLeadTime * speed) {

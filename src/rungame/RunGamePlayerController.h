@@ -8,7 +8,8 @@
 // The physics body and the visible model are separate objects: the body carries position,
 // velocity and gravity; the model is placed each fixed step at the body's X and Z, at a height
 // that depends on the state (the first hop lifts only the model). Input is the primary pointer:
-// a press in this frame taps, holding fires the jet.
+// a press in this frame taps, holding fires the jet. A press in the run-up before the tap window
+// opens still does nothing, but is told (OnTooEarlyTapEvent) so the screen can say so.
 #pragma once
 
 #include <optional>
@@ -75,6 +76,7 @@ class RunGamePlayerController : public engine::Behaviour {
   engine::Event<> OnAllowedTapEvent;           // the tap window opened
   engine::Event<TapTimingJudge> OnFliedEvent;  // took off, with the judgement
   engine::Event<> OnLandedEvent;               // landed
+  engine::Event<> OnTooEarlyTapEvent;          // a press in the run-up before the window opened
 
   void ShowPlayerModel();
   // Hands an animation state to the model, so the run starts in the idle character's pose.
@@ -102,6 +104,11 @@ class RunGamePlayerController : public engine::Behaviour {
   TapTimingJudge TapTiming() const { return _tapTimingJudge; }
   bool CanTakeOff() const { return _canTakeOff; }
   bool Tapped() const { return _tapped; }
+  // The judge's clock: seconds into the first hop at the running speed, from the body's Z
+  // (negative before the hop); the Perfect window is centred on HopLength.
+  float HopSeconds() const;
+  // The first hop's nominal seconds.
+  float HopLength() const { return speed > 0.0f ? firstJumpDistance / speed : 0.0f; }
   float JetAccelerationRateY() const { return _jetAccelerationRateY; }
   bool IsPlayingBoostingSound() const { return _isPlayingBoostingSound; }
   // Every jet sound channel collected so far (some may be gone).

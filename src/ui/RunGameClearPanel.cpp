@@ -21,6 +21,11 @@ void RunGameClearPanel::Open(int earnedMoney, bool reachedGoal,
   _onClickNextButton = std::move(onClickNextButton);
 }
 
+void RunGameClearPanel::ShowAdvice(FlightAdvice advice) {
+  const auto i = static_cast<size_t>(advice);
+  if (failedCaption && i < adviceTexts.size()) failedCaption->SetText(adviceTexts[i]);
+}
+
 void RunGameClearPanel::OnClickNextStageButton() {
   if (_onClickNextButton) _onClickNextButton();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@ void RunTutorialPanel::Awake() {
   if (overlay) overlay->gameObject().SetActive(false);
   if (tapText) tapText->gameObject().SetActive(false);
   if (tapInstruction) tapInstruction->gameObject().SetActive(false);
+  if (tooEarly) tooEarly->gameObject().SetActive(false);
+  if (holdPrompt) holdPrompt->gameObject().SetActive(false);
 }
 
 void RunTutorialPanel::ShowTapInstructionForFirstTime(std::function<void()> onClose) {
@@ -46,6 +49,30 @@ void RunTutorialPanel::ShowTapInstruction() {
 
 void RunTutorialPanel::HideTapInstruction() {
   if (tapInstruction) tapInstruction->gameObject().SetActive(false);
+}
+
+void RunTutorialPanel::ShowTooEarly() {
+  if (!tooEarly) return;
+  engine::GameObject& shown = tooEarly->gameObject();
+  // Shown again from scratch, so that its pop-in replays.
+  shown.SetActive(false);
+  shown.SetActive(true);
+  const int show = ++_tooEarlyShows;
+  engine::Ref<RunTutorialPanel> self(this);
+  scene().scheduler().Invoke(*this, TooEarlySeconds, [self, show] {
+    if (self && self->_tooEarlyShows == show && self->tooEarly)
+      self->tooEarly->gameObject().SetActive(false);
+  });
+}
+
+void RunTutorialPanel::SetHoldPrompt(bool shown) {
+  if (!holdPrompt || HoldPromptShown() == shown) return;
+  holdPrompt->gameObject().SetActive(shown);
+  if (shown) ButtonPulse::Start(holdPrompt->transform(), false);
+}
+
+bool RunTutorialPanel::HoldPromptShown() const {
+  return holdPrompt && holdPrompt->gameObject().activeSelf();
 }
 
 }  // namespace UI

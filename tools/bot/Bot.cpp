@@ -26,7 +26,7 @@ const char* JudgementName(TapTimingJudge judge) {
 }  // namespace
 
 Bot::Bot(BotOptions options, std::function<void()> kill)
-    : _options(std::move(options)), _kill(std::move(kill)), _run(_options.skill) {
+    : _options(std::move(options)), _kill(std::move(kill)), _run(_options.skill, _options.seed) {
   if (_options.reportPath.empty()) return;
   _report.open(_options.reportPath, std::ios::out | std::ios::trunc);
   if (!_report) {

@@ -8,6 +8,7 @@ std::optional<Skill> ParseSkill(std::string_view text) {
   if (text == "perfect") return Skill::Perfect;
   if (text == "great") return Skill::Great;
   if (text == "good") return Skill::Good;
+  if (text == "human") return Skill::Human;
   return std::nullopt;
 }
 
@@ -19,6 +20,8 @@ const char* SkillName(Skill skill) {
       return "Great";
     case Skill::Good:
       return "Good";
+    case Skill::Human:
+      return "Human";
   }
   return "Perfect";
 }

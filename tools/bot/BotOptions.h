@@ -3,18 +3,20 @@
 // process killed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace bot {
 
-// The judgement the bot aims its take-off tap at.
-enum class Skill { Perfect, Great, Good };
+// The judgement the bot aims its take-off tap at; Human aims at Perfect with a person's hand
+// (a normal error of 80 ms, and one press in five 150 to 300 ms early).
+enum class Skill { Perfect, Great, Good, Human };
 
-// "perfect", "great", "good"; nothing for any other text.
+// "perfect", "great", "good", "human"; nothing for any other text.
 std::optional<Skill> ParseSkill(std::string_view text);
-// The judgement's name as the report writes it: "Perfect", "Great", "Good".
+// The judgement's name as the report writes it: "Perfect", "Great", "Good"; "Human" for Human.
 const char* SkillName(Skill skill);
 
 // A named moment of play: in the idle phase of a stage once its goal tank holds oil and an
@@ -35,6 +37,7 @@ struct BotOptions {
   double progressSeconds = 5.0;        // game seconds between two progress lines
   double stageGiveUpSeconds = 1800.0;  // a stage not cleared in this much game time is given up
   std::optional<Moment> killAt;        // crash tests: the moment the process is to be killed at
+  std::uint64_t seed = 1;              // the run's seed: the Human skill's hand draws from it
 };
 
 }  // namespace bot

@@ -3,8 +3,9 @@
 // of the start panel, the tutorial, a busy idle field, the jetpack shop, the walk through the
 // gate, the run, the flight, the landing and the result; then the start screens on a notched
 // 540 × 960 screen (safe area cut 90 px at the top and 60 px at the bottom) and on a tall
-// 1080 × 2400 one. The run adds its start panel and the goal line passed on the way down. Each
-// scene keeps its record in its own folder under OUTPUT_DIR/data.
+// 1080 × 2400 one. The run adds its start panel and the goal line passed on the way down, and
+// its hints (RunHintShots: the first flight, the timing ring, "Too early!", HOLD, the advice, the
+// BEST wall). Each scene keeps its record in its own folder under OUTPUT_DIR/data.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "stage/GoalGate.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
+#include "tools/lookshots/RunHintShots.h"
 #include "tools/shotkit/ShotArgs.h"
 #include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
@@ -226,5 +228,6 @@ int main(int argc, char** argv) {
   ok = WalkThroughTheGate(out) && ok;
   ok = RunPhase(out) && ok;
   ok = OtherScreens(out) && ok;
+  ok = lookshots::RunHintShots(out.dir, out.resources) && ok;
   return ok ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // The run phase of the game scene through the pointer: the goal line passed or missed, money
 // rounded half to even, the last stage repeating, the take-off and landing counters that never
-// count an unfinished attempt twice, and the first-ever flight paused at the tap window.
+// count an unfinished attempt twice, the first-ever flight paused at the tap window and taken off
+// on the press, the tap hint as the hop nears, "Too early!", the HOLD prompt and the failed
+// card's advice.
 #include "rungame/RunGameController.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "rungame/FuelCounter.h"
 #include "rungame/GoalArea.h"
 #include "rungame/RunGamePlayerModel.h"
 #include "tests/content/support/RunDriver.h"
@@ -171,14 +175,170 @@ TEST(RunGameController, TheFirstEverFlightWaitsAtTheTapWindowUntilTheInstruction
   EXPECT_EQ(d.Runner().TapTiming(), RunGame::TapTimingJudge::Perfect);
 }
 
-TEST(RunGameController, LaterFlightsShowTheTapHintFromTheStartAndNeverPause) {
+TEST(RunGameController, LaterFlightsShowTheTapHintAsTheHopNearsAndNeverPause) {
   RunDriver d(Flown);
   d.TapStart();
-  EXPECT_TRUE(d.Run().runTutorialPanel->tapInstruction->gameObject().activeSelf());
-  ASSERT_TRUE(d.StepUntil([&] { return d.Runner().CanTakeOff(); }, 10.0f));
+  engine::GameObject& hint = d.Run().runTutorialPanel->tapInstruction->gameObject();
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  EXPECT_FALSE(hint.activeSelf()) << "not for the whole run-up";
+  // The hop's end is 0.8 s into the hop; the hint comes 1.5 s before it.
+  ASSERT_TRUE(d.StepUntil([&] { return runner.HopSeconds() >= -0.75f; }, 10.0f));
+  EXPECT_FALSE(hint.activeSelf()) << "1.55 s or more before the hop lands";
+  ASSERT_TRUE(d.StepUntil([&] { return runner.HopSeconds() >= -0.65f; }, 1.0f));
+  EXPECT_TRUE(hint.activeSelf()) << "1.45 s before the hop lands";
+  ASSERT_TRUE(d.StepUntil([&] { return runner.CanTakeOff(); }, 10.0f));
   d.Frames(1);
   EXPECT_EQ(d.scene().time().timeScale(), 1.0f);
   EXPECT_FALSE(d.Run().runTutorialPanel->tapText->gameObject().activeSelf());
+}
+
+// The first-ever flight through the pointer: the instruction says to tap and hold and acts on
+// the press, so the finger that pressed holds the jet from the take-off on.
+TEST(RunGameController, TheFirstEverFlightPressedAndHeldFiresTheJetAtOnceAndPassesTheGoal) {
+  RunDriver d;  // a new player: no flight ever
+  UI::RunTutorialPanel& tutorial = *d.Run().runTutorialPanel;
+  d.TapStart();
+  ASSERT_TRUE(d.StepUntil([&] { return d.Runner().CanTakeOff(); }, 10.0f));
+  ASSERT_EQ(d.scene().time().timeScale(), 0.0f);
+  EXPECT_EQ(tutorial.tapText->text(), "TAP & HOLD!\n<size=42%>keep holding to fire the jet</size>");
+  engine::Input& input = engine::Input::Of(d.scene());
+  input.PointerDown(d.ScreenMiddle());
+  d.Frames(1);
+  EXPECT_EQ(d.scene().time().timeScale(), 1.0f) << "the press alone resumes the game";
+  EXPECT_FALSE(tutorial.overlay->gameObject().activeSelf());
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Flying; }, 2.0f));
+  RunGame::FuelCounter& fuel = *d.Run().fuelCounter;
+  const float full = fuel.Capacity();
+  d.Frames(1);
+  EXPECT_LT(fuel.Remainder(), full) << "the jet fires from the first frame of the flight";
+  EXPECT_FALSE(tutorial.holdPrompt->gameObject().activeSelf()) << "the finger is down";
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Landed; }, 20.0f));
+  input.PointerUp(d.ScreenMiddle());
+  ASSERT_TRUE(d.WaitForResult());
+  EXPECT_GT(d.store().highScoreByStage[0], 98.0) << "stage 1's goal line stands at 80 m";
+  EXPECT_TRUE(d.Run().gameClearPanel->clearStageContainer->gameObject().activeSelf());
+  EXPECT_EQ(d.store().stageIndex, 1);
+}
+
+TEST(RunGameController, TheFirstEverFlightPressedAndReleasedPromptsHoldAndAdvisesHoldingTheJet) {
+  RunDriver d;
+  UI::RunTutorialPanel& tutorial = *d.Run().runTutorialPanel;
+  d.TapStart();
+  ASSERT_TRUE(d.StepUntil([&] { return d.Runner().CanTakeOff(); }, 10.0f));
+  d.Tap(d.ScreenMiddle());
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Flying; }, 2.0f));
+  d.Frames(1);
+  EXPECT_TRUE(tutorial.holdPrompt->gameObject().activeSelf()) << "fuel left, the finger up";
+  EXPECT_EQ(tutorial.holdPrompt->text(), "HOLD!");
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Landed; }, 20.0f));
+  d.Frames(1);
+  EXPECT_FALSE(tutorial.holdPrompt->gameObject().activeSelf()) << "gone at the landing";
+  ASSERT_TRUE(d.WaitForResult());
+  EXPECT_LT(d.store().highScoreByStage[0], 80.0) << "no jet: short of the goal line";
+  EXPECT_TRUE(d.Run().gameClearPanel->failedContainer->gameObject().activeSelf());
+  EXPECT_EQ(d.Run().gameClearPanel->failedCaption->text(),
+            "Hold your finger down\nto fire the jet!");
+}
+
+TEST(RunGameController, TheHoldPromptShowsWhileTheFingerIsUpAndFuelIsLeft) {
+  RunDriver d(Flown);
+  d.TapStart();
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  ASSERT_TRUE(d.StepUntil([&] { return runner.CanTakeOff(); }, 10.0f));
+  d.Tap(d.ScreenMiddle());
+  ASSERT_TRUE(d.StepUntil(
+      [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Flying; }, 2.0f));
+  engine::GameObject& hold = d.Run().runTutorialPanel->holdPrompt->gameObject();
+  d.Frames(1);
+  EXPECT_TRUE(hold.activeSelf());
+  engine::Input& input = engine::Input::Of(d.scene());
+  input.PointerDown(d.ScreenMiddle());
+  d.Frames(1);
+  EXPECT_FALSE(hold.activeSelf()) << "the finger went down";
+  input.PointerUp(d.ScreenMiddle());
+  d.Frames(1);
+  EXPECT_TRUE(hold.activeSelf()) << "up again with fuel left";
+  input.PointerDown(d.ScreenMiddle());
+  ASSERT_TRUE(d.StepUntil([&] { return d.Run().fuelCounter->Remainder() <= 0.0f; }, 5.0f));
+  input.PointerUp(d.ScreenMiddle());
+  d.Frames(1);
+  EXPECT_FALSE(hold.activeSelf()) << "the tank is empty";
+}
+
+TEST(RunGameController, APressBeforeTheWindowSaysTooEarlyAndDoesNothing) {
+  RunDriver d(Flown);
+  d.TapStart();
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  UI::RunTutorialPanel& tutorial = *d.Run().runTutorialPanel;
+  EXPECT_FALSE(tutorial.tooEarly->gameObject().activeSelf());
+  // 0.3 s before the Perfect window opens (0.7 s into the 0.8 s hop, whose window is 0.2 s).
+  ASSERT_TRUE(d.StepUntil([&] { return runner.HopSeconds() >= 0.4f; }, 10.0f));
+  d.Tap(d.ScreenMiddle());
+  EXPECT_TRUE(tutorial.tooEarly->gameObject().activeSelf());
+  EXPECT_EQ(tutorial.tooEarly->text(), "Too early!");
+  EXPECT_FALSE(runner.Tapped()) << "the press still does nothing";
+  d.StepUntil([&] { return runner.CanTakeOff(); }, 1.0f);
+  d.Frames(1);
+  EXPECT_TRUE(tutorial.tooEarly->gameObject().activeSelf()) << "up for 0.7 s";
+  d.Tap(d.ScreenMiddle());
+  EXPECT_TRUE(runner.Tapped()) << "a press in the window still takes off";
+  EXPECT_EQ(runner.TapTiming(), RunGame::TapTimingJudge::Perfect);
+  d.StepUntil([&] { return !tutorial.tooEarly->gameObject().activeSelf(); }, 1.0f);
+  EXPECT_FALSE(tutorial.tooEarly->gameObject().activeSelf());
+}
+
+TEST(RunGameControllerAdvice, FollowsTheUnburntFuelThenTheJudgement) {
+  using UI::FlightAdvice;
+  struct Case {
+    float fuelLeft;
+    RunGame::TapTimingJudge judge;
+    FlightAdvice expected;
+  };
+  using J = RunGame::TapTimingJudge;
+  for (const Case& c : std::vector<Case>{{1.0f, J::Perfect, FlightAdvice::HoldTheJet},
+                                         {0.11f, J::Good, FlightAdvice::HoldTheJet},
+                                         {0.1f, J::Great, FlightAdvice::TapOnTheLanding},
+                                         {0.0f, J::Good, FlightAdvice::TapOnTheLanding},
+                                         {0.1f, J::Perfect, FlightAdvice::GrowTheJetpack},
+                                         {0.0f, J::Perfect, FlightAdvice::GrowTheJetpack}})
+    EXPECT_EQ(RunGameController::AdviceFor(c.fuelLeft, c.judge), c.expected)
+        << c.fuelLeft << " left, judgement " << int(c.judge);
+}
+
+// The failed card's words after a held flight short of stage 3's 140 m goal: a Great take-off
+// asks for Perfect, a Perfect one for a better jetpack.
+TEST(RunGameControllerAdvice, TheFailedCardSaysWhatToDoBetter) {
+  struct Case {
+    bool great;           // braked into the Great window before the press
+    const char* caption;  // expected
+  };
+  for (const Case& c :
+       {Case{true, "Tap just as the hop lands\nfor a Perfect take-off!"},
+        Case{false, "The goal line is further on.\nGrow your jetpack and fly again!"}}) {
+    RunDriver d([](Store::PermanentStore& store) {
+      Flown(store);
+      store.stageIndex = 2;
+    });
+    d.TapStart();
+    RunGame::RunGamePlayerController& runner = d.Runner();
+    const auto judge = c.great ? RunGame::TapTimingJudge::Great : RunGame::TapTimingJudge::Perfect;
+    ASSERT_TRUE(
+        d.StepUntil([&] { return runner.CanTakeOff() && runner.TapTiming() == judge; }, 10.0f));
+    engine::Input& input = engine::Input::Of(d.scene());
+    input.PointerDown(d.ScreenMiddle());
+    ASSERT_TRUE(d.StepUntil(
+        [&] { return runner.PlayerState() == RunGame::RunGamePlayerState::Landed; }, 20.0f));
+    input.PointerUp(d.ScreenMiddle());
+    ASSERT_TRUE(d.WaitForResult());
+    ASSERT_TRUE(d.Run().gameClearPanel->failedContainer->gameObject().activeSelf());
+    EXPECT_EQ(d.Run().gameClearPanel->failedCaption->text(), c.caption);
+  }
 }
 
 }  // namespace

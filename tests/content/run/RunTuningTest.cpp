@@ -40,7 +40,7 @@ TEST(RunTuningTest, EveryGradeFliesAFewSecondsUnderTheLimitWithTheJetOutliftingG
       SCOPED_TRACE(testing::Message() << grade.flyingDistance << " m × " << share);
       EXPECT_GT(liftY * r.accelerationRateY + g, 1.0f) << "the jet lifts";
       EXPECT_GE(r.initialVelocityZ, 0.0f) << "no backward kick at take-off";
-      EXPECT_LE(r.maxHeight, 40.0f);
+      EXPECT_LE(r.maxHeight, 30.0f);
       EXPECT_GT(r.flyingDuration, 2.0f);
       EXPECT_LT(r.flyingDuration, 8.5f);
     }

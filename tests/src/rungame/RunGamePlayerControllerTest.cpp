@@ -1,5 +1,6 @@
-// The run-phase character: its states along the run, the tap window and its judgements, braking,
-// the jet and its fuel, the landing, the distance flown and the jet's sound.
+// The run-phase character: its states along the run, the tap window and its judgements, the press
+// told as too early, braking, the jet and its fuel, the landing, the distance flown and the jet's
+// sound.
 //
 // Timeline of every test (RunField): running at 10 m/s from Z 0.1, the fixed step of the n-th frame
 // after Start sees the body at Z = 0.1 + 0.2 (n - 1). The hop leaves at Z 10 (frame 50.5), lasts
@@ -74,6 +75,36 @@ TEST(RunGamePlayerControllerTest, ATapBeforeThePerfectWindowIsIgnoredAndALaterOn
   f.ToFrame(93);
   EXPECT_EQ(f.state(), State::Flying);
   EXPECT_EQ(f.flights, std::vector<TapTimingJudge>{TapTimingJudge::Perfect});
+}
+
+TEST(RunGamePlayerControllerTest, APressBeforeTheWindowIsToldAsTooEarlyAndOnlyThen) {
+  RunField f;
+  int tooEarly = 0;
+  f.runner->OnTooEarlyTapEvent.Subscribe([&] { ++tooEarly; });
+  f.Tap();  // standing, before the run
+  f.Frames(1);
+  EXPECT_EQ(tooEarly, 0) << "idling: nothing to be early for";
+  f.Start();
+  f.ToFrame(20);
+  f.Tap();  // running, Z 3.9
+  f.ToFrame(21);
+  EXPECT_EQ(tooEarly, 1);
+  f.ToFrame(84);
+  f.Tap();  // in the hop, c 0.67
+  f.ToFrame(85);
+  EXPECT_EQ(tooEarly, 2);
+  EXPECT_FALSE(f.runner->Tapped());
+  f.ToFrame(88);
+  f.Press();  // in the window
+  f.ToFrame(89);
+  EXPECT_EQ(tooEarly, 2);
+  EXPECT_TRUE(f.runner->Tapped());
+  f.Release();
+  f.ToFrame(95);
+  f.Tap();  // flying
+  f.ToFrame(96);
+  EXPECT_EQ(f.state(), State::Flying);
+  EXPECT_EQ(tooEarly, 2);
 }
 
 TEST(RunGamePlayerControllerTest, ATapBeforeTheHopsEndIsKeptAndTakesOffAtTheEndOfTheHop) {

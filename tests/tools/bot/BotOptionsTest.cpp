@@ -1,14 +1,16 @@
-// The bot's option texts: the three skills, and the crash tests' moments "N:idle" and "N:flight".
+// The bot's option texts: the four skills, and the crash tests' moments "N:idle" and "N:flight".
 #include "tools/bot/BotOptions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(BotOptions, ParsesTheThreeSkillsAndNothingElse) {
+TEST(BotOptions, ParsesTheFourSkillsAndNothingElse) {
   EXPECT_EQ(bot::ParseSkill("perfect"), bot::Skill::Perfect);
   EXPECT_EQ(bot::ParseSkill("great"), bot::Skill::Great);
   EXPECT_EQ(bot::ParseSkill("good"), bot::Skill::Good);
+  EXPECT_EQ(bot::ParseSkill("human"), bot::Skill::Human);
+  EXPECT_STREQ(bot::SkillName(bot::Skill::Human), "Human");
   EXPECT_FALSE(bot::ParseSkill("Perfect"));
   EXPECT_FALSE(bot::ParseSkill(""));
   EXPECT_STREQ(bot::SkillName(bot::Skill::Great), "Great");

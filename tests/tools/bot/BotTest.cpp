@@ -2,18 +2,22 @@
 // from a fresh record (start panel, oil chain, goal, first flight's instruction, result panel) and
 // reports it in one line; it times the take-off at the judgement its skill aims at; it buys the
 // next jetpack grade as soon as the money covers it, and with the jetpack at the stage's top grade
-// it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer.
+// it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer; with a
+// person's hand it still takes off Perfect more often than not.
 #include "tools/bot/Bot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "stage/IdleGameController.h"
 #include "tests/content/support/RunDriver.h"
 #include "tests/content/support/SandboxDriver.h"
@@ -26,10 +30,11 @@ using testing_support::SandboxDriver;
 constexpr float kStageSeconds = 300.0f;  // far more game time than a stage needs
 
 bot::Bot& Install(engine::Scene& scene, bot::Skill skill = bot::Skill::Perfect,
-                  std::string report = "") {
+                  std::string report = "", std::uint64_t seed = 1) {
   bot::BotOptions options;
   options.stages = 1;
   options.skill = skill;
+  options.seed = seed;
   options.reportPath = std::move(report);
   options.progressSeconds = 1e9;  // no progress lines
   return scene.Emplace<bot::Bot>(options);
@@ -85,6 +90,45 @@ INSTANTIATE_TEST_SUITE_P(Skills, BotSkill,
                                            std::pair{bot::Skill::Great, "Great"},
                                            std::pair{bot::Skill::Good, "Good"}),
                          [](const auto& info) { return std::string(info.param.second); });
+
+// A person's hand over sixteen later flights of stage 1, one seed each: at least half take off
+// Perfect, no runner stands still for more than 3 s before its take-off, and a seed repeats.
+TEST(BotHumanSkill, TakesOffPerfectOnAtLeastHalfItsFlightsAndNeverStandsStillLong) {
+  auto fly = [](std::uint64_t seed, double& longestStand) {
+    RunDriver d([](Store::PermanentStore& store) {
+      store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
+    });
+    bot::Bot& player = Install(d.scene(), bot::Skill::Human, "", seed);
+    RunGame::RunGamePlayerController& runner = d.Runner();
+    double stand = 0.0;
+    longestStand = 0.0;
+    EXPECT_TRUE(d.StepUntil(
+        [&] {
+          const auto state = runner.PlayerState();
+          const bool runUp = state == RunGame::RunGamePlayerState::Running ||
+                             state == RunGame::RunGamePlayerState::Jumping ||
+                             state == RunGame::RunGamePlayerState::Landing1;
+          stand = runUp && runner.playerRigidbody->velocity().z < 0.01f ? stand + SandboxDriver::kDt
+                                                                        : 0.0;
+          longestStand = std::max(longestStand, stand);
+          return player.Finished();
+        },
+        60.0f));
+    return player.Stages().empty() ? std::string("none") : player.Stages()[0].judgements.at(0);
+  };
+  int perfect = 0;
+  std::vector<std::string> judgements;
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    double longestStand = 0.0;
+    judgements.push_back(fly(seed, longestStand));
+    perfect += judgements.back() == "Perfect";
+    EXPECT_LE(longestStand, 3.0) << "seed " << seed;
+  }
+  EXPECT_GE(perfect, 8) << testing::PrintToString(judgements);
+  EXPECT_LT(perfect, 16) << "a person's hand misses now and then";
+  double unused = 0.0;
+  EXPECT_EQ(fly(3, unused), judgements[2]) << "the same seed, the same flight";
+}
 
 TEST(Bot, BuysTheNextJetpackGradeAsSoonAsTheMoneyCoversIt) {
   SandboxDriver d([](Store::PermanentStore& store) { store.money = 300; }, false);
