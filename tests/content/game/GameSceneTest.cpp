@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "contribution/ContributionArea.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerMove.h"
@@ -31,6 +33,11 @@ IdleGameController& Idle() {
 bool HintShown() {
   return Idle().idleTutorialPanel->growJetpackLevelText->gameObject().activeSelf();
 }
+// The transform the live camera follows, or null for the idle main camera.
+const engine::Transform* Focused(SandboxDriver& d) {
+  const engine::VirtualCamera* live = d.scene.Require<engine::CameraBrain>().activeVirtualCamera();
+  return live == Idle().MainCamera() ? nullptr : live->follow();
+}
 bool StickFree() {
   return Idle().GetPlayerMove()->inputEnabled();
 }
@@ -51,14 +58,25 @@ TEST(GameScene, TheStageWaitsAtItsStartPanelUntilItsButtonIsPressed) {
 }
 
 TEST(GameScene, WithMoneyForTheFirstJetpackGradeTheShopIsShownAndTheHintStaysUntilItOpens) {
-  SandboxDriver d([](Store::PermanentStore& store) { store.money = 1000; }, false);
-  d.TapStartButton();
+  // Past the first stage's tutorial, whose own camera moves would take the live camera.
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.money = 1000;
+        store.stats.jumpCompleteCountTotal = 1;
+      },
+      false);
+  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
+  d.TapStartButton();  // the panel closes with the release, in the second frame
   EXPECT_TRUE(HintShown());
   EXPECT_FALSE(StickFree()) << "the camera shows the shop first";
-  d.Frames(2 * 30 + 3);
+  EXPECT_EQ(Focused(d), &shop->transform()) << "the live camera follows the shop";
+  d.Frames(56);  // 1.87 s
+  EXPECT_EQ(Focused(d), &shop->transform()) << "still on the shop before 2 s";
+  EXPECT_FALSE(StickFree());
+  d.Frames(6);  // 2.07 s
+  EXPECT_EQ(Focused(d), nullptr) << "back on the idle main camera after 2 s";
   EXPECT_TRUE(StickFree()) << "back after two seconds";
   EXPECT_TRUE(HintShown()) << "the hint waits for the shop";
-  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
   ASSERT_TRUE(d.WalkTo(shop->transform().position(), [&] { return !HintShown(); }));
 }
 

@@ -134,16 +134,25 @@ class WorkerTest : public testing::Test {
 };
 
 TEST_F(WorkerTest, ThreeWorkersStandInTheIdleRowAndAtTheMillOnAlternateSides) {
+  // Where each worker stands once it has walked there, on the ground.
+  const auto standsAt = [this](int i, const Vec3& place) {
+    const Vec3 p = worker(i).transform().position();
+    return glm::length(engine::Vec2(p.x - place.x, p.z - place.z)) < 0.05f;
+  };
   Setup setup;
   setup.activeWorkers = 3;
   setup.goal = 0;
   setup.millActive = false;
   Build(setup);
   const float idleX[] = {0.0f, -1.0f, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 place = kIdleSpot + Vec3(idleX[i], 0, 0);
+    EXPECT_NEAR(glm::distance(controller->GetIdlingPosition(i), place), 0.0f, 1e-5f) << i;
+    EXPECT_TRUE(StepUntil([&] { return standsAt(i, place); }, 10.0)) << i;
+  }
+  field->Frames(30);
   for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR(glm::distance(controller->GetIdlingPosition(i), kIdleSpot + Vec3(idleX[i], 0, 0)),
-                0.0f, 1e-5f)
-        << i;
+    EXPECT_TRUE(standsAt(i, kIdleSpot + Vec3(idleX[i], 0, 0))) << i << " stays in the row";
 
   Setup toMill;
   toMill.activeWorkers = 3;
@@ -152,11 +161,10 @@ TEST_F(WorkerTest, ThreeWorkersStandInTheIdleRowAndAtTheMillOnAlternateSides) {
   field->Frames(2);
   const float millZ[] = {0.0f, -0.8f, 0.8f};
   for (int i = 0; i < 3; ++i) {
+    const Vec3 place = kMillPoint + Vec3(0, 0, millZ[i]);
     ASSERT_TRUE(worker(i).DestinationIsMill()) << i;
-    EXPECT_NEAR(
-        glm::distance(worker(i).workerAgent->destination(), kMillPoint + Vec3(0, 0, millZ[i])),
-        0.0f, 1e-3f)
-        << i;
+    EXPECT_NEAR(glm::distance(worker(i).workerAgent->destination(), place), 0.0f, 1e-3f) << i;
+    EXPECT_TRUE(StepUntil([&] { return standsAt(i, place); }, 10.0)) << i << " at the mill";
   }
 }
 
