@@ -29,13 +29,14 @@ struct Moment {
 std::optional<Moment> ParseMoment(std::string_view text);
 
 struct BotOptions {
-  int stages = 1;                          // stages to play (0: no limit)
-  Skill skill = Skill::Perfect;            // the aimed judgement
-  std::string reportPath;                  // one JSON line per stage played; empty: no report
-  double progressSeconds = 5.0;            // game seconds between two progress lines
-  double stageGiveUpSeconds = 1800.0;      // a stage not cleared in this much game time is given up
-  double stageGiveUpWallSeconds = 1800.0;  // or in this much real time (a card may hold the game)
-  std::optional<Moment> killAt;            // crash tests: the moment the process is to be killed at
+  int stages = 1;                      // stages to play (0: no limit)
+  Skill skill = Skill::Perfect;        // the aimed judgement
+  std::string reportPath;              // one JSON line per stage played; empty: no report
+  double progressSeconds = 5.0;        // game seconds between two progress lines
+  double stageGiveUpSeconds = 1800.0;  // a stage not cleared in this much game time is given up
+  std::optional<Moment> killAt;        // crash tests: the moment the process is to be killed at
+
+  double stageGiveUpWallSeconds = 1800.0;  // and in this much real time (a card holds game time)
 };
 
 }  // namespace bot
