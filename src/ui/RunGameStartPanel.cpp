@@ -22,6 +22,9 @@ void RunGameStartPanel::Open(std::function<void()> onClose) {
 void RunGameStartPanel::OnDisable() {
   // Being destroyed with the scene is not a close.
   if (IsDestroyRequested()) return;
+  // Disabling the component alone closes the panel too: the object goes inactive first, so the
+  // action sees the panel closed.
+  gameObject().SetActive(false);
   if (_onClose) _onClose();
 }
 

@@ -23,7 +23,8 @@ class RunGameStartPanel : public engine::Behaviour {
   void Open(std::function<void()> onClose);
 
  protected:
-  // Closing the panel runs the remembered action; it is kept for a later close.
+  // Closing (or disabling) the panel deactivates it and then runs the remembered action; the
+  // action is kept for a later close.
   void OnDisable() override;
 
  private:

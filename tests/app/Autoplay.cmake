@@ -6,6 +6,9 @@
 #                  counts and money in stage 2's idle phase, and the bot clears the stage.
 #   resume-flight: killed in flight on stage 2; the record says the run phase comes next, and the
 #                  game starts again in stage 2's run phase.
+#   ads:           with an interstitial id, a consent card and an ad every 20 s of game time, the
+#                  bot accepts the consent, closes every ad card and clears stage 1 within the
+#                  process's time-out; the record holds the consent and at least one closed ad.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(base --headless --autoplay --seed 7 --resources ${SOURCE}/resources --data-dir ${WORK}/data)
@@ -71,6 +74,36 @@ if(CASE STREQUAL "three-stages")
   if(NOT stageIndex EQUAL 3)
     fail("the record's stageIndex is ${stageIndex}, not 3 (stage 4 next)")
   endif()
+  return()
+endif()
+
+if(CASE STREQUAL "ads")
+  file(WRITE ${WORK}/publishing.json "{\"maxSDKKey\": \"sdk-key\",
+    \"maxAndroidInterstitialAdUnitId\": \"inter-unit-a1b2\", \"adTimerInterval\": 20,
+    \"standIn\": {\"initializeSeconds\": 0.2, \"loadSeconds\": 0.5, \"cardSeconds\": 2,
+    \"consentApplies\": true}}")
+  execute_process(COMMAND ${OILJET} ${base} --stages 1 --report ${WORK}/report.jsonl
+                          --publishing-settings ${WORK}/publishing.json
+                  TIMEOUT 120 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    fail("oiljet exited ${code} (a number: its code; text: it did not end):\n${out}${err}")
+  endif()
+  file(STRINGS ${WORK}/report.jsonl lines)
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    fail("expected 1 report line, got ${count}:\n${lines}")
+  endif()
+  list(GET lines 0 line)
+  check_line("${line}" 1)
+  file(READ ${WORK}/data/analytics.jsonl record)
+  foreach(expect "\"kind\":\"consentGiven\""
+                 "\"service\":\"ads\",\"kind\":\"show\",\"adType\":\"interstitial\""
+                 "\"service\":\"ads\",\"kind\":\"hidden\",\"adType\":\"interstitial\"")
+    string(FIND "${record}" "${expect}" at)
+    if(at EQUAL -1)
+      fail("the record lacks ${expect}:\n${record}")
+    endif()
+  endforeach()
   return()
 endif()
 

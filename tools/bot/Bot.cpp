@@ -38,6 +38,7 @@ Bot::Bot(BotOptions options, std::function<void()> kill)
 void Bot::Installed(engine::Scene& scene) {
   _perception.emplace(scene);
   _actions.emplace(scene.GetOrEmplace<engine::Input>());
+  _adCards.emplace(scene);
 }
 
 void Bot::BeforeFrame() {
@@ -56,7 +57,8 @@ void Bot::BeforeFrame() {
     Say(view);
     _nextSay = _playedSeconds + _options.progressSeconds;
   }
-  if (!fingerFree) return;  // a tap's release goes out this frame
+  if (!fingerFree) return;               // a tap's release goes out this frame
+  if (_adCards->Act(*_actions)) return;  // an ad or consent card is in front of the game
   if (view.run.present)
     _run.Act(view, *_actions);
   else if (view.idle.present)
@@ -106,6 +108,17 @@ void Bot::Keep(const View& view) {
                   view.run.resultCleared ? "passed" : "missed", view.savedMoney);
       if (view.run.resultCleared) EndStage(true);
     }
+  }
+  // Game time stands still behind a card nobody closes, so real time is counted as well.
+  const double wallSeconds =
+      _current ? std::chrono::duration<double>(std::chrono::steady_clock::now() - _stageWallStart)
+                     .count()
+               : 0.0;
+  if (_current && wallSeconds > _options.stageGiveUpWallSeconds) {
+    BotLog.Warning("stage {} is not cleared after {:.0f} seconds of real time; giving up",
+                   _current->stage, wallSeconds);
+    _gaveUp = true;
+    EndStage(false);
   }
   if (_current && _current->gameSeconds > _options.stageGiveUpSeconds) {
     BotLog.Warning("stage {} is not cleared after {:.0f} game seconds; giving up", _current->stage,

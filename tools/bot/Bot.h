@@ -3,9 +3,10 @@
 // player would (IdlePlayer in the idle phase, RunPlayer in the run) and acts only through the
 // pointer (Actions). Beside playing it keeps the book of each stage — game and wall time, runs,
 // distances, judgements, money, purchases — writes it as one JSON line per stage to the report,
-// and says every few game seconds what it does. It stops after its stages, or gives a stage up
-// when it is not cleared in a long game time. The scene reloads at every stage and run; the
-// system stays and finds the new scene's objects again.
+// and says every few game seconds what it does. An ad or consent card in front of the game it
+// answers as a player does (AdCardPlayer). It stops after its stages, or gives a stage up when it
+// is not cleared in a long game time or a long real time. The scene reloads at every stage and run;
+// the system stays and finds the new scene's objects again.
 #pragma once
 
 #include <chrono>
@@ -17,6 +18,7 @@
 
 #include "engine/core/SceneSystem.h"
 #include "tools/bot/Actions.h"
+#include "tools/bot/AdCardPlayer.h"
 #include "tools/bot/BotOptions.h"
 #include "tools/bot/IdlePlayer.h"
 #include "tools/bot/Perception.h"
@@ -64,6 +66,7 @@ class Bot : public engine::SceneSystem {
   std::function<void()> _kill;            // the crash tests' kill
   std::optional<Perception> _perception;  // its eyes
   std::optional<Actions> _actions;        // its finger
+  std::optional<AdCardPlayer> _adCards;   // closes ad cards, accepts consent
   IdlePlayer _idle;                       // the idle phase's errands
   RunPlayer _run;                         // the run phase's taps
   long _frame = 0;                        // frames seen

@@ -38,6 +38,8 @@ struct BotOptions {
   double stageGiveUpSeconds = 1800.0;  // a stage not cleared in this much game time is given up
   std::optional<Moment> killAt;        // crash tests: the moment the process is to be killed at
   std::uint64_t seed = 1;              // the run's seed: the Human skill's hand draws from it
+
+  double stageGiveUpWallSeconds = 1800.0;  // and in this much real time (a card holds game time)
 };
 
 }  // namespace bot

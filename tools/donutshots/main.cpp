@@ -143,7 +143,9 @@ int main(int argc, char** argv) {
   s.Until([&] { return baker.DistributionCount() >= 2; }, 60.0f);
   s.WalkTo({-5.5f, 0, 1.0f});
   s.WalkTo({-12.0f, 0, 10.0f});
-  s.WalkTo(layout.legacyFactory + Vec3(-3.0f, 0, -1.5f), 0.4f);
+  // Beside the tray, in front of the factory's body: 1.5 m in from its front the character's
+  // capsule already meets the body at 2 m.
+  s.WalkTo(layout.legacyFactory + Vec3(-3.0f, 0, -2.3f), 0.4f);
   s.Frames(20);
   const int carried = store.player.stock.donuts[1];
   std::printf("donutshots: the character carries %d chocolate donuts\n", carried);

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "contribution/ContributionArea.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerMove.h"
@@ -31,6 +33,11 @@ IdleGameController& Idle() {
 bool HintShown() {
   return Idle().idleTutorialPanel->growJetpackLevelText->gameObject().activeSelf();
 }
+// The transform the live camera follows, or null for the idle main camera.
+const engine::Transform* Focused(SandboxDriver& d) {
+  const engine::VirtualCamera* live = d.scene.Require<engine::CameraBrain>().activeVirtualCamera();
+  return live == Idle().MainCamera() ? nullptr : live->follow();
+}
 bool StickFree() {
   return Idle().GetPlayerMove()->inputEnabled();
 }
@@ -51,14 +58,25 @@ TEST(GameScene, TheStageWaitsAtItsStartPanelUntilItsButtonIsPressed) {
 }
 
 TEST(GameScene, WithMoneyForTheFirstJetpackGradeTheShopIsShownAndTheHintStaysUntilItOpens) {
-  SandboxDriver d([](Store::PermanentStore& store) { store.money = 1000; }, false);
-  d.TapStartButton();
+  // Past the first stage's tutorial, whose own camera moves would take the live camera.
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.money = 1000;
+        store.stats.jumpCompleteCountTotal = 1;
+      },
+      false);
+  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
+  d.TapStartButton();  // the panel closes with the release, in the second frame
   EXPECT_TRUE(HintShown());
   EXPECT_FALSE(StickFree()) << "the camera shows the shop first";
-  d.Frames(2 * 30 + 3);
+  EXPECT_EQ(Focused(d), &shop->transform()) << "the live camera follows the shop";
+  d.Frames(56);  // 1.87 s
+  EXPECT_EQ(Focused(d), &shop->transform()) << "still on the shop before 2 s";
+  EXPECT_FALSE(StickFree());
+  d.Frames(6);  // 2.07 s
+  EXPECT_EQ(Focused(d), nullptr) << "back on the idle main camera after 2 s";
   EXPECT_TRUE(StickFree()) << "back after two seconds";
   EXPECT_TRUE(HintShown()) << "the hint waits for the shop";
-  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
   ASSERT_TRUE(d.WalkTo(shop->transform().position(), [&] { return !HintShown(); }));
 }
 
@@ -76,6 +94,60 @@ TEST(GameScene, AForgottenUpgradeIsShownForFourSecondsAndForgottenAtOnce) {
   EXPECT_TRUE(HintShown()) << "at 3 s";
   d.Frames(30 + 2);
   EXPECT_FALSE(HintShown()) << "after 4 s";
+}
+
+TEST(GameScene, OpeningTheShopWithinTheFourSecondsHidesTheReminderAtOnce) {
+  SandboxDriver d(
+      [](Store::PermanentStore& store) {
+        store.player.jetpackGrade = 1;
+        store.forgotToUpgradeJetpack = true;
+        store.stageIndex = 1;  // stage 2 sells the third grade for 210
+        store.money = 210;
+      },
+      false);
+  JetpackShop* shop = d.scene.FindObjectOfType<JetpackShop>();
+  d.TapStartButton();
+  ASSERT_TRUE(HintShown());
+  const double shown = d.scene.time().time();
+  ASSERT_TRUE(d.StepUntil([] { return StickFree(); }, 2.5f)) << "after the shop's 2 s";
+  ASSERT_TRUE(d.WalkUntil(
+      shop->transform().position(), [&] { return shop->IsActive(); }, 4.0f));
+  const double opened = d.scene.time().time() - shown;
+  EXPECT_LT(opened, 4.0) << "the shop opened within the reminder's 4 s";
+  EXPECT_FALSE(HintShown()) << "hidden the frame the shop opened, at " << opened << " s";
+  d.Frames(int((4.5 - opened) * 30));
+  EXPECT_FALSE(HintShown()) << "and the 4 s end changes nothing";
+}
+
+TEST(GameScene, TheClearRemembersWhetherTheMoneyInHandWouldHaveBoughtAJetpackGrade) {
+  // Stage 2 sells the third grade (jetpack grade 2) for 210 and no further; the second grade
+  // asks 10 red and 8 yellow oil, the third 11 and 8.
+  const struct {
+    const char* name;
+    int grade;    // the jetpack grade at the clear
+    long money;   // in hand at the clear
+    bool forgot;  // what the clear writes
+  } cases[] = {{"210 in hand at grade 1", 1, 210, true},
+               {"209 in hand at grade 1", 1, 209, false},
+               {"210 in hand at the stage's top grade", 2, 210, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SandboxDriver d([&](Store::PermanentStore& store) {
+      store.stageIndex = 1;
+      store.player.jetpackGrade = c.grade;
+      store.money = c.money;
+      store.goal.chargedCounts = {9, 8};
+    });
+    ASSERT_TRUE(StickFree());
+    ASSERT_FALSE(Idle().StageIsCleared());
+    d.store().forgotToUpgradeJetpack = !c.forgot;  // the clear must write it either way
+    d.store().goal.chargedCounts = {11, 8};        // the last canister handed in
+    ASSERT_TRUE(d.StepUntil([] { return Idle().StageIsCleared(); }, 1.0f));
+    EXPECT_EQ(d.store().forgotToUpgradeJetpack, c.forgot);
+    const auto saved =
+        nlohmann::json::parse(d.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+    EXPECT_EQ(saved["forgotToUpgradeJetpack"], c.forgot) << "saved with the clear";
+  }
 }
 
 TEST(GameScene, AGoalAlreadyMetWaitsForTheStartPanelBeforeTheStageClears) {

@@ -1,5 +1,6 @@
 // The places where the player pays, as the sandbox builds them: a pad in front of each target,
-// and paying for an oil-jack grade by walking onto its pad with the pointer and standing there.
+// and paying for an oil-jack grade, or for the player's next grade at the player shop, by walking
+// onto the pad with the pointer and standing there.
 #include "content/idle/ContributionSites.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,59 @@ TEST(ContributionSites, APadWithNothingToSellOnTheStageIsNotShown) {
     EXPECT_EQ(PadShown(*AreaOf<PlayerShop>(d.scene)), c.playerShop);
     EXPECT_EQ(PadShown(*AreaOf<FactoryShop>(d.scene)), c.factoryShop);
   }
+}
+
+TEST(ContributionSites, StandingOnThePlayerShopsPadBuysTheNextPlayerGrade) {
+  // The second stage sells player grade 2 for 300: speed 7, 12 units, stacks of 6.
+  SandboxDriver d([](Store::PermanentStore& store) {
+    store.stageIndex = 1;
+    store.money = 1000;
+  });
+  ContributionArea* area = AreaOf<PlayerShop>(d.scene);
+  ASSERT_NE(area, nullptr);
+  auto* shop = static_cast<PlayerShop*>(area->contributeTarget.Get());
+  PlayerShopModel& model = *shop->model;
+  d.Frames(2);
+  ASSERT_EQ(d.store().playerShop.grade, 0);
+  ASSERT_EQ(shop->targetModel(), model.playerSpeedGrade2Model.Get());
+  ASSERT_EQ(d.player->MaxStock(), 8);
+
+  const auto& volume = *area->gameObject().GetComponent<engine::BoxCollider>();
+  ASSERT_TRUE(d.WalkTo(area->transform().position(), [&] { return d.Touches(volume); }));
+  bool paidInPart = false;  // the area took some of the price before the rest
+  ASSERT_TRUE(d.StepUntil(
+      [&] {
+        paidInPart = paidInPart || (d.store().money > 700 && d.store().money < 1000);
+        return d.store().playerShop.grade == 1;
+      },
+      8.0f));
+  EXPECT_TRUE(paidInPart) << "in batches, faster and faster";
+  EXPECT_EQ(d.store().money, 700) << "the price, booked by the area";
+  EXPECT_EQ(d.store().playerShop.contributions, std::vector<int>{0})
+      << "emptied and padded to the one entry of the price just paid";
+  EXPECT_EQ(d.store().player.speedGrade, 0) << "the shoes are still in the air";
+  engine::GameObject* copy = nullptr;
+  for (engine::Transform* child : model.transform().children())
+    if (child->gameObject().name() == model.playerSpeedGrade2Model->name() &&
+        &child->gameObject() != model.playerSpeedGrade2Model.Get())
+      copy = &child->gameObject();
+  ASSERT_NE(copy, nullptr) << "a copy of the model on sale jumps to the character";
+  engine::Ref<engine::GameObject> flying(copy);
+
+  d.Frames(8);  // 0.27 s: the 0.2 s jump has landed
+  EXPECT_FALSE(flying) << "gone on landing";
+  EXPECT_EQ(d.store().player.speedGrade, 1);
+  EXPECT_EQ(d.store().player.capacityGrade, 1);
+  EXPECT_FLOAT_EQ(d.player->Speed(), 7.0f);
+  EXPECT_EQ(d.player->MaxStock(), 12) << "the bigger backpack";
+  EXPECT_EQ(d.player->MaxStackHeight(), 6);
+  EXPECT_EQ(shop->targetModel(), nullptr) << "nothing more on sale in stage 2";
+  d.store().Save(false);
+  const auto saved =
+      nlohmann::json::parse(d.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+  EXPECT_EQ(saved["playerShop"]["grade"], 1);
+  EXPECT_EQ(saved["playerShop"]["contributions"], nlohmann::json::array({0}));
+  EXPECT_EQ(saved["money"], 700);
 }
 
 }  // namespace

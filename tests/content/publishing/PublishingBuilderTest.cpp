@@ -1,7 +1,8 @@
 // The publishing layer in the game scene: the record file opens with the services' start and the
 // stage-start event, the stage's first-time progress and grade-up events follow in order, a
 // reload keeps the first facade, and with ad ids an interstitial card appears at the ad timer's
-// interval and the idle production catches up by the time it was on screen.
+// interval and the idle production catches up by the time it was on screen; the analytics keys
+// stay out of the log and the record.
 #include "content/publishing/PublishingBuilder.h"
 
 #include <sys/stat.h>
@@ -37,12 +38,13 @@ using testing_support::SandboxDriver;
 struct PublishedGame {
   static constexpr float kDt = 1.0f / 30.0f;
 
-  explicit PublishedGame(const content::PublishingSettings& settings) {
+  explicit PublishedGame(const content::PublishingSettings& settings,
+                         const Lumbra::GameAnalyticsSettings& keys = {}) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     prefs.Install(scene);
     scene.Emplace<engine::Resources>(testing_support::ShippedResources());
     scene.Emplace<engine::Screen>();
-    content::InstallPublishingServices(scene, settings, {}, record);
+    content::InstallPublishingServices(scene, settings, keys, record);
     content::InstallGameSystems(scene);
     scene.Load("game", content::BuildGameScene);
   }
@@ -82,6 +84,32 @@ TEST(PublishingBuilder, TheRecordFileOpensWithTheServicesStartAndTheStageStart) 
   struct stat st {};
   ASSERT_EQ(::stat(g.record.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(PublishingBuilder, TheAnalyticsKeysNeverReachTheLogTheRecordOrTheRecordFile) {
+  engine::LogCapture log;
+  Lumbra::GameAnalyticsSettings keys;
+  keys.gameAnalyticsAndroidGameKey = "android-game-key-secret";
+  keys.gameAnalyticsAndroidSecretKey = "android-secret-key-secret";
+  keys.gameAnalyticsIosGameKey = "ios-game-key-secret";
+  keys.gameAnalyticsIosSecretKey = "ios-secret-key-secret";
+  content::PublishingSettings settings;
+  settings.maxVerboseLogging = true;  // every notification logged too
+  PublishedGame g{settings, keys};
+  g.Frames(30);
+  LumbraPublishing::TrackGACustomEvent("Event:Custom", 1.0f);
+  g.Frames(1);
+  const auto lines = g.RecordLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[2], R"({"service":"analytics","kind":"initialize","keysSet":true,"t":0.5})")
+      << "the keys were handed to the service";
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  for (const std::string& line : g.scene.Get<engine::ServiceLog>()->lines())
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  ASSERT_FALSE(log.Entries().empty());
+  for (const auto& e : log.Entries())
+    EXPECT_EQ(e.message.find("secret"), std::string::npos) << e.message;
 }
 
 TEST(PublishingBuilder, TheStagesFirstTimeProgressAndGradeUpsFollowTheStageStartInOrder) {

@@ -1,8 +1,8 @@
 // The run phase of the game scene through the pointer: the goal line passed or missed, money
 // rounded half to even, the last stage repeating, the take-off and landing counters that never
 // count an unfinished attempt twice, the first-ever flight paused at the tap window and taken off
-// on the press, the tap hint as the hop nears, "Too early!", the HOLD prompt and the failed
-// card's advice.
+// on the press, the tap hint as the hop nears, "Too early!", the HOLD prompt, the failed card's
+// advice, and the high-score wall and NEW RECORD banner against the stage's old record.
 #include "rungame/RunGameController.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,10 @@
 #include "publishing/GameAnalyticsEventTracker.h"
 #include "rungame/FuelCounter.h"
 #include "rungame/GoalArea.h"
+#include "rungame/HighScoreWall.h"
 #include "rungame/RunGamePlayerModel.h"
 #include "tests/content/support/RunDriver.h"
+#include "ui/NewRecordPanel.h"
 #include "ui/RunGameClearPanel.h"
 #include "ui/RunTutorialPanel.h"
 
@@ -338,6 +340,76 @@ TEST(RunGameControllerAdvice, TheFailedCardSaysWhatToDoBetter) {
     ASSERT_TRUE(d.WaitForResult());
     ASSERT_TRUE(d.Run().gameClearPanel->failedContainer->gameObject().activeSelf());
     EXPECT_EQ(d.Run().gameClearPanel->failedCaption->text(), c.caption);
+  }
+}
+
+TEST(RunGameController, TheHighScoreWallAndTheNewRecordBannerFollowTheOldRecord) {
+  // A Perfect flight of stage 1 lands a little past 100 m.
+  const struct {
+    double oldRecord;
+    bool wall;            // the wall shows, at take-off + the old record
+    bool wallHides;       // and hides again once the record is passed
+    int banners;          // times the banner shows
+    bool recordIsFlight;  // the saved best becomes this flight, else the old record stays
+  } cases[] = {{0.0, false, false, 0, true},
+               {50.0, true, true, 1, true},
+               {150.0, true, false, 0, false},
+               {400.0, false, false, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oldRecord);
+    RunDriver d([&](Store::PermanentStore& store) {
+      Flown(store);
+      store.highScoreByStage[0] = c.oldRecord;
+    });
+    RunGameController& run = d.Run();
+    RunGame::HighScoreWall& wall = *run.highScoreWall;
+    engine::GameObject& banner = run.newRecordPanel->gameObject();
+    ASSERT_FALSE(wall.IsActive());
+    ASSERT_FALSE(banner.activeSelf());
+    d.TapStart();
+    RunGame::RunGamePlayerController& runner = d.Runner();
+    ASSERT_TRUE(d.StepUntil([&] { return runner.CanTakeOff(); }, 10.0f));
+    engine::Input& input = engine::Input::Of(d.scene());
+    input.PointerDown(d.ScreenMiddle());
+    bool wallShown = false, bannerWasShown = false;
+    int banners = 0;
+    float wallZ = 0.0f;
+    double shownAt = 0.0, hiddenAt = 0.0;  // the flight's distance at either change
+    const bool landed = d.StepUntil(
+        [&] {
+          const double flown = runner.GetMaxFliedDistance();
+          if (wall.IsActive() && !wallShown) {
+            wallShown = true;
+            wallZ = wall.transform().position().z;
+            shownAt = flown;
+          }
+          if (wallShown && !wall.IsActive() && hiddenAt == 0.0) hiddenAt = flown;
+          if (banner.activeSelf() && !bannerWasShown) ++banners;
+          bannerWasShown = banner.activeSelf();
+          return runner.PlayerState() == RunGame::RunGamePlayerState::Landed;
+        },
+        20.0f);
+    input.PointerUp(d.ScreenMiddle());
+    ASSERT_TRUE(landed);
+    ASSERT_TRUE(d.WaitForResult());
+    const double flight = runner.GetMaxFliedDistance();
+    ASSERT_GT(flight, 99.0);
+    ASSERT_LT(flight, 106.0);
+    EXPECT_EQ(wallShown, c.wall);
+    if (c.wall) {
+      EXPECT_FLOAT_EQ(wallZ, runner.GetTakeOffPosition().z + float(c.oldRecord))
+          << "at the old record's distance";
+      EXPECT_LE(shownAt, c.oldRecord) << "before the record is reached";
+    }
+    EXPECT_EQ(hiddenAt > 0.0, c.wallHides);
+    if (c.wallHides) EXPECT_GT(hiddenAt, c.oldRecord) << "hidden once the record is passed";
+    EXPECT_EQ(banners, c.banners);
+    EXPECT_EQ(banner.activeSelf(), c.banners > 0) << "the banner stays until the reload";
+    const double best = c.recordIsFlight ? flight : c.oldRecord;
+    EXPECT_DOUBLE_EQ(d.store().highScoreByStage[0], best);
+    const auto saved = nlohmann::json::parse(
+        d.idle.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+    EXPECT_DOUBLE_EQ(saved["highScoreByStage"][0].get<double>(), best) << "through the save";
   }
 }
 

@@ -1,5 +1,6 @@
 // The contribution loop: batch sizes over a stay, halving on short stock, entry order, grade-ups
-// and their pauses, flying items, and the balloon growing and shrinking with the player.
+// and their pauses, the streak a grade-up's pause restarts, flying items, and the balloon growing
+// and shrinking with the player.
 #include "contribution/ContributionArea.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,26 @@ TEST_F(ContributionAreaTest, AnEmptyRequirementIsGrantedAtTheFirstStayAfterTheFi
   StayOneFrame();
   EXPECT_EQ(target->Grade(), 1);
   EXPECT_EQ(target->gradeUps, std::vector<int>{1});
+}
+
+TEST_F(ContributionAreaTest, AGradeUpsPauseRestartsTheStreakAtOneItemForTheNextRequirement) {
+  // The pause takes the stay calls away for longer than 0.2 s, so the stay after it begins a
+  // new streak: the player who keeps standing is served at one item again, not at the speed
+  // reached before the grade-up.
+  Require({{ItemType::Money, 60}}, 2);
+  target->required[2] = {{ItemType::Money, 1000}};
+  giver.held[ItemType::Money] = 2000;
+  ASSERT_TRUE(StayUntil([&] { return target->Grade() == 1; }));
+  const double gradeUp = Now();
+  const int before = giver.batches.back().second;
+  EXPECT_GT(before, 1) << "the first requirement ended on an accelerated batch";
+  const size_t served = giver.batches.size();
+  ASSERT_TRUE(StayUntil([&] { return giver.batches.size() > served; }));
+  const auto [first, firstCount] = giver.batches[served];
+  EXPECT_NEAR(first - gradeUp, 0.8, kDt + 1e-6) << "after the 0.8 s pause";
+  EXPECT_EQ(firstCount, 1) << "a new streak, not " << before << " or more";
+  ASSERT_TRUE(StayUntil([&] { return Now() >= first + 1.0 - 1e-9; }));
+  EXPECT_EQ(giver.batches.back().second, 7) << "one second into the new streak";
 }
 
 struct GapCase {

@@ -1,5 +1,6 @@
 // The debug menu's operations on the idle scene: the stage input's rules, the money and grade
-// sliders, the pause while the menu is open, the oil sliders and the restart.
+// sliders, the pause while the menu is open, the Ads switch over a running ad timer, the oil
+// sliders and the restart.
 #include "debugmenu/DebugMenu.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Json.h"
 #include "player/Player.h"
+#include "publishing/AdTimer.h"
 #include "tests/src/debugmenu/MenuField.h"
+#include "tests/src/support/Publishing.h"
 
 namespace {
 
@@ -207,6 +210,46 @@ TEST(DebugMenuOpening, ShowsTheStageTheGradesAndAnAdSwitchThatIsOffWithoutAnAdTi
   EXPECT_FALSE(f.menu->showAdCheckbox->isOn());
   f.menu->OnChangeShowAdCheckbox(true);  // no ad timer: only the banner calls
   EXPECT_EQ(f.store().player.jetpackGrade, 3);
+}
+
+TEST(DebugMenuAds, TheSwitchStopsAndRestartsARunningAdTimerAndTheBanner) {
+  MenuField f;
+  engine::Scene& scene = f.field.scene;
+  testing_support::InstallPublishingStandIns(scene);  // ready at 0.5 s, ads loaded 1 s later
+  auto& facade = testing_support::AddPublishing(scene, [](Lumbra::LumbraPublishing& p) {
+    testing_support::WithAllAdUnits(p);
+    p.showBannerAd = true;
+  });
+  Lumbra::AdTimer& timer = *facade.GetComponent<Lumbra::AdTimer>();
+  timer.SetInterval(5.0f);
+  auto& ads = scene.Require<engine::AdMediationService>();
+  f.field.Seconds(3.0);
+  ASSERT_TRUE(ads.bannerShown());
+  ASSERT_NEAR(timer.Time(), 3.0f, 0.05f) << "the timer runs";
+
+  f.menu->ToggleActive();
+  EXPECT_TRUE(f.menu->showAdCheckbox->isOn()) << "the switch shows the running timer";
+  f.menu->OnChangeShowAdCheckbox(false);
+  EXPECT_FALSE(timer.enabled());
+  EXPECT_FALSE(ads.bannerShown());
+  f.menu->ToggleActive();
+  // Six seconds in frames (a card would hold the game's time).
+  for (int i = 0; i < 180 && !ads.fullScreenAdShown(); ++i)
+    f.field.Frames(1);
+  ASSERT_FALSE(ads.fullScreenAdShown()) << "no interstitial with ads switched off";
+  EXPECT_NEAR(timer.Time(), 3.0f, 0.05f) << "the stopped timer keeps its count";
+
+  f.menu->ToggleActive();
+  EXPECT_FALSE(f.menu->showAdCheckbox->isOn());
+  f.menu->OnChangeShowAdCheckbox(true);
+  EXPECT_TRUE(timer.enabled());
+  EXPECT_TRUE(ads.bannerShown());
+  f.menu->ToggleActive();
+  const double on = scene.time().time();
+  for (int i = 0; i < 90 && !ads.fullScreenAdShown(); ++i)
+    f.field.Frames(1);
+  ASSERT_TRUE(ads.fullScreenAdShown());
+  EXPECT_NEAR(scene.time().time() - on, 2.0, 0.1) << "the two seconds the interval had left";
 }
 
 TEST(DebugMenuOil, TheSlidersFillTheRoomLeftInTheBackpack) {

@@ -169,12 +169,16 @@ TEST_F(CameraControllerTest, APointFocusObjectIsGoneAfter2Point1SecondsAndNotBef
 }
 
 TEST_F(CameraControllerTest, TheFocusCountSurvivesASceneReload) {
+  EXPECT_EQ(CameraController::TemporarilyFocusCount(), 0);
   CameraController::TemporarilyFocusTo(*target0, 1.0f, nullptr, nullptr);
+  EXPECT_EQ(CameraController::TemporarilyFocusCount(), 1);
   scene.Reload();
   scene.Step(kDt);
+  EXPECT_EQ(CameraController::TemporarilyFocusCount(), 1) << "kept through the reload";
   controller = CameraController::Instance();
   ASSERT_NE(controller, nullptr) << "the reloaded scene's controller";
   CameraController::TemporarilyFocusTo(scene.Find("Target0")->transform(), 1.0f, nullptr, nullptr);
+  EXPECT_EQ(CameraController::TemporarilyFocusCount(), 2);
   scene.Step(kDt);
   EXPECT_EQ(brain.activeVirtualCamera(), Focus2()) << "the second focus of the game";
 }

@@ -1,5 +1,6 @@
 // The donut factory: loading a saved stock, the legacy unit's timing and its glaze swap, the
-// output grid's lowest free position, the source storages' places and box contents, the model's
+// chimney unit's reveal and snap, building it to the highest saved max grade, the output grid's
+// lowest free position, the source storages' places and box contents, the model's
 // donut look and the factory's warnings and errors.
 #include "production/DonutsFactory.h"
 
@@ -140,6 +141,62 @@ TEST_F(DonutsFactoryTest, ALegacyUnitTakesSixSecondsAndItsGlazedDonutShowsAfter4
   EXPECT_EQ(stock().processing, 0);
   EXPECT_EQ(stock().distributions, 1);
   EXPECT_EQ(factory().DistributionAt(0), donut);
+}
+
+TEST_F(DonutsFactoryTest, AChimneyUnitShowsItsDonutAfter0Point6sAndSnapsAt0Point11sFor1s) {
+  Build({{0, 0}, 0, 0}, RigModel::Chimney);
+  // A unit a second, one at a time: a = 1 × 1 − 0.15 = 0.85 s; the snap runs at speed
+  // 1.7 / (0.85 + 0.15) × 1 = 1.7 for 1.7 / 1.7 = 1 s, from 0.85 + 0.15 + 0.1 − 1.683 / 1.7 s.
+  testing_support::MasterTexts texts;
+  texts.Set("donutsFactoryGrades",
+            R"([{"grade":1,"processCountPerMin":60,"maxStocksSource1":4,"maxStocksSource2":4,
+                 "maxStocksProcessing":1,"maxStocksDistribution":5},
+                {"grade":2,"processCountPerMin":60,"maxStocksSource1":4,"maxStocksSource2":4,
+                 "maxStocksProcessing":1,"maxStocksDistribution":5}])");
+  texts.Load();
+  engine::Transform& snapper = rig.model->snappingDonutContainer->transform();
+  const Vec3 snapFrom{0.009000064f, 0.7702875f, 0.3377466f};
+  const Vec3 snapTo{0.009000064f, 0.6383791f, 0.4464225f};
+  const Vec3 rest = snapper.localPosition();
+  factory().MoveSourcesToDistribution(nullptr, false);
+  const double start = field->scene.time().time();
+  auto at = [&](double seconds) {
+    field->Seconds(start + seconds - field->scene.time().time(), 0.005f);
+  };
+  Collectable* donut = DonutInMachine();
+  ASSERT_NE(donut, nullptr);
+  EXPECT_NEAR(donut->transform().localScale().x, 0.1f, 1e-5f);
+  at(0.105);
+  EXPECT_NEAR(glm::distance(snapper.localPosition(), rest), 0.0f, 1e-6f) << "no snap yet";
+  at(0.115);
+  const double snapStart = 0.85 + 0.15 + 0.1 - 1.683 / 1.7;  // 0.11 s
+  const auto snapAt = [&](double t) {
+    return snapFrom + (snapTo - snapFrom) * float((t - snapStart) / 1.0);
+  };
+  EXPECT_NEAR(glm::distance(snapper.localPosition(), snapAt(0.115)), 0.0f, 2e-3f)
+      << "snapping from its start pose";
+  at(0.6);
+  EXPECT_NEAR(donut->transform().localScale().x, 0.1f, 1e-5f) << "the plain twin until 0.6035 s";
+  EXPECT_NEAR(glm::distance(snapper.localPosition(), snapAt(0.6)), 0.0f, 2e-3f);
+  at(0.61);
+  EXPECT_NEAR(donut->transform().localScale().x, 1.0f, 1e-5f) << "the donut shows";
+  at(1.105);
+  EXPECT_NEAR(glm::distance(snapper.localPosition(), snapAt(1.105)), 0.0f, 2e-3f);
+  at(1.12);
+  EXPECT_NEAR(glm::distance(snapper.localPosition(), snapFrom), 0.0f, 1e-5f)
+      << "back at its start pose after 1 s";
+  EXPECT_EQ(factory().DistributionAt(0), donut) << "out of the machine at 1 s";
+}
+
+TEST_F(DonutsFactoryTest, BuildingTheFactoryTakesTheHighestMaxGradeOfAllTheFactories) {
+  Build({{0, 0}, 0, 0}, RigModel::None, false);
+  auto& records = field->store().donutsFactories;
+  records.resize(3);  // as a record of a chain of three factories is saved
+  records[1].maxGrade = 3;
+  records[2].maxGrade = 2;
+  factory().Activate();
+  EXPECT_EQ(records[0].maxGrade, 3) << "the chain's highest, not 1";
+  EXPECT_EQ(factory().MaxGrade(), 3);
 }
 
 TEST_F(DonutsFactoryTest, ATakenPositionIsFilledFirstWhileTheLastDonutStaysTheHighest) {

@@ -1,10 +1,12 @@
 // Direct sales: what the first two stages open, a group's lanes and its fan around the table,
-// eating a delivery, the choice of wanted donuts limited by other tables' promises, and the
-// table's area set once.
+// eating a delivery, an order that finishes (confetti, the group leaving, a new group) and the
+// order progress a load empties, the choice of wanted donuts limited by other tables' promises,
+// and the table's area set once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "contribution/ContributionArea.h"
 #include "engine/anim/Animator.h"
 #include "animation/CustomerController.h"
 #include "player/Player.h"
@@ -87,6 +89,7 @@ class DirectSalesTest : public testing::Test {
     int goal = 5;
     int customers = 2;
     int wanted = 2;
+    std::vector<int> savedOrder;  // table 0's saved given counts
   };
   void Build(const Setup& setup) {
     field = std::make_unique<IdleField>(
@@ -116,6 +119,7 @@ class DirectSalesTest : public testing::Test {
           record.isActive = setup.factoryBuilt;
           record.grade = setup.factoryBuilt ? 1 : 0;
           record.maxGrade = 1;
+          store.directSalesTables.at(0).contributions = setup.savedOrder;
         });
     yard = BuildYard(field->scene);
     field->Frames(1);
@@ -230,6 +234,61 @@ TEST_F(DirectSalesTest, FiveDeliveredDonutsAreEatenOneEveryQuarterSecondAfterOne
     EXPECT_EQ(table(0).StackHeight(), c.left) << c.at;
     EXPECT_EQ(eating(), c.eating) << c.at;
   }
+}
+
+TEST_F(DirectSalesTest, AFinishedOrderThrowsConfettiTheGroupLeaves08sLaterAndANewOneComes) {
+  Build(Setup{});  // groups of 2 who want 2 donuts; a new group 1 s after one leaves
+  DirectSalesTable& t = table(0);
+  // Effects the test can see, and the table's pad with the character on it.
+  const auto effect = [](const char* name) {
+    return engine::Prefab::Make(name, [](engine::GameObject&) {});
+  };
+  t.confettiEffectPrefab = effect("Confetti");
+  t.moneyEffectPrefab = effect("Money");
+  auto& padObject = field->scene.CreateGameObject("Pad");
+  auto& pad = padObject.AddComponent<ContributionArea>();
+  pad.contributeTarget = &t;
+  ASSERT_TRUE(StepUntil([&] { return Seated(0); }, 6.0));
+  ASSERT_EQ(t.DesiredDonuts(), (ContributionList{{ItemType::Donut02Chocolate, 2}}));
+  std::vector<engine::Ref<DirectSalesCustomer>> group(t.Customers().begin(), t.Customers().end());
+  ASSERT_EQ(group.size(), 2u);
+  for (int i = 0; i < 2; ++i)
+    player->PutItem(ItemType::Donut02Chocolate, nullptr);
+
+  // The character stands on the pad until the order is complete, then the group eats.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        pad.OnContributorStay(*player);
+        return field->store().directSalesTables[0].grade == 1;
+      },
+      3.0));
+  EXPECT_EQ(field->store().player.soldDonuts[1], 0) << "the donuts are still on their way";
+  const auto found = [&](const char* name) { return field->scene.Find(name) != nullptr; };
+  ASSERT_TRUE(StepUntil([&] { return found("Confetti"); }, 3.0)) << "the stack eaten";
+  const double confetti = field->scene.time().time();
+  EXPECT_EQ(field->store().player.soldDonuts[1], 2);
+  EXPECT_EQ(t.StackHeight(), 0);
+  EXPECT_NEAR(glm::distance(field->scene.Find("Confetti")->transform().position(),
+                            t.itemStackOriginPlaceholder->position()),
+              0.0f, 1e-4f)
+      << "at the stack's base";
+  ASSERT_TRUE(StepUntil([&] { return t.Customers().empty(); }, 2.0));
+  EXPECT_NEAR(field->scene.time().time() - confetti, 0.8, 0.034) << "the group leaves 0.8 s on";
+  EXPECT_TRUE(found("Money"));
+  const double left = field->scene.time().time();
+  EXPECT_TRUE(group[0] && group[1]) << "still walking out";
+
+  ASSERT_TRUE(StepUntil([&] { return !t.Customers().empty(); }, 3.0));
+  EXPECT_NEAR(field->scene.time().time() - left, 1.0, 0.034) << "a new group after the interval";
+  ASSERT_TRUE(StepUntil([&] { return !group[0] && !group[1]; }, 8.0))
+      << "the old group is destroyed at the far end of its walk";
+}
+
+TEST_F(DirectSalesTest, AnOrderSavedHalfDeliveredIsEmptiedAtLoad) {
+  Setup setup;
+  setup.savedOrder = {1, 3};
+  Build(setup);
+  EXPECT_TRUE(field->store().directSalesTables[0].contributions.empty());
 }
 
 TEST_F(DirectSalesTest, WithFourChocolatePromisedElsewhereAndFiveNeededAGroupWantsAtMostOne) {

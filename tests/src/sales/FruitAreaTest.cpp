@@ -1,5 +1,6 @@
-// Fruit areas: where the plots of a row lie, the saved list a root takes, setting a plot's root
-// or a fruit's tree twice, a garden fruit growing again, a shaken tree and a falling fruit.
+// Fruit areas: where the plots of a row lie, the saved list a root takes, a bought plot growing
+// its model and revealing the next, setting a plot's root or a fruit's tree twice, a garden
+// fruit and a tree fruit growing again, a shaken tree and a falling fruit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,6 +138,66 @@ TEST_F(FruitAreaTest, InitializeLaysOutTheStagesPlotsAndShowsEachOnceTheOneBefor
   EXPECT_EQ(plots[1]->RequiredContributions()[1], (ContributionList{{ItemType::Wheat, 3}}));
   EXPECT_TRUE(root.CorrespondingDonutsFactories.empty()) << "no donut takes a fruit";
   EXPECT_FALSE(plots[1]->IsContributable());
+}
+
+TEST_F(FruitAreaTest, ABoughtPlotGrowsItsModelAndRevealsTheNextPlotOnly) {
+  auto& root = field.scene.CreateGameObject("Area").AddComponent<FruitsAreaRoot>();
+  root.Initialize(ItemType::Topping02Strawberry, PlotPrefab());
+  field.Frames(1);
+  const auto& plots = root.FruitsAreaUnits();
+  ASSERT_EQ(plots.size(), 3u);
+  ASSERT_FALSE(plots[1]->gameObject().activeSelf());
+  // Bought as the plot's contribution area buys it: the grade raised, then OnGradeUp.
+  plots[0]->SetGrade(1);
+  plots[0]->OnGradeUp(1);
+  engine::Transform& grown = plots[0]->activeModelContainer->transform();
+  EXPECT_TRUE(grown.gameObject().activeSelf());
+  EXPECT_FALSE(plots[0]->inactiveModelContainer->activeSelf());
+  EXPECT_NEAR(grown.localScale().x, 0.01f, 1e-4f) << "the grown model starts small";
+  EXPECT_TRUE(plots[1]->gameObject().activeSelf()) << "the next plot is revealed";
+  EXPECT_FALSE(plots[2]->gameObject().activeSelf()) << "and only the next";
+  field.Seconds(0.2);
+  EXPECT_GT(grown.localScale().x, 1.0f) << "ease out back overshoots half way";
+  field.Seconds(0.2 + 1.0 / 30.0);
+  EXPECT_NEAR(grown.localScale().x, 1.0f, 1e-4f) << "full size after 0.4 s";
+  plots[1]->SetGrade(1);
+  plots[1]->OnGradeUp(1);
+  EXPECT_TRUE(plots[2]->gameObject().activeSelf());
+}
+
+TEST_F(FruitAreaTest, AHarvestedTreeFruitHangsAgainAfterTwelveSecondsAndRipensHalfASecondLater) {
+  const Vec3 hanging{1.0f, 2.5f, 0.0f};
+  FruitTree& tree = MakeTree({hanging});
+  field.Frames(1);
+  FruitOnTree& fruit = *tree.fruits.front();
+  tree.StartShaking({6, 0, 0});
+  ASSERT_TRUE(StepUntil([&] { return fruit.IsDropped && fruit.ColliderIsEnabled(); }, 3.0));
+  tree.StopShaking();
+  field.Seconds(0.5);  // the fruit lies on the ground
+  ASSERT_NE(fruit.transform().parent(), tree.shakingOrigin.Get());
+  fruit.Mow();
+  const double mowed = field.scene.time().time();
+  EXPECT_FALSE(fruit.ColliderIsEnabled());
+  EXPECT_FALSE(fruit.matureModel->activeSelf());
+  EXPECT_FALSE(fruit.IsMature);
+  EXPECT_FALSE(fruit.IsDropped);
+  field.Seconds(11.95);
+  EXPECT_FALSE(fruit.matureModel->activeSelf()) << "not before 12 s";
+  EXPECT_NE(fruit.transform().parent(), tree.shakingOrigin.Get());
+  field.Seconds(mowed + 12.02 - field.scene.time().time(), 0.01f);
+  EXPECT_EQ(fruit.transform().parent(), tree.shakingOrigin.Get()) << "back on the tree";
+  EXPECT_NEAR(glm::distance(fruit.transform().localPosition(), hanging), 0.0f, 1e-4f)
+      << "where it hung";
+  EXPECT_TRUE(fruit.matureModel->activeSelf());
+  EXPECT_LT(fruit.matureModel->transform().localScale().x, 0.1f) << "growing from small";
+  EXPECT_FALSE(fruit.IsMature);
+  EXPECT_FALSE(fruit.ColliderIsEnabled()) << "hanging fruit is not picked up";
+  field.Seconds(mowed + 12.45 - field.scene.time().time(), 0.01f);
+  EXPECT_FALSE(fruit.IsMature) << "still growing at 12.45 s";
+  field.Seconds(mowed + 12.52 - field.scene.time().time(), 0.01f);
+  EXPECT_TRUE(fruit.IsMature) << "ripe 0.5 s after it hangs again";
+  EXPECT_FALSE(fruit.IsDropped);
+  EXPECT_NEAR(fruit.matureModel->transform().localScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(FruitAreaTest, ARootIndexOutsideZeroToThreeIsAnArgumentOutOfRangeNamingIt) {

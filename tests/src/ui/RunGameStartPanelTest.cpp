@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -68,6 +69,14 @@ TEST_F(RunGameStartPanelTest, OpeningAnOpenPanelWarnsAndRestartsThePulseFromTheC
   EXPECT_NEAR(ButtonScale(), midway + 0.05f, 1e-4f);
   panel->gameObject().SetActive(false);
   EXPECT_EQ(closed, 1) << "the later action replaces the first";
+}
+
+TEST_F(RunGameStartPanelTest, DisablingThePanelDeactivatesItsObjectBeforeTheActionRuns) {
+  std::vector<bool> activeWhenRun;
+  panel->Open([&] { activeWhenRun.push_back(panel->gameObject().activeSelf()); });
+  panel->SetEnabled(false);
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  EXPECT_EQ(activeWhenRun, std::vector<bool>{false}) << "once, with the panel already closed";
 }
 
 TEST_F(RunGameStartPanelTest, TheSceneGoingAwayIsNotAClose) {

@@ -1,4 +1,5 @@
-// Workers: their idle row and their places at the mill, the choice of the nearest factory (ties
+// Workers: their idle row and their places at the mill, the choice of an idle factory in need
+// over a nearer busy one, the need formula, the choice of the nearest factory (ties
 // in list order), never fetching with full hands, choosing again when a factory closes its
 // intake, the wait after an empty mill pile, the idle spot while the mill is locked, and the
 // controller switching on the workers whose record says so.
@@ -53,6 +54,8 @@ class WorkerTest : public testing::Test {
     int activeWorkers = 1;                 // records 0 .. n-1 are active
     std::vector<int> flourStoredAB{0, 0};  // in each factory's intake
     std::vector<int> finishedAB{0, 0};     // in each factory's output
+    std::vector<int> processingAB{0, 0};   // in each factory's machine
+    int carriedDonuts = 0;                 // chocolate donuts in the player's backpack
   };
 
   void Build(const Setup& setup) {
@@ -87,11 +90,12 @@ class WorkerTest : public testing::Test {
             record.grade = 1;
             record.maxGrade = 1;
             record.stock = {{setup.flourStoredAB[static_cast<size_t>(i)], 0},
-                            0,
+                            setup.processingAB[static_cast<size_t>(i)],
                             setup.finishedAB[static_cast<size_t>(i)]};
           }
           store.oilChanger.isActive = setup.millActive;
           store.oilChanger.stock = {{0}, 0, setup.millPile};
+          store.player.stock.donuts.at(1) = setup.carriedDonuts;  // chocolate
           for (int i = 0; i < setup.activeWorkers; ++i)
             store.workers.at(static_cast<size_t>(i)).isActive = true;
         });
@@ -134,16 +138,25 @@ class WorkerTest : public testing::Test {
 };
 
 TEST_F(WorkerTest, ThreeWorkersStandInTheIdleRowAndAtTheMillOnAlternateSides) {
+  // Where each worker stands once it has walked there, on the ground.
+  const auto standsAt = [this](int i, const Vec3& place) {
+    const Vec3 p = worker(i).transform().position();
+    return glm::length(engine::Vec2(p.x - place.x, p.z - place.z)) < 0.05f;
+  };
   Setup setup;
   setup.activeWorkers = 3;
   setup.goal = 0;
   setup.millActive = false;
   Build(setup);
   const float idleX[] = {0.0f, -1.0f, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 place = kIdleSpot + Vec3(idleX[i], 0, 0);
+    EXPECT_NEAR(glm::distance(controller->GetIdlingPosition(i), place), 0.0f, 1e-5f) << i;
+    EXPECT_TRUE(StepUntil([&] { return standsAt(i, place); }, 10.0)) << i;
+  }
+  field->Frames(30);
   for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR(glm::distance(controller->GetIdlingPosition(i), kIdleSpot + Vec3(idleX[i], 0, 0)),
-                0.0f, 1e-5f)
-        << i;
+    EXPECT_TRUE(standsAt(i, kIdleSpot + Vec3(idleX[i], 0, 0))) << i << " stays in the row";
 
   Setup toMill;
   toMill.activeWorkers = 3;
@@ -152,11 +165,64 @@ TEST_F(WorkerTest, ThreeWorkersStandInTheIdleRowAndAtTheMillOnAlternateSides) {
   field->Frames(2);
   const float millZ[] = {0.0f, -0.8f, 0.8f};
   for (int i = 0; i < 3; ++i) {
+    const Vec3 place = kMillPoint + Vec3(0, 0, millZ[i]);
     ASSERT_TRUE(worker(i).DestinationIsMill()) << i;
-    EXPECT_NEAR(
-        glm::distance(worker(i).workerAgent->destination(), kMillPoint + Vec3(0, 0, millZ[i])),
-        0.0f, 1e-3f)
-        << i;
+    EXPECT_NEAR(glm::distance(worker(i).workerAgent->destination(), place), 0.0f, 1e-3f) << i;
+    EXPECT_TRUE(StepUntil([&] { return standsAt(i, place); }, 10.0)) << i << " at the mill";
+  }
+}
+
+TEST_F(WorkerTest, CarryingItPrefersAFactoryWithAnEmptySlotAndAnEmptyMachineToANearerBusyOne) {
+  struct Stocks {
+    int stored, processing;  // in the flour slot and in the machine
+  };
+  const struct {
+    const char* name;
+    Stocks near, far;
+    int expectedIndex;
+  } cases[] = {{"the near one holds oil in its slot", {1, 0}, {0, 0}, 1},
+               {"the near one has a unit in its machine", {0, 1}, {0, 0}, 1},
+               {"both busy: the nearer in need", {1, 0}, {0, 1}, 0},
+               {"both idle: the nearer", {0, 0}, {0, 0}, 0}};
+  Setup setup;
+  setup.factoryA = {-3, 0, 4};  // near the mill, where the worker picks up
+  setup.factoryB = {9, 0, 9};
+  setup.goal = 30;  // both factories need oil whatever they hold
+  setup.millPile = 2;
+  Build(setup);
+  ASSERT_TRUE(StepUntil([&] { return worker(0).CarryingCount() == 2; }, 10.0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    a.factory->State()->stock.sources[0] = c.near.stored;
+    a.factory->State()->stock.processing = c.near.processing;
+    b.factory->State()->stock.sources[0] = c.far.stored;
+    b.factory->State()->stock.processing = c.far.processing;
+    EXPECT_EQ(worker(0).ChoosePreferredDestination().second, c.expectedIndex);
+  }
+}
+
+TEST_F(WorkerTest, AFactoryNeedsOilWhileTheGoalExceedsItsSlotMachineOutputAndTheBackpack) {
+  // The goal asks 10 chocolate donuts; the far factory needs nothing (5 stored, 5 made).
+  const struct {
+    int stored, processing, finished, carried;  // the near factory's, and the backpack's
+    bool needs;
+  } cases[] = {{0, 0, 0, 0, true}, {4, 0, 3, 3, false}, {4, 0, 3, 2, true},  {3, 1, 3, 3, false},
+               {3, 0, 3, 3, true}, {4, 1, 3, 0, true},  {4, 1, 5, 0, false}, {0, 0, 0, 10, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "stored " << c.stored << ", in the machine " << c.processing << ", made "
+                 << c.finished << ", in the backpack " << c.carried);
+    Setup setup;
+    setup.flourStoredAB = {c.stored, 5};
+    setup.processingAB = {c.processing, 0};
+    setup.finishedAB = {c.finished, 5};
+    setup.carriedDonuts = c.carried;
+    Build(setup);
+    EXPECT_EQ(worker(0).FactoryNeedsMoreFlour(*a.factory), c.needs);
+    EXPECT_FALSE(worker(0).FactoryNeedsMoreFlour(*b.factory));
+    // Empty-handed, a worker fetches oil only for a factory in need.
+    field->Frames(2);
+    EXPECT_EQ(worker(0).DestinationIsMill(), c.needs);
   }
 }
 

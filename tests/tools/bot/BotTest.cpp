@@ -3,7 +3,8 @@
 // reports it in one line; it times the take-off at the judgement its skill aims at; it buys the
 // next jetpack grade as soon as the money covers it, and with the jetpack at the stage's top grade
 // it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer; with a
-// person's hand it still takes off Perfect more often than not.
+// person's hand it still takes off Perfect more often than not; it gives a stage up on real time
+// when the game stands still.
 #include "tools/bot/Bot.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,23 @@ TEST(BotHumanSkill, TakesOffPerfectOnAtLeastHalfItsFlightsAndNeverStandsStillLon
   EXPECT_LT(perfect, 16) << "a person's hand misses now and then";
   double unused = 0.0;
   EXPECT_EQ(fly(3, unused), judgements[2]) << "the same seed, the same flight";
+}
+
+TEST(Bot, GivesAStageUpOnRealTimeWhileTheGameStandsStill) {
+  SandboxDriver d(nullptr, false);
+  bot::BotOptions options;
+  options.progressSeconds = 1e9;
+  options.stageGiveUpWallSeconds = 0.0;  // any real time at all is too long
+  bot::Bot& player = d.scene.Emplace<bot::Bot>(options);
+  d.scene.time().Hold();  // as a card nobody closes holds it
+  for (int i = 0; i < 3 && !player.Finished(); ++i)
+    d.Frames(1);
+  EXPECT_TRUE(player.Finished());
+  EXPECT_TRUE(player.GaveUp());
+  ASSERT_EQ(player.Stages().size(), 1u);
+  EXPECT_FALSE(player.Stages()[0].cleared);
+  EXPECT_EQ(player.Stages()[0].gameSeconds, 0.0) << "no game time passed";
+  d.scene.time().Release();
 }
 
 TEST(Bot, BuysTheNextJetpackGradeAsSoonAsTheMoneyCoversIt) {
