@@ -121,7 +121,7 @@ TEST(GameScene, OpeningTheShopWithinTheFourSecondsHidesTheReminderAtOnce) {
 
 TEST(GameScene, TheClearRemembersWhetherTheMoneyInHandWouldHaveBoughtAJetpackGrade) {
   // Stage 2 sells the third grade (jetpack grade 2) for 210 and no further; the second grade
-  // asks 10 red and 8 yellow oil, the third 11 and 8.
+  // asks 32 red and 26 yellow oil, the third 33 and 27.
   const struct {
     const char* name;
     int grade;    // the jetpack grade at the clear
@@ -136,12 +136,12 @@ TEST(GameScene, TheClearRemembersWhetherTheMoneyInHandWouldHaveBoughtAJetpackGra
       store.stageIndex = 1;
       store.player.jetpackGrade = c.grade;
       store.money = c.money;
-      store.goal.chargedCounts = {9, 8};
+      store.goal.chargedCounts = {31, 26};
     });
     ASSERT_TRUE(StickFree());
     ASSERT_FALSE(Idle().StageIsCleared());
     d.store().forgotToUpgradeJetpack = !c.forgot;  // the clear must write it either way
-    d.store().goal.chargedCounts = {11, 8};        // the last canister handed in
+    d.store().goal.chargedCounts = {33, 27};       // the last canisters handed in
     ASSERT_TRUE(d.StepUntil([] { return Idle().StageIsCleared(); }, 1.0f));
     EXPECT_EQ(d.store().forgotToUpgradeJetpack, c.forgot);
     const auto saved =

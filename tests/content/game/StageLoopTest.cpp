@@ -88,7 +88,7 @@ TEST(StageLoop, TheClearWearsTheJetpackAfterOneAndAHalfSecondsThenTurnsStandsByA
   SandboxDriver d(
       [](Store::PermanentStore& store) {
         store.stats.jumpCompleteCountTotal = 1;  // past the tutorial
-        store.goal.chargedCounts = {10, 8};      // the goal is met: the start panel clears it
+        store.goal.chargedCounts = {32, 26};     // the goal is met: the start panel clears it
       },
       false);
   IdleGameController& idle = *IdleGameController::Instance();

@@ -402,7 +402,9 @@ TEST(RunGameController, TheHighScoreWallAndTheNewRecordBannerFollowTheOldRecord)
       EXPECT_LE(shownAt, c.oldRecord) << "before the record is reached";
     }
     EXPECT_EQ(hiddenAt > 0.0, c.wallHides);
-    if (c.wallHides) EXPECT_GT(hiddenAt, c.oldRecord) << "hidden once the record is passed";
+    if (c.wallHides) {
+      EXPECT_GT(hiddenAt, c.oldRecord) << "hidden once the record is passed";
+    }
     EXPECT_EQ(banners, c.banners);
     EXPECT_EQ(banner.activeSelf(), c.banners > 0) << "the banner stays until the reload";
     const double best = c.recordIsFlight ? flight : c.oldRecord;
