@@ -31,7 +31,7 @@ void BuildGameScene(engine::Scene& scene) {
   // The development build's debug tools; a release run removes them at start.
   BuildDebugMenu(scene);
   // The ads, attribution and analytics; the stage hooks report to them.
-  BuildPublishing(scene, game);
+  BuildPublishing(scene);
 }
 
 }  // namespace content

@@ -6,13 +6,11 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/ServiceLog.h"
-#include "game/Game.h"
 #include "publishing/AdTimer.h"
 #include "publishing/BannerAdBehaviour.h"
 #include "publishing/InterstitialAdBehaviour.h"
 #include "publishing/LumbraPublishing.h"
 #include "publishing/RewardedAdBehaviour.h"
-#include "rungame/RunGameController.h"
 #include "stage/AdTimeObserver.h"
 
 namespace content {
@@ -46,7 +44,7 @@ void EnsurePublishingServices(engine::Scene& scene) {
   scene.GetOrEmplace<engine::AnalyticsService>(scene);
 }
 
-void BuildPublishing(engine::Scene& scene, Game& game) {
+void BuildPublishing(engine::Scene& scene) {
   EnsurePublishingServices(scene);
   const PublishingSettings& settings = *scene.Get<PublishingSettings>();
   // Every field is set before the facade wakes.
@@ -76,17 +74,6 @@ void BuildPublishing(engine::Scene& scene, Game& game) {
 
   // The idle game catches up with the time an ad took.
   scene.CreateGameObject("AdTimeObserver").AddComponent<AdTimeObserver>();
-
-  // The stage's progression events.
-  game.links.trackStageStart = [](const std::string& progress) {
-    LumbraPublishing::TrackGAProgressEvent(LumbraPublishing::ProgressionStatus::Start, progress);
-  };
-  if (engine::GameObject* run = game.links.runGameController.Get())
-    if (auto* controller = run->GetComponent<RunGame::RunGameController>())
-      controller->trackStageComplete = [](const std::string& progress, int score) {
-        LumbraPublishing::TrackGAProgressEvent(LumbraPublishing::ProgressionStatus::Complete,
-                                               progress, score);
-      };
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 // InstallPublishingServices puts the ad mediation, attribution and analytics stand-ins and their
 // record (ServiceLog) on a scene, configured from the publishing settings and the analytics keys;
 // BuildPublishing makes the facade's object (LumbraPublishing with the ad timer and the three ad
-// units, kept across scene loads; a reload's copy removes itself), the AdTimeObserver of the idle
-// game, and connects the stage-start and stage-complete hooks to the analytics progression events.
+// units, kept across scene loads; a reload's copy removes itself) and the AdTimeObserver of the
+// idle game. The game shell and the run controller track the stage's progression events through
+// the facade themselves.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +15,6 @@
 namespace engine {
 class Scene;
 }
-class Game;
 
 namespace content {
 
@@ -33,7 +33,7 @@ void InstallPublishingServices(engine::Scene& scene, const PublishingSettings& s
 // What BuildPublishing needs when the scene has no stand-ins yet (tests): the default settings,
 // recording in memory.
 void EnsurePublishingServices(engine::Scene& scene);
-// The publishing layer of the game scene; game's stage hooks are connected to it.
-void BuildPublishing(engine::Scene& scene, Game& game);
+// The publishing layer of the game scene.
+void BuildPublishing(engine::Scene& scene);
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "game/IdleGameRegistry.h"
 #include "game/SceneInstance.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/LumbraPublishing.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -92,8 +93,10 @@ void Game::SizePermanentStore() {
 void Game::Start() {
   if (!_loaded) return;  // start-up failed and was reported; there is no stage to run
   if (auto* input = scene().Get<engine::Input>()) input->SetMultiTouchEnabled(false);
-  CallIfSet(links.trackStageStart,
-            std::to_string(Store::PermanentStore::Instance().stageIndex + 1));
+  // The stage-start progression event: the stage number as text, no score.
+  Lumbra::LumbraPublishing::TrackGAProgressEvent(
+      Lumbra::LumbraPublishing::ProgressionStatus::Start,
+      std::to_string(Store::PermanentStore::Instance().stageIndex + 1));
   if (_phase == GamePhase::Run) {
     InitializeRunGame();
     InitializeRunGamePlayer(std::nullopt);

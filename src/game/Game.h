@@ -31,15 +31,13 @@ class Game : public engine::Behaviour {
  public:
   static constexpr const char* Tag = "GameController";  // the tag Instance looks for
 
-  // Calls into the run controller and the publishing facade, which live elsewhere; the scene
-  // builder connects them. An unset link does nothing.
+  // Calls into the run controller, which lives above the game shell; the scene builder connects
+  // them. An unset link does nothing.
   struct Links {
     engine::Ref<engine::GameObject> runGameController;  // the run controller's object
     // The run controller sets up its player, continuing the idle character's pose if given.
     std::function<void(const std::optional<engine::AnimatorStateInfo>&)> initializeRunGamePlayer;
     std::function<void()> allowToRun;  // the run controller lets it run
-    // The stage-start progression event (status Start, the stage number as text, no score).
-    std::function<void(const std::string&)> trackStageStart;
   };
 
   engine::Ref<IdleGameRegistry> idleGameController;  // its donut factories size the record

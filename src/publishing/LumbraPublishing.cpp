@@ -24,12 +24,15 @@ namespace {
 using engine::AdMediationService;
 using AdKind = AdMediationService::AdKind;
 
-// The facade's scene-wide state: the live instance, its ad timer and the five events.
+// The facade's scene-wide state: the live instance, its ad timer and its events.
 struct PublishingState {
   engine::Ref<LumbraPublishing> instance;  // the first facade made in this scene
   engine::Ref<AdTimer> adTimer;            // the ad timer on its object
   engine::Event<> beforeShowInterstitial, afterHideInterstitial, beforeShowRewarded,
       afterHideRewarded, receiveReward;  // raised around ads
+  // each progression event as it is tracked
+  engine::Event<LumbraPublishing::ProgressionStatus, const std::string&, std::optional<int>>
+      progressTracked;
 };
 
 PublishingState& State() {
@@ -202,6 +205,7 @@ void LumbraPublishing::TrackAdjustEvent(const std::string& adjustEventToken) {
 
 void LumbraPublishing::TrackGAProgressEvent(ProgressionStatus status, const std::string& progress,
                                             std::optional<int> score) {
+  State().progressTracked.Invoke(status, progress, score);
   using Status = GameAnalyticsWrapper::ProgressionStatus;
   Status mapped = Status::Undefined;
   switch (status) {
@@ -324,6 +328,10 @@ engine::Event<>& LumbraPublishing::OnAfterHideRewardedAdEvent() {
 }
 engine::Event<>& LumbraPublishing::OnReceiveRewardEvent() {
   return State().receiveReward;
+}
+engine::Event<LumbraPublishing::ProgressionStatus, const std::string&, std::optional<int>>&
+LumbraPublishing::OnGAProgressEventTracked() {
+  return State().progressTracked;
 }
 
 }  // namespace Lumbra

@@ -63,6 +63,9 @@ class LumbraPublishing : public engine::Behaviour {
   static engine::Event<>& OnBeforeShowRewardedAdEvent();
   static engine::Event<>& OnAfterHideRewardedAdEvent();
   static engine::Event<>& OnReceiveRewardEvent();
+  // Raised with each progression event as it is tracked (tests and tools watch the stage flow).
+  static engine::Event<ProgressionStatus, const std::string&, std::optional<int>>&
+  OnGAProgressEventTracked();
 
   // The first banner has loaded (ShowBannerAd and HideBannerAd reach the banner only then).
   bool IsBannerAdInitialized() const { return _isBannerAdInitialized; }

@@ -17,6 +17,7 @@
 #include "game/Helper.h"
 #include "game/SceneInstance.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/LumbraPublishing.h"
 #include "rungame/FuelCounter.h"
 #include "rungame/GoalArea.h"
 #include "rungame/HighScoreWall.h"
@@ -197,8 +198,7 @@ void RunGameController::OnAllowedTap() {
 void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
   _takeOffJudge = judge;
   if (runTutorialPanel) runTutorialPanel->HideTapInstruction();
-  if (fuelCounter && playerController)
-    fuelCounter->Fill(playerController->GetJetDuration(judge));
+  if (fuelCounter && playerController) fuelCounter->Fill(playerController->GetJetDuration(judge));
   if (jumpJudgeEffect) jumpJudgeEffect->Show(judge);
   if (flyingCamera) CameraController::SwitchTo(*flyingCamera);
 
@@ -266,8 +266,10 @@ void RunGameController::Pay(int clearedStageIndex) {
     store.stageIndex = std::min(store.stageIndex + 1, MasterData::TotalStageCount() - 1);
     store.stageIsInitialized = false;
     stats.ResetStage();
-    if (trackStageComplete)
-      trackStageComplete(std::to_string(clearedStageIndex + 1), RoundHalfToEven(_score));
+    // The stage-complete progression event: the stage number as text, the distance as score.
+    Lumbra::LumbraPublishing::TrackGAProgressEvent(
+        Lumbra::LumbraPublishing::ProgressionStatus::Complete,
+        std::to_string(clearedStageIndex + 1), RoundHalfToEven(_score));
   }
   store.nextGamePhase = GamePhase::Idle;
   store.Save(true);

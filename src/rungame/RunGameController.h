@@ -74,9 +74,6 @@ class RunGameController : public engine::Behaviour {
   engine::Ref<UI::RunTutorialPanel> runTutorialPanel;     // the tap instructions
   std::vector<engine::PrefabRef> fieldPrefabs;            // one jump field per stage
   float tapHintLeadSeconds = 1.5f;  // the tap hint shows this long before the Perfect moment
-  // The stage-complete progression event (the stage number as text, the distance as score); the
-  // scene builder connects it to the publishing layer. Unset, nothing is sent.
-  std::function<void(const std::string& progress, int score)> trackStageComplete;
 
   // The active scene's controller: the cached one, else the one tagged "RunGameController".
   static RunGameController* Instance();

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/LumbraPublishing.h"
 #include "rungame/FuelCounter.h"
 #include "rungame/GoalArea.h"
 #include "rungame/HighScoreWall.h"
@@ -33,6 +34,18 @@ using testing_support::RunDriver;
 void Flown(Store::PermanentStore& store) {
   store.stats.jumpCountTotal = 4;
   store.stats.jumpCompleteCountTotal = 4;
+}
+
+// Records each stage-complete progression event of the active scene into progress: the stage,
+// and ":score" when withScore.
+void CompletedStages(std::vector<std::string>& progress, bool withScore) {
+  using Publishing = Lumbra::LumbraPublishing;
+  Publishing::OnGAProgressEventTracked().Subscribe(
+      [&progress, withScore](Publishing::ProgressionStatus status, const std::string& stage,
+                             std::optional<int> score) {
+        if (status != Publishing::ProgressionStatus::Complete) return;
+        progress.push_back(withScore ? stage + ":" + std::to_string(score.value_or(-1)) : stage);
+      });
 }
 
 TEST(RunGameControllerMoney, RoundsTheProductHalfToEven) {
@@ -58,9 +71,7 @@ TEST(RunGameController, AFlightPastTheGoalLinePaysAdvancesTheStageAndSavesIdleNe
     store.money = 50;
     store.stats.getOil01CountInStage = 3;
   });
-  d.Run().trackStageComplete = [&](const std::string& stage, int score) {
-    progress.push_back(stage + ":" + std::to_string(score));
-  };
+  CompletedStages(progress, true);
   ASSERT_TRUE(d.Run().gameStartPanel->gameObject().activeSelf());
   EXPECT_EQ(d.Run().GoalArea()->transform().position().z, 18.0f + 80.0f) << "stage 1's goal";
   d.TapStart();
@@ -97,7 +108,7 @@ TEST(RunGameController, AFlightShortOfTheGoalLinePaysAndKeepsTheStage) {
     store.stats.jumpCountInStage = 2;
     store.stats.jumpCompleteCountInStage = 2;
   });
-  d.Run().trackStageComplete = [&](const std::string& stage, int) { progress.push_back(stage); };
+  CompletedStages(progress, false);
   d.TapStart();
   ASSERT_TRUE(d.FlyPerfect());
   ASSERT_TRUE(d.WaitForResult());

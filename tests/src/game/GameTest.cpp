@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "publishing/GameAnalyticsEventTracker.h"
+#include "publishing/LumbraPublishing.h"
 #include "tests/src/support/TempPrefs.h"
 
 namespace {
@@ -35,9 +36,16 @@ class GameTest : public ::testing::Test {
     prefs_.Install(scene_);  // a fresh game, as in a new process
     analytics_ = GameAnalyticsEventTracker::Sink().Subscribe(
         [this](const std::string& name) { calls_.push_back(name); });
+    progress_ = Lumbra::LumbraPublishing::OnGAProgressEventTracked().Subscribe(
+        [this](Lumbra::LumbraPublishing::ProgressionStatus status, const std::string& p,
+               std::optional<int>) {
+          if (status == Lumbra::LumbraPublishing::ProgressionStatus::Start)
+            calls_.push_back("start " + p);
+        });
   }
   void TearDown() override {
     GameAnalyticsEventTracker::Sink().Unsubscribe(analytics_);
+    Lumbra::LumbraPublishing::OnGAProgressEventTracked().Unsubscribe(progress_);
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   }
 
@@ -62,7 +70,6 @@ class GameTest : public ::testing::Test {
         calls_.push_back(state ? "initializeRunGamePlayer with state" : "initializeRunGamePlayer");
       };
       game.links.allowToRun = [this] { calls_.push_back("allowToRun"); };
-      game.links.trackStageStart = [this](const std::string& p) { calls_.push_back("start " + p); };
     });
     scene_.Step(0.02f);
   }
@@ -77,6 +84,7 @@ class GameTest : public ::testing::Test {
   engine::GameObject* run_ = nullptr;     // the run controller's object
   std::vector<std::string> calls_;        // calls into other parts, in order
   engine::SubscriptionId analytics_ = 0;  // the analytics events recorded into calls_
+  engine::SubscriptionId progress_ = 0;   // the stage-start progression events, likewise
 };
 
 TEST_F(GameTest, FreshInstallStartsANewStageInTheIdlePhase) {
