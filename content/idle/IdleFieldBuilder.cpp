@@ -1,6 +1,7 @@
 #include "content/idle/IdleFieldBuilder.h"
 
 #include "content/common/Palette.h"
+#include "content/common/ScreenFraming.h"
 #include "content/common/ShapeKit.h"
 #include "content/donuts/DonutChainBuilder.h"
 #include "content/donuts/DonutPrefabs.h"
@@ -16,6 +17,7 @@
 #include "content/ui/JetpackShopPanelBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
+#include "player/HumanAnimation.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "production/GoalOilReceiver.h"
@@ -67,6 +69,10 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   confetti.SetActive(false);
 
   built.player = BuildPlayer(facilities, layout.playerStart);
+  // The balloons keep off the character's models (not its stack, which they may overlap).
+  for (Player* p = built.player.player;
+       auto* model : {p->modelNormal1.Get(), p->modelNormal2.Get(), p->modelNormal3.Get()})
+    if (model) ScreenFraming::Of(scene).AddSubject(model->gameObject());
   if (donutChain) BuildDonutChain(scene, facilities, idle, layout);
   built.cameraRig = BuildCameraRig(
       scene, built.player.root->transform(),

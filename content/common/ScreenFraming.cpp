@@ -1,0 +1,167 @@
+#include "content/common/ScreenFraming.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+bool IsEmpty(const Rect& r) {
+  return r.width <= 0.0f || r.height <= 0.0f;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.width, b.x + b.width);
+  const float y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width &&
+         a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Moved(const Rect& r, const Vec2& by) {
+  return {r.x + by.x, r.y + by.y, r.width, r.height};
+}
+
+// The shown images under t (its own included): the backgrounds hold everything a board shows.
+void AddImages(engine::Transform& t, Rect& into) {
+  if (!t.gameObject().activeSelf()) return;
+  if (auto* image = t.gameObject().GetComponent<engine::ui::Image>(); image && image->enabled())
+    into = Union(into, image->rectTransform().screenRect());
+  for (engine::Transform* child : t.children())
+    AddImages(*child, into);
+}
+
+}  // namespace
+
+ScreenFraming& ScreenFraming::Of(engine::Scene& scene) {
+  return scene.GetOrEmplace<ScreenFraming>(scene);
+}
+
+void ScreenFraming::AddBoard(engine::ui::Canvas& board) {
+  _boards.push_back({&board, board.followOffset()});
+}
+
+void ScreenFraming::AddKeepOut(engine::ui::RectTransform& rect) {
+  _keepOuts.emplace_back(&rect);
+}
+
+void ScreenFraming::AddSubject(engine::GameObject& part) {
+  _subjects.emplace_back(&part);
+}
+
+void ScreenFraming::SceneUnloading() {
+  _boards.clear();
+  _keepOuts.clear();
+  _subjects.clear();
+}
+
+Rect ScreenFraming::BoardRect(engine::GameObject& board) {
+  Rect r{};
+  if (board.activeInHierarchy()) AddImages(board.transform(), r);
+  return r;
+}
+
+Rect ScreenFraming::SubjectRect(const engine::Camera& camera) const {
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  bool seen = false;
+  for (const auto& ref : _subjects) {
+    engine::GameObject* part = ref.Get();
+    if (!part || !part->activeInHierarchy()) continue;
+    for (engine::MeshRenderer* renderer : part->GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
+      const engine::Bounds b = renderer->bounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p(corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                     corner & 4 ? b.max().z : b.min().z);
+        const Vec3 s = camera.WorldToScreenPoint(p);
+        if (s.z <= 0.0f) continue;
+        seen = true;
+        lo = glm::min(lo, Vec2(s.x, s.y));
+        hi = glm::max(hi, Vec2(s.x, s.y));
+      }
+    }
+  }
+  return seen ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+}
+
+void ScreenFraming::AfterLateUpdate() {
+  std::erase_if(_boards, [](const Board& b) { return !b.canvas; });
+  std::erase_if(_keepOuts, [](const auto& r) { return !r; });
+  std::erase_if(_subjects, [](const auto& s) { return !s; });
+  if (_boards.empty()) return;
+  const engine::Camera* camera = engine::Camera::main(_scene);
+  const engine::Screen* screen = _scene.Get<engine::Screen>();
+  if (!camera || !screen) return;
+  const Rect safe = screen->safeArea();
+  const Rect subject = SubjectRect(*camera);
+  for (Board& board : _boards)
+    if (board.canvas->gameObject().activeInHierarchy()) Frame(board, *camera, safe, subject);
+}
+
+void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect& safe,
+                          const Rect& subject) {
+  engine::ui::Canvas& canvas = *board.canvas;
+  engine::Transform* target = canvas.followTarget();
+  if (!target) return;
+  // Judged at the authored place, so the slide never builds on last frame's.
+  canvas.SetFollowTarget(target, board.offset);
+  canvas.UpdatePlacement();
+  const Rect r = BoardRect(canvas.gameObject());
+  if (IsEmpty(r)) return;
+  Vec2 slide(0.0f);
+  // Up off the character, so a board over its head never hides it.
+  if (Overlap(r, subject)) slide.y = subject.y + subject.height + margin - r.y;
+  // Inside the safe area; a board taller or wider than it keeps its top left in.
+  const float left = safe.x + margin, right = safe.x + safe.width - margin;
+  const float bottom = safe.y + margin, top = safe.y + safe.height - margin;
+  Rect at = Moved(r, slide);
+  if (at.x + at.width > right) slide.x += right - (at.x + at.width);
+  at = Moved(r, slide);
+  if (at.x < left) slide.x += left - at.x;
+  at = Moved(r, slide);
+  if (at.y < bottom) slide.y += bottom - at.y;
+  at = Moved(r, slide);
+  if (at.y + at.height > top) slide.y += top - (at.y + at.height);
+  // Below a HUD display in the upper half of the screen, above one in the lower half.
+  for (const auto& ref : _keepOuts) {
+    engine::ui::RectTransform& rect = *ref;
+    if (!rect.gameObject().activeInHierarchy()) continue;
+    const Rect hud = rect.screenRect();
+    at = Moved(r, slide);
+    if (!Overlap(at, hud)) continue;
+    if (hud.y + hud.height * 0.5f > safe.y + safe.height * 0.5f)
+      slide.y += hud.y - margin - (at.y + at.height);
+    else
+      slide.y += hud.y + hud.height + margin - at.y;
+  }
+  if (slide == Vec2(0.0f)) return;
+  // The slide on the screen, turned into the world at the board's depth.
+  const Vec3 centre = camera.WorldToScreenPoint(canvas.transform().position());
+  if (centre.z <= 0.0f) return;
+  const Vec3 from = camera.ScreenToWorldPoint(centre);
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(centre.x + slide.x, centre.y + slide.y, centre.z));
+  canvas.SetFollowTarget(target, board.offset + (to - from));
+  canvas.UpdatePlacement();
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+// ScreenFraming: keeps the world-space boards (the balloons and signs over the facilities) where a
+// player can read them. After the camera has moved each frame it takes every board at its
+// authored place and, where needed, slides it across the screen: up off the character it would
+// cover, inside the screen's safe area, and clear of the HUD's corner displays (the money pill,
+// the gear, the hint card, the development build's DEBUG button and timer). The slide is
+// recomputed from the authored place every frame, so a board goes back as soon as it can.
+// Builders register what they make through ScreenFraming::Of(scene).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+namespace ui {
+class Canvas;
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
+
+namespace content {
+
+class ScreenFraming final : public engine::SceneSystem {
+ public:
+  explicit ScreenFraming(engine::Scene& scene) : _scene(scene) {}
+  // The scene's framing, installed on first use.
+  static ScreenFraming& Of(engine::Scene& scene);
+
+  // After the camera brain and the UI's own placement of world canvases.
+  int Order() const override { return engine::SystemOrder::Default + 10; }
+  void AfterLateUpdate() override;
+  void SceneUnloading() override;
+
+  // A world board that follows its target: its follow offset now is its authored place.
+  void AddBoard(engine::ui::Canvas& board);
+  // A screen rectangle boards keep clear of while it is shown.
+  void AddKeepOut(engine::ui::RectTransform& rect);
+  // A part of the character (a model): boards keep off it while it is shown.
+  void AddSubject(engine::GameObject& part);
+
+  // The screen rectangle of a board's shown backgrounds (pixels, from the bottom-left); empty
+  // when none shows or no camera sees it.
+  static engine::Rect BoardRect(engine::GameObject& board);
+
+  float margin = 6.0f;  // pixels kept between a board and what it keeps clear of
+
+ private:
+  struct Board {
+    engine::Ref<engine::ui::Canvas> canvas;  // the board
+    engine::Vec3 offset{0.0f};               // its authored follow offset
+  };
+  void Frame(Board& board, const engine::Camera& camera, const engine::Rect& safe,
+             const engine::Rect& subject);
+  engine::Rect SubjectRect(const engine::Camera& camera) const;
+
+  engine::Scene& _scene;                                          // owner
+  std::vector<Board> _boards;                                     // the boards kept readable
+  std::vector<engine::Ref<engine::ui::RectTransform>> _keepOuts;  // the HUD's rectangles
+  std::vector<engine::Ref<engine::GameObject>> _subjects;         // the character's models
+};
+
+}  // namespace content
