@@ -118,19 +118,7 @@ void ScreenFraming::AfterLateUpdate() {
     if (board.canvas->gameObject().activeInHierarchy()) Frame(board, *camera, safe, subject);
 }
 
-void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect& safe,
-                          const Rect& subject) {
-  engine::ui::Canvas& canvas = *board.canvas;
-  engine::Transform* target = canvas.followTarget();
-  if (!target) return;
-  // Judged at the authored place, so the slide never builds on last frame's.
-  canvas.SetFollowTarget(target, board.offset);
-  canvas.UpdatePlacement();
-  const Rect r = BoardRect(canvas.gameObject());
-  if (IsEmpty(r)) return;
-  Vec2 slide(0.0f);
-  // Up off the character, so a board over its head never hides it.
-  if (Overlap(r, subject)) slide.y = subject.y + subject.height + margin - r.y;
+Vec2 ScreenFraming::Inside(const Rect& r, Vec2 slide, const Rect& safe) const {
   // Inside the safe area; a board taller or wider than it keeps its top left in.
   const float left = safe.x + margin, right = safe.x + safe.width - margin;
   const float bottom = safe.y + margin, top = safe.y + safe.height - margin;
@@ -153,6 +141,31 @@ void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect
       slide.y += hud.y - margin - (at.y + at.height);
     else
       slide.y += hud.y + hud.height + margin - at.y;
+  }
+  return slide;
+}
+
+void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect& safe,
+                          const Rect& subject) {
+  engine::ui::Canvas& canvas = *board.canvas;
+  engine::Transform* target = canvas.followTarget();
+  if (!target) return;
+  // Judged at the authored place, so the slide never builds on last frame's.
+  canvas.SetFollowTarget(target, board.offset);
+  canvas.UpdatePlacement();
+  const Rect r = BoardRect(canvas.gameObject());
+  if (IsEmpty(r)) return;
+  // A board wholly off the screen is out of view, not cut: it stays where it is (the idle
+  // field's boards seen from the run field far away, say).
+  const engine::Screen& screen = *_scene.Get<engine::Screen>();
+  if (!Overlap(r, Rect{0.0f, 0.0f, float(screen.width()), float(screen.height())})) return;
+  // Up off the character, so a board over its head never hides it; where the screen's edge or
+  // the HUD sends it back down onto the character, below its feet instead.
+  Vec2 slide = Inside(r, Vec2(0.0f), safe);
+  if (Overlap(Moved(r, slide), subject)) {
+    const Vec2 up = Inside(r, Vec2(0.0f, subject.y + subject.height + margin - r.y), safe);
+    const Vec2 down = Inside(r, Vec2(0.0f, subject.y - margin - (r.y + r.height)), safe);
+    slide = !Overlap(Moved(r, up), subject) || Overlap(Moved(r, down), subject) ? up : down;
   }
   if (slide == Vec2(0.0f)) return;
   // The slide on the screen, turned into the world at the board's depth.

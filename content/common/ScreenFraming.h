@@ -57,6 +57,8 @@ class ScreenFraming final : public engine::SceneSystem {
   };
   void Frame(Board& board, const engine::Camera& camera, const engine::Rect& safe,
              const engine::Rect& subject);
+  // slide, changed so that r moved by it lies inside safe and clear of the HUD.
+  engine::Vec2 Inside(const engine::Rect& r, engine::Vec2 slide, const engine::Rect& safe) const;
   engine::Rect SubjectRect(const engine::Camera& camera) const;
 
   engine::Scene& _scene;                                          // owner

@@ -11,6 +11,7 @@
 #include "content/idle/ItemPrefabs.h"
 #include "content/idle/OilJackBuilder.h"
 #include "content/idle/PathToRunGameBuilder.h"
+#include "content/idle/StageClearShowBuilder.h"
 #include "content/idle/StageFieldBuilder.h"
 #include "content/idle/TrashBinBuilder.h"
 #include "content/idle/TutorialArrowsBuilder.h"
@@ -94,6 +95,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.jetpackShopPanel = &BuildJetpackShopPanel(scene);
   idle.pathToRunGame = &BuildPathToRunGame(facilities);
   BuildTutorialArrows(facilities, idle, built);
+  BuildStageClearShow(scene, idle, *built.cameraRig.stageClearCamera);
   return built;
 }
 

@@ -29,6 +29,7 @@
 #include "stage/GoalGate.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
+#include "tools/lookshots/IdleLookShots.h"
 #include "tools/shotkit/ShotArgs.h"
 #include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
@@ -226,5 +227,6 @@ int main(int argc, char** argv) {
   ok = WalkThroughTheGate(out) && ok;
   ok = RunPhase(out) && ok;
   ok = OtherScreens(out) && ok;
+  ok = lookshots::IdleLookShots(out.dir, out.resources) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,77 @@
+#include "content/idle/StageClearShow.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/CameraController.h"
+#include "player/Player.h"
+#include "production/Jetpack.h"
+#include "stage/IdleGameController.h"
+
+namespace content {
+
+namespace {
+
+// Whether t hangs somewhere under ancestor.
+bool IsUnder(const engine::Transform& t, const engine::Transform& ancestor) {
+  for (const engine::Transform* p = t.parent(); p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void StageClearShow::Start() {
+  if (banner) banner->SetActive(false);
+}
+
+void StageClearShow::Place() {
+  IdleGameController* game = idle.Get();
+  Player* player = game ? game->GetPlayer() : nullptr;
+  if (!player || !view) return;
+  const engine::Vec3 at = player->transform().position();
+  Jetpack* jetpack = game->GetJetpack();
+  // Until the jetpack is on the character's back, both are in the picture.
+  if (jetpack && !IsUnder(jetpack->transform(), player->transform()))
+    view->SetPosition(glm::mix(at, jetpack->transform().position(), jetpackShare));
+  else
+    view->SetPosition(at);
+}
+
+void StageClearShow::Update() {
+  if (_done) return;
+  if (!_started) {
+    if (!idle || !idle->StageIsCleared()) return;
+    _started = true;
+    if (banner) banner->SetActive(true);
+    Place();
+    if (clearCamera) CameraController::SwitchTo(*clearCamera);
+    return;
+  }
+  Place();
+}
+
+void StageClearShow::LateUpdate() {
+  if (!_started || _done) return;
+  auto* brain = scene().Get<engine::CameraBrain>();
+  if (!brain) return;
+  const engine::VirtualCamera* live = brain->activeVirtualCamera();
+  if (!_cutArmed) {
+    // Armed once the view has come to the clear camera, so the way there stays a blend.
+    if (live == clearCamera.Get() && !brain->isBlending()) {
+      _givenBlend = brain->defaultBlend();
+      brain->SetDefaultBlend({engine::CameraBlendDefinition::Style::Cut, 0.0f});
+      _cutArmed = true;
+    }
+    return;
+  }
+  if (live == clearCamera.Get()) return;
+  // The cut happened: the run field is on the screen.
+  brain->SetDefaultBlend(_givenBlend);
+  _cutArmed = false;
+  _done = true;
+  if (banner) banner->SetActive(false);
+}
+
+}  // namespace content

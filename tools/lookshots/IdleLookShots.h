@@ -1,0 +1,15 @@
+// IdleLookShots: the idle phase's pictures of the look pass — the stage clear (its banner, the
+// oil flying into the jetpack, the walk with the jetpack on), the guide arrow after the
+// tutorial, and a busy field on a tall notched phone (1080 × 2400, safe area cut 90 px at the top
+// and 60 px at the bottom) with the character by the field's far edge.
+#pragma once
+
+#include <filesystem>
+
+namespace lookshots {
+
+// Writes the pictures into dir, each scene's record in its own folder under dir/data; whether
+// every picture was written.
+bool IdleLookShots(const std::filesystem::path& dir, const std::filesystem::path& resources);
+
+}  // namespace lookshots
