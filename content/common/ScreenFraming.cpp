@@ -73,6 +73,7 @@ void ScreenFraming::SceneUnloading() {
   _boards.clear();
   _keepOuts.clear();
   _subjects.clear();
+  _subjectRect = {};
 }
 
 Rect ScreenFraming::BoardRect(engine::GameObject& board) {
@@ -81,7 +82,8 @@ Rect ScreenFraming::BoardRect(engine::GameObject& board) {
   return r;
 }
 
-Rect ScreenFraming::SubjectRect(const engine::Camera& camera) const {
+void ScreenFraming::MeasureSubject(const engine::Camera& camera) {
+  float nearest = std::numeric_limits<float>::max(), furthest = 0.0f;
   Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   bool seen = false;
   for (const auto& ref : _subjects) {
@@ -96,26 +98,28 @@ Rect ScreenFraming::SubjectRect(const engine::Camera& camera) const {
         const Vec3 s = camera.WorldToScreenPoint(p);
         if (s.z <= 0.0f) continue;
         seen = true;
+        nearest = std::min(nearest, s.z);
+        furthest = std::max(furthest, s.z);
         lo = glm::min(lo, Vec2(s.x, s.y));
         hi = glm::max(hi, Vec2(s.x, s.y));
       }
     }
   }
-  return seen ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+  _subjectRect = seen ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
+  _subjectDepth = seen ? 0.5f * (nearest + furthest) : 0.0f;
 }
 
 void ScreenFraming::AfterLateUpdate() {
   std::erase_if(_boards, [](const Board& b) { return !b.canvas; });
   std::erase_if(_keepOuts, [](const auto& r) { return !r; });
   std::erase_if(_subjects, [](const auto& s) { return !s; });
-  if (_boards.empty()) return;
   const engine::Camera* camera = engine::Camera::main(_scene);
   const engine::Screen* screen = _scene.Get<engine::Screen>();
   if (!camera || !screen) return;
+  MeasureSubject(*camera);
   const Rect safe = screen->safeArea();
-  const Rect subject = SubjectRect(*camera);
   for (Board& board : _boards)
-    if (board.canvas->gameObject().activeInHierarchy()) Frame(board, *camera, safe, subject);
+    if (board.canvas->gameObject().activeInHierarchy()) Frame(board, *camera, safe, _subjectRect);
 }
 
 Vec2 ScreenFraming::Inside(const Rect& r, Vec2 slide, const Rect& safe) const {

@@ -44,6 +44,11 @@ class ScreenFraming final : public engine::SceneSystem {
   // A part of the character (a model): boards keep off it while it is shown.
   void AddSubject(engine::GameObject& part);
 
+  // Where the character's models were on the screen at the last frame (empty when unseen), and
+  // the depth along the view of their middle.
+  const engine::Rect& subjectRect() const { return _subjectRect; }
+  float subjectDepth() const { return _subjectDepth; }
+
   // The screen rectangle of a board's shown backgrounds (pixels, from the bottom-left); empty
   // when none shows or no camera sees it.
   static engine::Rect BoardRect(engine::GameObject& board);
@@ -59,12 +64,14 @@ class ScreenFraming final : public engine::SceneSystem {
              const engine::Rect& subject);
   // slide, changed so that r moved by it lies inside safe and clear of the HUD.
   engine::Vec2 Inside(const engine::Rect& r, engine::Vec2 slide, const engine::Rect& safe) const;
-  engine::Rect SubjectRect(const engine::Camera& camera) const;
+  void MeasureSubject(const engine::Camera& camera);
 
   engine::Scene& _scene;                                          // owner
   std::vector<Board> _boards;                                     // the boards kept readable
   std::vector<engine::Ref<engine::ui::RectTransform>> _keepOuts;  // the HUD's rectangles
   std::vector<engine::Ref<engine::GameObject>> _subjects;         // the character's models
+  engine::Rect _subjectRect{};                                    // their screen box, last frame
+  float _subjectDepth = 0.0f;                                     // the depth of its middle
 };
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "production/GoalOilReceiver.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
+#include "shop/PlayerShop.h"
 #include "stage/IdleGameController.h"
 #include "tools/shotkit/ShotSession.h"
 
@@ -62,6 +63,20 @@ bool StageClear(const Paths& out) {
   return ok;
 }
 
+// 17: the character behind the player shop's booth, under its awning, which fades.
+bool UnderTheAwning(const Paths& out) {
+  shotkit::Session s(out.Setup("awning", [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.stageIndex = 1;
+  }));
+  s.StartIdle();
+  const Vec3 booth = s.scene.FindObjectOfType<PlayerShop>()->transform().position();
+  s.WalkTo(booth + Vec3(3.5f, 0, 2.4f), 0.6f);
+  s.WalkTo(booth + Vec3(0.3f, 0, 2.4f), 0.6f);
+  s.Seconds(0.5f);
+  return s.Shoot(out.dir / "17-under-the-awning.png");
+}
+
 // 18: a busy later stage on a tall notched phone, the character up by the far hedge between the
 // oil jack and the oil changer, where the camera stops at the field's edge.
 bool TallBusyField(const Paths& out) {
@@ -99,6 +114,7 @@ bool TallBusyField(const Paths& out) {
 bool IdleLookShots(const std::filesystem::path& dir, const std::filesystem::path& resources) {
   const Paths out{dir, resources};
   bool ok = StageClear(out);
+  ok = UnderTheAwning(out) && ok;
   ok = TallBusyField(out) && ok;
   return ok;
 }
