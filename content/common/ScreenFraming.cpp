@@ -69,7 +69,20 @@ void ScreenFraming::AddSubject(engine::GameObject& part) {
   _subjects.emplace_back(&part);
 }
 
+void ScreenFraming::AddAfterFraming(engine::Behaviour& owner, std::function<void()> place) {
+  _afterFraming.emplace_back(&owner, std::move(place));
+}
+
+std::vector<Rect> ScreenFraming::KeepOutRects() const {
+  std::vector<Rect> rects;
+  for (const auto& ref : _keepOuts)
+    if (ref && ref->gameObject().activeInHierarchy()) rects.push_back(ref->screenRect());
+  return rects;
+}
+
 void ScreenFraming::SceneUnloading() {
+  _afterFraming.clear();
+  _boardRects.clear();
   _boards.clear();
   _keepOuts.clear();
   _subjects.clear();
@@ -118,8 +131,12 @@ void ScreenFraming::AfterLateUpdate() {
   if (!camera || !screen) return;
   MeasureSubject(*camera);
   const Rect safe = screen->safeArea();
+  _boardRects.clear();
   for (Board& board : _boards)
     if (board.canvas->gameObject().activeInHierarchy()) Frame(board, *camera, safe, _subjectRect);
+  std::erase_if(_afterFraming, [](const auto& entry) { return !entry.first; });
+  for (const auto& [owner, place] : _afterFraming)
+    if (owner->isActiveAndEnabled()) place();
 }
 
 Vec2 ScreenFraming::Inside(const Rect& r, Vec2 slide, const Rect& safe) const {
@@ -171,6 +188,7 @@ void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect
     const Vec2 down = Inside(r, Vec2(0.0f, subject.y - margin - (r.y + r.height)), safe);
     slide = !Overlap(Moved(r, up), subject) || Overlap(Moved(r, down), subject) ? up : down;
   }
+  _boardRects.push_back(Moved(r, slide));
   if (slide == Vec2(0.0f)) return;
   // The slide on the screen, turned into the world at the board's depth.
   const Vec3 centre = camera.WorldToScreenPoint(canvas.transform().position());

@@ -7,6 +7,7 @@
 // Builders register what they make through ScreenFraming::Of(scene).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class Behaviour;
 class Camera;
 class GameObject;
 class Scene;
@@ -44,6 +46,13 @@ class ScreenFraming final : public engine::SceneSystem {
   // A part of the character (a model): boards keep off it while it is shown.
   void AddSubject(engine::GameObject& part);
 
+  // Runs place after the boards are framed each frame, while owner lives and is active: for
+  // screen marks that keep clear of the boards (the guide arrow).
+  void AddAfterFraming(engine::Behaviour& owner, std::function<void()> place);
+  // The boards' screen rectangles as framed this frame, and the HUD's that are shown.
+  const std::vector<engine::Rect>& boardRects() const { return _boardRects; }
+  std::vector<engine::Rect> KeepOutRects() const;
+
   // Where the character's models were on the screen at the last frame (empty when unseen), and
   // the depth along the view of their middle.
   const engine::Rect& subjectRect() const { return _subjectRect; }
@@ -70,8 +79,11 @@ class ScreenFraming final : public engine::SceneSystem {
   std::vector<Board> _boards;                                     // the boards kept readable
   std::vector<engine::Ref<engine::ui::RectTransform>> _keepOuts;  // the HUD's rectangles
   std::vector<engine::Ref<engine::GameObject>> _subjects;         // the character's models
-  engine::Rect _subjectRect{};                                    // their screen box, last frame
-  float _subjectDepth = 0.0f;                                     // the depth of its middle
+  std::vector<engine::Rect> _boardRects;                          // as framed this frame
+  // The placements run after framing, with their owners.
+  std::vector<std::pair<engine::Ref<engine::Behaviour>, std::function<void()>>> _afterFraming;
+  engine::Rect _subjectRect{};  // their screen box, last frame
+  float _subjectDepth = 0.0f;   // the depth of its middle
 };
 
 }  // namespace content

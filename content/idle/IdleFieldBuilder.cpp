@@ -8,6 +8,7 @@
 #include "content/idle/ContributionSites.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/GoalTankBuilder.h"
+#include "content/idle/GuideArrowBuilder.h"
 #include "content/idle/ItemPrefabs.h"
 #include "content/idle/OilJackBuilder.h"
 #include "content/idle/PathToRunGameBuilder.h"
@@ -96,6 +97,7 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.pathToRunGame = &BuildPathToRunGame(facilities);
   BuildTutorialArrows(facilities, idle, built);
   BuildStageClearShow(scene, idle, *built.cameraRig.stageClearCamera);
+  BuildGuideArrow(scene, idle);
   return built;
 }
 

@@ -6,7 +6,9 @@
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
 #include "player/Player.h"
+#include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
+#include "production/InitialWheatPackages.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
 #include "shop/PlayerShop.h"
@@ -77,6 +79,28 @@ bool UnderTheAwning(const Paths& out) {
   return s.Shoot(out.dir / "17-under-the-awning.png");
 }
 
+// 19 and 20: the guide arrow on the second stage. With red oil in the backpack it points from the
+// screen's top edge to the oil changer's intake, out of view; emptied at the changer and with
+// the starting pile in view it points down at the pile.
+bool GuideArrows(const Paths& out) {
+  shotkit::Session s(out.Setup("guide", [](Store::PermanentStore& store) {
+    PastTheFirstRun(store);
+    store.stageIndex = 1;
+    store.player.stock.wheat = 4;
+  }));
+  s.StartIdle();
+  s.Seconds(0.5f);
+  bool ok = s.Shoot(out.dir / "19-guide-arrow-at-the-edge.png");
+  const Vec3 intake = s.scene.FindObjectOfType<FactorySourceReceiver>()->transform().position();
+  s.WalkTo(
+      intake, [&] { return s.player->backpackCount() == 0; }, 20.0f);
+  const Vec3 pile = s.scene.FindObjectOfType<InitialWheatPackages>()->transform().position();
+  s.WalkTo(pile + Vec3(4.0f, 0, 7.0f), 0.8f);
+  s.Seconds(0.5f);
+  ok = s.Shoot(out.dir / "20-guide-arrow-over-the-pile.png") && ok;
+  return ok;
+}
+
 // 18: a busy later stage on a tall notched phone, the character up by the far hedge between the
 // oil jack and the oil changer, where the camera stops at the field's edge.
 bool TallBusyField(const Paths& out) {
@@ -116,6 +140,7 @@ bool IdleLookShots(const std::filesystem::path& dir, const std::filesystem::path
   bool ok = StageClear(out);
   ok = UnderTheAwning(out) && ok;
   ok = TallBusyField(out) && ok;
+  ok = GuideArrows(out) && ok;
   return ok;
 }
 
