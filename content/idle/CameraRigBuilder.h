@@ -32,7 +32,7 @@ struct CameraRigTuning {
                               // character by a side hedge stays well inside the frame
   float frontMargin = 1.0f;   // ground shown beyond the front hedge, metres
   float backMargin = 2.0f;    // ground shown beyond the back hedge, metres
-  float highestFeet = 0.74f;  // a character at the back hedge stands at most this high up the
+  float highestFeet = 0.70f;  // a character at the back hedge stands at most this high up the
                               // screen (its head then clears the money pill and the gear)
   float lowestFeet = 0.16f;   // and one at the front hedge at least this high
   // The jetpack shop camera: from the front right, so the character on the pad stands beside

@@ -5,6 +5,8 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 
 namespace content {
 
@@ -33,9 +35,19 @@ void FieldConfinement::Apply() {
   // Beyond the hedges by the authored strips, or further where the character stands near one.
   const engine::Transform* follow = camera->follow();
   const float at = follow ? follow->position().z : 0.5f * (fieldMin.y + fieldMax.y);
+  // The HUD hangs from the safe area's top and the corner buttons sit on its bottom: the feet's
+  // bounds move in by the notch and the home bar.
+  float lowest = lowestFeet, highest = highestFeet;
+  if (const engine::Screen* screen = scene().Get<engine::Screen>();
+      screen && screen->height() > 0) {
+    const engine::Rect safe = screen->safeArea();
+    const float h = float(screen->height());
+    lowest += safe.y / h;
+    highest -= (h - safe.y - safe.height) / h;
+  }
   const engine::Vec2 edges{
-      std::min(fieldMin.y - frontMargin, at - MarginFor(pitch, fov, height, lowestFeet, false)),
-      std::max(fieldMax.y + backMargin, at + MarginFor(pitch, fov, height, highestFeet, true))};
+      std::min(fieldMin.y - frontMargin, at - MarginFor(pitch, fov, height, lowest, false)),
+      std::max(fieldMax.y + backMargin, at + MarginFor(pitch, fov, height, highest, true))};
   if (glm::all(glm::lessThan(glm::abs(edges - _edges), engine::Vec2(1e-3f)))) return;
   const bool first = _edges.x > _edges.y;
   _edges = edges;

@@ -23,8 +23,8 @@ class FieldConfinement : public engine::Behaviour {
   float sideMargin = 0.0f;      // ground shown beyond the side hedges, metres
   float frontMargin = 0.0f;     // at least this much beyond the near hedge
   float backMargin = 0.0f;      // at least this much beyond the far hedge
-  float highestFeet = 0.68f;    // share of the screen's height, from the bottom
-  float lowestFeet = 0.2f;      // likewise
+  float highestFeet = 0.7f;     // share of the screen's height, from the bottom, less the notch
+  float lowestFeet = 0.16f;     // likewise, more the home bar
 
   // The ground beyond a hedge the camera must show for feet at the hedge to stand at viewport
   // height feet (0 bottom .. 1 top) and not beyond: at the far side (towards +z) when far is true.
