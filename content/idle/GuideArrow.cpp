@@ -185,14 +185,20 @@ void GuideArrow::PlaceOnScreen() {
   const std::vector<Rect> hud = framing.KeepOutRects();
   avoid.insert(avoid.end(), hud.begin(), hud.end());
   avoid.push_back(framing.subjectRect());
-  auto clear = [&](const Vec2& centre) {
-    const Rect r{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+  // The box the arrow takes on the screen: its outline turned to way, and the bob around it.
+  auto drawnBox = [&](const Vec2& centre, const Vec2& way) {
+    const float turned = side * outlineGrowth * (std::abs(way.x) + std::abs(way.y));
+    const float half = turned * 0.5f + bobPixels * scale;
+    return Rect{centre.x - half, centre.y - half, 2.0f * half, 2.0f * half};
+  };
+  auto clear = [&](const Vec2& centre, const Vec2& way) {
+    const Rect r = drawnBox(centre, way);
     return std::none_of(avoid.begin(), avoid.end(), [&](const Rect& a) { return Overlap(r, a); });
   };
 
   // Candidates: the arrow's centre and the way it points (a unit vector on the screen).
   std::vector<std::pair<Vec2, Vec2>> candidates;
-  const float gap = side * 0.75f;
+  const float gap = side * outlineGrowth;
   if (onScreen) {
     for (const Vec2 from : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)})
       candidates.emplace_back(p + from * gap, -from);
@@ -216,7 +222,7 @@ void GuideArrow::PlaceOnScreen() {
     }
   }
   const auto chosen = std::find_if(candidates.begin(), candidates.end(),
-                                   [&](const auto& c) { return clear(c.first); });
+                                   [&](const auto& c) { return clear(c.first, c.second); });
   if (chosen == candidates.end()) return Hide();
   const auto [centre, way] = *chosen;
 
@@ -228,7 +234,7 @@ void GuideArrow::PlaceOnScreen() {
   mark->SetAnchoredPosition(drawn / factor);
   mark->SetSizeDelta(Vec2(side / factor));
   mark->transform().SetLocalEulerAngles(Vec3(0, 0, std::atan2(-way.x, way.y) * 57.2957795f));
-  _rect = {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+  _rect = drawnBox(centre, way);
   if (!mark->gameObject().activeSelf()) mark->gameObject().SetActive(true);
 }
 

@@ -34,6 +34,7 @@ class GuideArrow : public engine::Behaviour {
   engine::Ref<engine::ui::Canvas> canvas;       // the screen canvas it is drawn on
   engine::Ref<engine::ui::RectTransform> mark;  // the arrow (pointing up at rest), hidden at rest
   float size = 52.0f;                           // the arrow's side on a 960 px high screen, pixels
+  float outlineGrowth = 1.28f;                  // the drawn outline's side, as a share of size
   float edgeInset = 40.0f;       // from the safe area's edge to the arrow's centre, pixels
   float above = 0.8f;            // metres over a place's ground point that the tip points at
   float arrivedDistance = 2.2f;  // metres from a place within which the arrow hides

@@ -17,7 +17,7 @@ GuideArrow& BuildGuideArrow(engine::Scene& scene, IdleGameController& idle,
   engine::GameObject& root = ScreenCanvas(scene, "GuideArrow", 12);
   // Placed by the guide in canvas units from the screen's bottom-left corner.
   engine::ui::RectTransform& mark =
-      Place(root, "Arrow", {0.0f, 0.0f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+      Place(root, "GuideMark", {0.0f, 0.0f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
   engine::ui::RectTransform& rim = Fill(mark.gameObject(), "Outline");
   rim.SetOffsetMin(engine::Vec2(-50.0f * (t.outlineGrowth - 1.0f)));
   rim.SetOffsetMax(engine::Vec2(50.0f * (t.outlineGrowth - 1.0f)));
@@ -27,6 +27,7 @@ GuideArrow& BuildGuideArrow(engine::Scene& scene, IdleGameController& idle,
   guide.idle = &idle;
   guide.canvas = root.GetComponent<engine::ui::Canvas>();
   guide.mark = &mark;
+  guide.outlineGrowth = t.outlineGrowth;
   mark.gameObject().SetActive(false);
   return guide;
 }

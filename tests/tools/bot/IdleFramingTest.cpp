@@ -232,6 +232,28 @@ TEST_P(IdleFraming, TheCharacterIsNeverMoreThanHalfCoveredAndKeepsBelowTheHud) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST_P(IdleFraming, AfterTheTutorialTheGuideArrowShowsAndCoversNoBalloonNorTheCharacter) {
+  BotStage s(GetParam());
+  int failures = 0, shown = 0;
+  const int checked = s.Play([&](int frame, const engine::Camera& camera) {
+    engine::GameObject* mark = s.d.scene.Find("GuideMark");
+    if (!mark || !mark->activeInHierarchy()) return;
+    ++shown;
+    const Rect r = engine::ui::RectTransform::Of(*mark).screenRect();
+    const ScreenBox character = s.Character(camera);
+    if (Overlap(r, character.rect) && failures++ < 5)
+      ADD_FAILURE() << "frame " << frame << ": the arrow " << Describe(r)
+                    << " covers the character " << Describe(character.rect);
+    for (const auto& [name, b] : s.Boards())
+      if (Area(Intersection(r, b)) > 1.0f && failures++ < 5)
+        ADD_FAILURE() << "frame " << frame << ": the arrow " << Describe(r) << " covers " << name
+                      << " " << Describe(b);
+  });
+  EXPECT_GT(checked, 1500);
+  EXPECT_GT(shown, 300) << "the arrow leads the way for ten seconds and more after the tutorial";
+  EXPECT_EQ(failures, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, IdleFraming, testing::ValuesIn(kPhones),
                          [](const auto& info) { return std::string(info.param.name); });
 
