@@ -130,6 +130,7 @@ void ScreenFraming::AfterLateUpdate() {
   const engine::Screen* screen = _scene.Get<engine::Screen>();
   if (!camera || !screen) return;
   MeasureSubject(*camera);
+  _hudRects = KeepOutRects();
   const Rect safe = screen->safeArea();
   _boardRects.clear();
   for (Board& board : _boards)
@@ -151,17 +152,21 @@ Vec2 ScreenFraming::Inside(const Rect& r, Vec2 slide, const Rect& safe) const {
   if (at.y < bottom) slide.y += bottom - at.y;
   at = Moved(r, slide);
   if (at.y + at.height > top) slide.y += top - (at.y + at.height);
-  // Below a HUD display in the upper half of the screen, above one in the lower half.
-  for (const auto& ref : _keepOuts) {
-    engine::ui::RectTransform& rect = *ref;
-    if (!rect.gameObject().activeInHierarchy()) continue;
-    const Rect hud = rect.screenRect();
-    at = Moved(r, slide);
-    if (!Overlap(at, hud)) continue;
-    if (hud.y + hud.height * 0.5f > safe.y + safe.height * 0.5f)
-      slide.y += hud.y - margin - (at.y + at.height);
-    else
-      slide.y += hud.y + hud.height + margin - at.y;
+  // Below a HUD display in the upper half of the screen, above one in the lower half; a push off
+  // one may land on another, so the rounds go on until none moves the board (a few at most).
+  const std::vector<Rect>& hud = _hudRects;
+  for (int round = 0; round < 4; ++round) {
+    bool moved = false;
+    for (const Rect& h : hud) {
+      at = Moved(r, slide);
+      if (!Overlap(at, h)) continue;
+      moved = true;
+      if (h.y + h.height * 0.5f > safe.y + safe.height * 0.5f)
+        slide.y += h.y - margin - (at.y + at.height);
+      else
+        slide.y += h.y + h.height + margin - at.y;
+    }
+    if (!moved) break;
   }
   return slide;
 }

@@ -79,7 +79,8 @@ class ScreenFraming final : public engine::SceneSystem {
   std::vector<Board> _boards;                                     // the boards kept readable
   std::vector<engine::Ref<engine::ui::RectTransform>> _keepOuts;  // the HUD's rectangles
   std::vector<engine::Ref<engine::GameObject>> _subjects;         // the character's models
-  std::vector<engine::Rect> _boardRects;                          // as framed this frame
+  std::vector<engine::Rect> _hudRects;    // the HUD's shown rectangles this frame
+  std::vector<engine::Rect> _boardRects;  // as framed this frame
   // The placements run after framing, with their owners.
   std::vector<std::pair<engine::Ref<engine::Behaviour>, std::function<void()>>> _afterFraming;
   engine::Rect _subjectRect{};  // their screen box, last frame

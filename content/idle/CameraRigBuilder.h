@@ -54,7 +54,7 @@ struct CameraRigTuning {
   float clearDistance = 30.0f;     // from the framed point
   float clearFieldOfView = 42.0f;  // vertical
   float clearScreenY = 0.42f;      // the framed point's height on the screen
-  float clearDamping = 0.35f;      // seconds of follow lag
+  float clearDamping = 0.15f;      // seconds of follow lag
   float farClipPlane = 300.0f;     // the real camera's reach
   engine::CameraBlendDefinition blend{engine::CameraBlendDefinition::Style::EaseInOut,
                                       0.9f};  // every change of camera

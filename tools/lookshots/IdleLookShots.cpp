@@ -6,6 +6,7 @@
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
 #include "player/Player.h"
+#include "production/Jetpack.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/InitialWheatPackages.h"
@@ -60,7 +61,10 @@ bool StageClear(const Paths& out) {
       goal, [&] { return idle.StageIsCleared(); }, 20.0f);
   s.Seconds(0.7f);
   bool ok = s.Shoot(out.dir / "15-stage-clear-jetpack-filling.png");
-  s.Seconds(2.3f);
+  // The jetpack flies onto the character's back once the oil is in.
+  const engine::Transform& jetpack = idle.GetJetpack()->transform();
+  s.Until([&] { return jetpack.IsChildOf(s.player->transform()); }, 5.0f);
+  s.Seconds(0.65f);
   ok = s.Shoot(out.dir / "16-walk-with-the-jetpack-on.png") && ok;
   return ok;
 }
