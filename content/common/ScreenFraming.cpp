@@ -1,6 +1,7 @@
 #include "content/common/ScreenFraming.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/camera/Camera.h"
@@ -152,21 +153,35 @@ Vec2 ScreenFraming::Inside(const Rect& r, Vec2 slide, const Rect& safe) const {
   if (at.y < bottom) slide.y += bottom - at.y;
   at = Moved(r, slide);
   if (at.y + at.height > top) slide.y += top - (at.y + at.height);
-  // Below a HUD display in the upper half of the screen, above one in the lower half; a push off
-  // one may land on another, so the rounds go on until none moves the board (a few at most).
-  const std::vector<Rect>& hud = _hudRects;
-  for (int round = 0; round < 4; ++round) {
-    bool moved = false;
-    for (const Rect& h : hud) {
-      at = Moved(r, slide);
-      if (!Overlap(at, h)) continue;
-      moved = true;
-      if (h.y + h.height * 0.5f > safe.y + safe.height * 0.5f)
-        slide.y += h.y - margin - (at.y + at.height);
-      else
-        slide.y += h.y + h.height + margin - at.y;
+  // Down from a HUD display in the upper half of the screen, up from one in the lower half; or
+  // aside, towards the middle, when that is the shorter way and keeps the board inside the safe
+  // area. A push off one display may land on another, so the rounds go on until none moves the
+  // board; where pushing aside goes to and fro (a board wider than the gap between two
+  // displays), the board is pushed only up or down.
+  const Vec2 before = slide;
+  for (const bool aside : {true, false}) {
+    slide = before;
+    bool clear = false;
+    for (int round = 0; round < 4 && !clear; ++round) {
+      clear = true;
+      for (const Rect& h : _hudRects) {
+        at = Moved(r, slide);
+        if (!Overlap(at, h)) continue;
+        clear = false;
+        const float dy = h.y + h.height * 0.5f > safe.y + safe.height * 0.5f
+                             ? h.y - margin - (at.y + at.height)
+                             : h.y + h.height + margin - at.y;
+        const float dx = h.x + h.width * 0.5f < safe.x + safe.width * 0.5f
+                             ? h.x + h.width + margin - at.x
+                             : h.x - margin - (at.x + at.width);
+        const bool fits = at.x + dx >= left && at.x + at.width + dx <= right;
+        if (aside && fits && std::abs(dx) < std::abs(dy))
+          slide.x += dx;
+        else
+          slide.y += dy;
+      }
     }
-    if (!moved) break;
+    if (clear) break;
   }
   return slide;
 }
