@@ -123,7 +123,7 @@ void ScreenFraming::MeasureSubject(const engine::Camera& camera) {
   _subjectDepth = seen ? 0.5f * (nearest + furthest) : 0.0f;
 }
 
-void ScreenFraming::AfterLateUpdate() {
+void ScreenFraming::Render(int, int) {
   std::erase_if(_boards, [](const Board& b) { return !b.canvas; });
   std::erase_if(_keepOuts, [](const auto& r) { return !r; });
   std::erase_if(_subjects, [](const auto& s) { return !s; });

@@ -1,10 +1,13 @@
 // ScreenFraming: keeps the world-space boards (the balloons and signs over the facilities) where a
-// player can read them. After the camera has moved each frame it takes every board at its
-// authored place and, where needed, slides it across the screen: up off the character it would
-// cover, inside the screen's safe area, and clear of the HUD's corner displays (the money pill,
-// the gear, the hint card, the development build's DEBUG button and timer). The slide is
-// recomputed from the authored place every frame, so a board goes back as soon as it can.
-// Builders register what they make through ScreenFraming::Of(scene).
+// player can read them. Each time the frame is drawn, before anything else draws, it takes every
+// board at its authored place and, where needed, slides it across the screen: up off the character
+// it would cover, inside the screen's safe area, and clear of the HUD's corner displays (the money
+// pill, the gear, the hint card, the development build's DEBUG button and timer). The slide is
+// recomputed from the authored place every frame, so a board goes back as soon as it can. The
+// other marks of the look that depend on where things fall on the screen (roofs and the stack
+// that fade, the guide arrow) run from here too, after the boards. Nothing of it runs while no
+// frame is drawn (the headless bot), and nothing of the game's rules reads it. Builders register
+// what they make through ScreenFraming::Of(scene).
 #pragma once
 
 #include <functional>
@@ -34,9 +37,9 @@ class ScreenFraming final : public engine::SceneSystem {
   // The scene's framing, installed on first use.
   static ScreenFraming& Of(engine::Scene& scene);
 
-  // After the camera brain and the UI's own placement of world canvases.
-  int Order() const override { return engine::SystemOrder::Default + 10; }
-  void AfterLateUpdate() override;
+  // Before the world and the UI draw, so both draw what it placed and faded.
+  int RenderOrder() const override { return engine::SystemOrder::Default - 50; }
+  void Render(int framebufferWidth, int framebufferHeight) override;
   void SceneUnloading() override;
 
   // A world board that follows its target: its follow offset now is its authored place.
@@ -46,15 +49,16 @@ class ScreenFraming final : public engine::SceneSystem {
   // A part of the character (a model): boards keep off it while it is shown.
   void AddSubject(engine::GameObject& part);
 
-  // Runs place after the boards are framed each frame, while owner lives and is active: for
-  // screen marks that keep clear of the boards (the guide arrow).
+  // Runs place after the boards are framed each drawn frame, while owner lives and is active:
+  // for screen marks that keep clear of the boards (the guide arrow) or judge what covers the
+  // character (the roofs, the stack).
   void AddAfterFraming(engine::Behaviour& owner, std::function<void()> place);
   // The boards' screen rectangles as framed this frame, and the HUD's that are shown.
   const std::vector<engine::Rect>& boardRects() const { return _boardRects; }
   std::vector<engine::Rect> KeepOutRects() const;
 
-  // Where the character's models were on the screen at the last frame (empty when unseen), and
-  // the depth along the view of their middle.
+  // Where the character's models are on the screen in the frame being drawn (empty when
+  // unseen), and the depth along the view of their middle.
   const engine::Rect& subjectRect() const { return _subjectRect; }
   float subjectDepth() const { return _subjectDepth; }
 

@@ -17,9 +17,11 @@ void SeeThroughCover::Start() {
       if (material && std::find(_materials.begin(), _materials.end(), material) == _materials.end())
         _materials.push_back(material);
   }
+  _judgedAt = scene().time().time();
+  ScreenFraming::Of(scene()).AddAfterFraming(*this, [this] { Judge(); });
 }
 
-void SeeThroughCover::LateUpdate() {
+void SeeThroughCover::Judge() {
   const engine::Camera* camera = engine::Camera::main(scene());
   const ScreenFraming* framing = scene().Get<ScreenFraming>();
   _covering = false;

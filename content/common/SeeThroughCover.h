@@ -1,7 +1,8 @@
 // SeeThroughCover: a roof or an awning that fades while it stands between the camera and the
-// character, so a character under it stays in sight. Each frame it compares where its parts and
-// the character fall on the screen (the character as ScreenFraming measured it) and eases the
-// parts' opacity down to fadedOpacity while they cover it and back to opaque once they do not.
+// character, so a character under it stays in sight. Each drawn frame (from ScreenFraming) it
+// compares where its parts and the character fall on the screen and eases the parts' opacity,
+// by the game time gone since it last looked, down to fadedOpacity while they cover it and back
+// to opaque once they do not.
 // Its parts' materials must be their own (not shared with parts that stay opaque).
 #pragma once
 
@@ -29,12 +30,14 @@ class SeeThroughCover : public engine::Behaviour {
 
  protected:
   void Start() override;
-  void LateUpdate() override;
 
  private:
+  void Judge();
+
   std::vector<std::shared_ptr<engine::Material>> _materials;  // the parts' materials, once each
   float _opacity = 1.0f;                                      // the parts' opacity now
   bool _covering = false;                                     // as judged this frame
+  double _judgedAt = 0.0;                                     // game time of the last look
 };
 
 }  // namespace content

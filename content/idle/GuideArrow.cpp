@@ -109,17 +109,17 @@ GuideFacts GuideArrow::ReadFacts() {
   return f;
 }
 
-void GuideArrow::Update() {
-  _place = GuidePlace::None;
+GuidePlace GuideArrow::ChoosePlace() {
   IdleGameController* game = idle.Get();
-  if (!game || game->StageIsCleared() || !game->StartPanelIsClosed()) return;
-  if (const Tutorial* tutorial = game->GetTutorial(); tutorial && !tutorial->IsCompleted()) return;
+  if (!game || game->StageIsCleared() || !game->StartPanelIsClosed()) return GuidePlace::None;
+  if (const Tutorial* tutorial = game->GetTutorial(); tutorial && !tutorial->IsCompleted())
+    return GuidePlace::None;
   const PlayerMove* move = game->GetPlayerMove();
-  if (!move || !move->inputEnabled()) return;  // a camera move or a shop has the stick
+  if (!move || !move->inputEnabled()) return GuidePlace::None;  // a camera move or a shop
   if (const auto* panel = game->JetpackShopPanel();
       panel && panel->gameObject().activeInHierarchy())
-    return;
-  _place = ChooseGuidePlace(ReadFacts());
+    return GuidePlace::None;
+  return ChooseGuidePlace(ReadFacts());
 }
 
 std::optional<Vec3> GuideArrow::WorldPointOf(GuidePlace place) {
@@ -160,6 +160,7 @@ void GuideArrow::Hide() {
 }
 
 void GuideArrow::PlaceOnScreen() {
+  _place = ChoosePlace();
   const std::optional<Vec3> point = WorldPointOf(_place);
   const engine::Camera* camera = engine::Camera::main(scene());
   const engine::Screen* screen = scene().Get<engine::Screen>();

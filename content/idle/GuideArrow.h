@@ -1,10 +1,11 @@
-// GuideArrow: after the tutorial, a small arrow that points the way. Each frame it reads what the
-// player carries, what the goal asks for and what the money buys, asks ChooseGuidePlace where to
-// go, and shows the arrow over that place when it is on the screen (pointing down at it, or from
-// below, the left or the right when that keeps it off the balloons and the character), or at the
-// safe area's edge pointing towards it when it is not. It keeps off the balloons, the character
-// and the HUD; where it cannot, and while the character stands at the place, nothing else may be
-// shown or the game has the stick, it hides.
+// GuideArrow: after the tutorial, a small arrow that points the way. Each drawn frame (from
+// ScreenFraming, after the balloons are placed) it reads what the player carries, what the goal
+// asks for and what the money buys, asks ChooseGuidePlace where to go, and shows the arrow over
+// that place when it is on the screen (pointing down at it, or from below, the left or the right
+// when that keeps it off the balloons and the character), or at the safe area's edge pointing
+// towards it when it is not. It keeps off the balloons, the character and the HUD; where it cannot,
+// and while the character stands at the place, nothing else may be shown or the game has the stick,
+// it hides.
 #pragma once
 
 #include <optional>
@@ -51,10 +52,11 @@ class GuideArrow : public engine::Behaviour {
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
+  // Chooses the place, then shows the arrow for it (or hides it).
   void PlaceOnScreen();
+  GuidePlace ChoosePlace();
   // The world point of a place (its ground point raised by above), or nullopt when not built.
   std::optional<engine::Vec3> WorldPointOf(GuidePlace place);
   void Hide();

@@ -89,7 +89,11 @@ void SeeThroughStack::RestoreAll() {
   _swapped.clear();
 }
 
-void SeeThroughStack::LateUpdate() {
+void SeeThroughStack::Start() {
+  ScreenFraming::Of(scene()).AddAfterFraming(*this, [this] { Judge(); });
+}
+
+void SeeThroughStack::Judge() {
   _faded = Covers();
   if (_faded)
     FadeStack();

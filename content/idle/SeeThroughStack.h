@@ -1,9 +1,9 @@
 // SeeThroughStack: the character's backpack stack turns see-through while it stands between the
 // camera and the character (the character walking away from the camera has the stack on its
-// back, towards the view). While it covers at least coverShare of the character's screen box,
-// every item in the stack is drawn with a faded copy of its material (one copy per material, so
-// the stack still draws in a few calls); an item that leaves the stack, or the whole stack once
-// it covers no more, gets its own materials back.
+// back, towards the view). Judged each drawn frame (from ScreenFraming): while it covers at least
+// coverShare of the character's screen box, every item in the stack is drawn with a faded copy of
+// its material (one copy per material, so the stack still draws in a few calls); an item that
+// leaves the stack, or the whole stack once it covers no more, gets its own materials back.
 #pragma once
 
 #include <memory>
@@ -33,7 +33,7 @@ class SeeThroughStack : public engine::Behaviour {
   bool Faded() const { return _faded; }
 
  protected:
-  void LateUpdate() override;
+  void Start() override;
   void OnDestroy() override { RestoreAll(); }
 
  private:
@@ -42,6 +42,7 @@ class SeeThroughStack : public engine::Behaviour {
     engine::Ref<engine::MeshRenderer> renderer;                // the item's renderer
     std::vector<std::shared_ptr<engine::Material>> originals;  // its materials before
   };
+  void Judge();
   bool Covers() const;
   void FadeStack();
   void RestoreAll();

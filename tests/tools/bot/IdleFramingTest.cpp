@@ -100,14 +100,17 @@ struct BotStage {
     d.scene.Emplace<bot::Bot>(options);
   }
 
-  // Steps the stage frame by frame while the idle field is on the screen (from the start panel's
-  // close to the cut to the run field), calling check on each; the number of frames checked.
+  // Steps the stage frame by frame, drawing each (without a GL context: the draw lists are built
+  // and the marks placed, nothing is drawn), while the idle field is on the screen (from the start
+  // panel's close to the cut to the run field), calling check on each; the frames checked.
   template <typename Check>
   int Play(Check check) {
     IdleGameController& idle = *IdleGameController::Instance();
     int checked = 0;
+    const engine::Screen& screen = *d.scene.Get<engine::Screen>();
     for (int frame = 0; frame < int(300.0f / SandboxDriver::kDt); ++frame) {
       d.Frames(1);
+      d.scene.Render(screen.width(), screen.height());  // as a host draws each frame
       if (idle.gameStartPanel->gameObject().activeInHierarchy()) continue;
       if (!d.player->gameObject().activeInHierarchy()) break;  // in the run phase
       const engine::Camera& camera = *engine::Camera::main(d.scene);
