@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -43,6 +44,11 @@ class FieldConfinement : public engine::Behaviour {
   void Apply();
 
   engine::Ref<engine::VirtualCamera> _camera;  // the camera on this object
+  float _fov = -1.0f;                          // the field of view the strips were worked out for
+  float _screenHeight = -1.0f;                 // and the screen's height
+  engine::Rect _safe{};                        // and its safe area
+  float _nearStrip = 0.0f;                     // ground before the feet that the view must show
+  float _farStrip = 0.0f;                      // ground beyond the feet that it must show
   engine::Vec2 _edges{1.0f, -1.0f};            // the near and far edges last given (z); none yet
 };
 

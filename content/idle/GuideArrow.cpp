@@ -156,7 +156,7 @@ std::optional<Vec3> GuideArrow::WorldPointOf(GuidePlace place) {
 
 void GuideArrow::Hide() {
   _rect = {};
-  if (mark && mark->gameObject().activeSelf()) mark->gameObject().SetActive(false);
+  if (canvas && canvas->gameObject().activeSelf()) canvas->gameObject().SetActive(false);
 }
 
 void GuideArrow::PlaceOnScreen() {
@@ -231,12 +231,16 @@ void GuideArrow::PlaceOnScreen() {
   const float bob = bobPixels * scale *
                     (0.5f - 0.5f * std::cos(float(scene().time().time()) / bobSeconds * 3.14159f));
   const Vec2 drawn = centre - way * bob;
+  // Shown first and laid over the screen, so the arrow is placed on the canvas as it is drawn.
+  if (!on->gameObject().activeSelf()) {
+    on->gameObject().SetActive(true);
+    on->UpdatePlacement();
+  }
   const float factor = on->scaleFactor();
   mark->SetAnchoredPosition(drawn / factor);
   mark->SetSizeDelta(Vec2(side / factor));
   mark->transform().SetLocalEulerAngles(Vec3(0, 0, std::atan2(-way.x, way.y) * 57.2957795f));
   _rect = drawnBox(centre, way);
-  if (!mark->gameObject().activeSelf()) mark->gameObject().SetActive(true);
 }
 
 }  // namespace content

@@ -23,12 +23,13 @@ GuideArrow& BuildGuideArrow(engine::Scene& scene, IdleGameController& idle,
   rim.SetOffsetMax(engine::Vec2(50.0f * (t.outlineGrowth - 1.0f)));
   Paint(rim, Sprite::OfIcon(engine::ui::Icon::Arrow), t.outline);
   Paint(Fill(mark.gameObject(), "Face"), Sprite::OfIcon(engine::ui::Icon::Arrow), t.color);
-  auto& guide = root.AddComponent<GuideArrow>();
+  // The guide lives beside its canvas, which is switched on only while the arrow shows.
+  auto& guide = scene.CreateGameObject("Guide").AddComponent<GuideArrow>();
   guide.idle = &idle;
   guide.canvas = root.GetComponent<engine::ui::Canvas>();
   guide.mark = &mark;
   guide.outlineGrowth = t.outlineGrowth;
-  mark.gameObject().SetActive(false);
+  root.SetActive(false);
   return guide;
 }
 

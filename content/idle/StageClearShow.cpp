@@ -46,7 +46,11 @@ void StageClearShow::Update() {
     _started = true;
     if (banner) banner->SetActive(true);
     Place();
-    if (clearCamera) CameraController::SwitchTo(*clearCamera);
+    // The camera waits switched off until now, so the brain does not follow with it all stage.
+    if (clearCamera) {
+      clearCamera->gameObject().SetActive(true);
+      CameraController::SwitchTo(*clearCamera);
+    }
     return;
   }
   Place();

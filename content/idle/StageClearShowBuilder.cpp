@@ -36,6 +36,7 @@ StageClearShow& BuildStageClearShow(engine::Scene& scene, IdleGameController& id
   show.view = &view.transform();
   show.banner = &root;
   root.SetActive(false);
+  camera.gameObject().SetActive(false);  // until the clear
   return show;
 }
 
