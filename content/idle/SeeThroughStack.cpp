@@ -69,11 +69,14 @@ void SeeThroughStack::FadeStack() {
         faded.push_back(m);
         continue;
       }
-      auto& [original, copy] = _copies[m.get()];
+      // The items' bodies show faded; their small parts (caps, handles) are left out, so the
+      // faded stack draws as a few batches of bodies.
+      const bool body = r->gameObject().name() == shownPart;
+      auto& [original, copy] = (body ? _copies : _hiddenCopies)[m.get()];
       if (!copy) {
         original = m;
         copy = engine::Material::Create(m->color(), m->shader());
-        copy->SetOpacity(fadedOpacity);
+        copy->SetOpacity(body ? fadedOpacity : 0.0f);
         _fadedCopies.insert(copy.get());
       }
       faded.push_back(copy);
