@@ -1,6 +1,7 @@
 #include "content/common/ScreenFraming.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -207,6 +208,31 @@ void ScreenFraming::Frame(Board& board, const engine::Camera& camera, const Rect
     const Vec2 up = Inside(r, Vec2(0.0f, subject.y + subject.height + margin - r.y), safe);
     const Vec2 down = Inside(r, Vec2(0.0f, subject.y - margin - (r.y + r.height)), safe);
     slide = !Overlap(Moved(r, up), subject) || Overlap(Moved(r, down), subject) ? up : down;
+  }
+  // Off a board placed before it, just above or below that one, where that spot is clear of
+  // everything else; otherwise it stays (boards may then overlap each other, never the rest).
+  auto clear = [&](const Vec2& s) {
+    const Rect at = Moved(r, s);
+    if (at.x < safe.x || at.y < safe.y || at.x + at.width > safe.x + safe.width ||
+        at.y + at.height > safe.y + safe.height || Overlap(at, subject))
+      return false;
+    for (const Rect& other : _hudRects)
+      if (Overlap(at, other)) return false;
+    for (const Rect& other : _boardRects)
+      if (Overlap(at, other)) return false;
+    return true;
+  };
+  for (const Rect& other : _boardRects) {
+    if (!Overlap(Moved(r, slide), other)) continue;
+    const Vec2 below(slide.x, other.y - margin - (r.y + r.height));
+    const Vec2 above(slide.x, other.y + other.height + margin - r.y);
+    const bool belowFirst = std::abs(below.y - slide.y) < std::abs(above.y - slide.y);
+    for (const Vec2& candidate : belowFirst ? std::array{below, above} : std::array{above, below})
+      if (clear(candidate)) {
+        slide = candidate;
+        break;
+      }
+    break;
   }
   _boardRects.push_back(Moved(r, slide));
   if (slide == Vec2(0.0f)) return;
