@@ -46,9 +46,9 @@ void StageClearShow::Update() {
     _started = true;
     if (banner) banner->SetActive(true);
     Place();
-    // The camera waits switched off until now, so the brain does not follow with it all stage.
+    // The camera follows nothing until now, so the brain has nothing to work out for it.
     if (clearCamera) {
-      clearCamera->gameObject().SetActive(true);
+      clearCamera->SetFollow(view.Get());
       CameraController::SwitchTo(*clearCamera);
     }
     return;

@@ -29,14 +29,12 @@ StageClearShow& BuildStageClearShow(engine::Scene& scene, IdleGameController& id
   ScreenFraming::Of(scene).AddKeepOut(strip);  // the field's balloons keep clear of it
 
   engine::GameObject& view = scene.CreateGameObject("StageClearView");
-  camera.SetFollow(&view.transform());
   auto& show = idle.gameObject().AddComponent<StageClearShow>();
   show.idle = &idle;
   show.clearCamera = &camera;
   show.view = &view.transform();
   show.banner = &root;
   root.SetActive(false);
-  camera.gameObject().SetActive(false);  // until the clear
   return show;
 }
 
