@@ -71,7 +71,7 @@ void ScreenFraming::AddSubject(engine::GameObject& part) {
   _subjects.emplace_back(&part);
 }
 
-void ScreenFraming::AddAfterFraming(engine::Behaviour& owner, std::function<void()> place) {
+void ScreenFraming::AddAfterFraming(engine::Component& owner, std::function<void()> place) {
   _afterFraming.emplace_back(&owner, std::move(place));
 }
 

@@ -19,8 +19,8 @@
 #include "engine/math/Math.h"
 
 namespace engine {
-class Behaviour;
 class Camera;
+class Component;
 class GameObject;
 class Scene;
 namespace ui {
@@ -52,7 +52,7 @@ class ScreenFraming final : public engine::SceneSystem {
   // Runs place after the boards are framed each drawn frame, while owner lives and is active:
   // for screen marks that keep clear of the boards (the guide arrow) or judge what covers the
   // character (the roofs, the stack).
-  void AddAfterFraming(engine::Behaviour& owner, std::function<void()> place);
+  void AddAfterFraming(engine::Component& owner, std::function<void()> place);
   // The boards' screen rectangles as framed this frame, and the HUD's that are shown.
   const std::vector<engine::Rect>& boardRects() const { return _boardRects; }
   std::vector<engine::Rect> KeepOutRects() const;
@@ -86,7 +86,7 @@ class ScreenFraming final : public engine::SceneSystem {
   std::vector<engine::Rect> _hudRects;    // the HUD's shown rectangles this frame
   std::vector<engine::Rect> _boardRects;  // as framed this frame
   // The placements run after framing, with their owners.
-  std::vector<std::pair<engine::Ref<engine::Behaviour>, std::function<void()>>> _afterFraming;
+  std::vector<std::pair<engine::Ref<engine::Component>, std::function<void()>>> _afterFraming;
   engine::Rect _subjectRect{};  // their screen box, last frame
   float _subjectDepth = 0.0f;   // the depth of its middle
 };

@@ -19,7 +19,7 @@ class MeshRenderer;
 
 namespace content {
 
-class SeeThroughCover : public engine::Behaviour {
+class SeeThroughCover : public engine::Component {
  public:
   std::vector<engine::Ref<engine::MeshRenderer>> parts;  // what fades together
   float fadedOpacity = 0.3f;                             // while the character is under it

@@ -29,7 +29,7 @@ class IdleGameController;
 
 namespace content {
 
-class GuideArrow : public engine::Behaviour {
+class GuideArrow : public engine::Component {
  public:
   engine::Ref<IdleGameController> idle;         // the stage whose places it points to
   engine::Ref<engine::ui::Canvas> canvas;       // the screen canvas it is drawn on

@@ -25,7 +25,7 @@ class Transform;
 
 namespace content {
 
-class SeeThroughStack : public engine::Behaviour {
+class SeeThroughStack : public engine::Component {
  public:
   engine::Ref<engine::Transform> container;  // the stack's parent (the backpack container)
   float fadedOpacity = 0.35f;                // the stack's opacity while it covers

@@ -22,8 +22,20 @@ bool IsUnder(const engine::Transform& t, const engine::Transform& ancestor) {
 
 }  // namespace
 
-void StageClearShow::Start() {
-  if (banner) banner->SetActive(false);
+void StageClearShow::OnEnable() {
+  Begin();
+}
+
+void StageClearShow::Begin() {
+  if (_started || !idle || !idle->StageIsCleared()) return;
+  _started = true;
+  if (banner) banner->SetActive(true);
+  Place();
+  // The camera follows nothing until now, so the brain has nothing to work out for it.
+  if (clearCamera) {
+    clearCamera->SetFollow(view.Get());
+    CameraController::SwitchTo(*clearCamera);
+  }
 }
 
 void StageClearShow::Place() {
@@ -40,20 +52,8 @@ void StageClearShow::Place() {
 }
 
 void StageClearShow::Update() {
-  if (_done) return;
-  if (!_started) {
-    if (!idle || !idle->StageIsCleared()) return;
-    _started = true;
-    if (banner) banner->SetActive(true);
-    Place();
-    // The camera follows nothing until now, so the brain has nothing to work out for it.
-    if (clearCamera) {
-      clearCamera->SetFollow(view.Get());
-      CameraController::SwitchTo(*clearCamera);
-    }
-    return;
-  }
-  Place();
+  if (!_started) return Begin();  // the effect was shown before the clear
+  if (!_done) Place();
 }
 
 void StageClearShow::LateUpdate() {

@@ -1,10 +1,11 @@
-// StageClearShow: what the player sees of a stage clear. On the frame the stage is cleared it
-// shows the "STAGE CLEAR!" banner and hands the view to the stage-clear camera, which frames the
-// character and the jetpack on display together while the oil flies into it, then follows the
-// character (from behind, so the jetpack on its back shows) along the walk to the gate. Once that
-// camera is live the next change of camera, the one to the run field far away, is a cut, so no
-// frame of the empty ground between the two fields shows; the camera system's blend is given
-// back right after it, and the banner goes with the idle field.
+// StageClearShow: what the player sees of a stage clear. It sits on the stage-clear effect (the
+// confetti the idle controller shows when it clears the stage), so it wakes with it and costs
+// nothing before. It then shows the "STAGE CLEAR!" banner and hands the view to the stage-clear
+// camera, which frames the character and the jetpack on display together while the oil flies into
+// it, then follows the character (from behind, so the jetpack on its back shows) along the walk to
+// the gate. Once that camera is live the next change of camera, the one to the run field far away,
+// is a cut, so no frame of the empty ground between the two fields shows; the camera system's blend
+// is given back right after it, and the banner goes with the idle field.
 #pragma once
 
 #include "engine/camera/CameraBrain.h"
@@ -32,11 +33,13 @@ class StageClearShow : public engine::Behaviour {
   bool Showing() const { return _started && !_done; }
 
  protected:
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
   void LateUpdate() override;
 
  private:
+  // Starts the show once the stage is cleared.
+  void Begin();
   void Place();
 
   bool _started = false;                      // the clear began

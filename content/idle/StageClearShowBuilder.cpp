@@ -29,7 +29,12 @@ StageClearShow& BuildStageClearShow(engine::Scene& scene, IdleGameController& id
   ScreenFraming::Of(scene).AddKeepOut(strip);  // the field's balloons keep clear of it
 
   engine::GameObject& view = scene.CreateGameObject("StageClearView");
-  auto& show = idle.gameObject().AddComponent<StageClearShow>();
+  // On the stage-clear effect, which the idle controller shows when it clears the stage.
+  engine::GameObject& host =
+      idle.clearStageEffect
+          ? scene.CreateGameObject("StageClearShow", &idle.clearStageEffect->transform())
+          : idle.gameObject();
+  auto& show = host.AddComponent<StageClearShow>();
   show.idle = &idle;
   show.clearCamera = &camera;
   show.view = &view.transform();
