@@ -3,6 +3,7 @@
 #include "content/common/FaceCamera.h"
 #include "content/common/GameIcons.h"
 #include "content/common/Palette.h"
+#include "content/common/ScreenFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,7 +66,10 @@ GameObject& BuildWorldBoard(GameObject& parent, std::string name, engine::Transf
   GameObject& board = parent.scene().CreateGameObject(std::move(name), &parent.transform());
   auto& canvas = board.AddComponent<engine::ui::Canvas>();
   canvas.SetRenderMode(engine::ui::Canvas::RenderMode::WorldSpace);
-  if (target) canvas.SetFollowTarget(target, offset);
+  if (target) {
+    canvas.SetFollowTarget(target, offset);
+    ScreenFraming::Of(parent.scene()).AddBoard(canvas);  // kept readable on the screen
+  }
   RectTransform::Of(board).SetSizeDelta(size);
   board.transform().SetLocalScale(engine::Vec3(tuning.worldUnitsPerCanvasUnit));
   if (target) board.transform().SetPosition(target->position() + offset);

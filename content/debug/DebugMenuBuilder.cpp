@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/common/ScreenFraming.h"
 #include "content/ui/PanelKit.h"
 #include "data/MasterData.h"
 #include "debugmenu/DebugButton.h"
@@ -275,6 +276,7 @@ void BuildButton(engine::Scene& scene, Menu& menu, const DebugMenuTuning& tuning
   });
   out.debugButton = &debugButton;
   out.button = &button;
+  ScreenFraming::Of(scene).AddKeepOut(rect);  // the field's balloons keep clear of it
 }
 
 // The play timer in the bottom-right corner; it lets the finger through.
@@ -289,6 +291,7 @@ void BuildTimer(engine::Scene& scene, Menu& menu, const DebugMenuTuning& tuning,
   timer.timeText = &text;
   menu.debugTimer = &timer;
   out.timer = &timer;
+  ScreenFraming::Of(scene).AddKeepOut(rect);  // the field's balloons keep clear of it
 }
 
 // The block for captures, inactive until someone switches it on.

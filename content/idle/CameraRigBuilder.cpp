@@ -1,6 +1,7 @@
 #include "content/idle/CameraRigBuilder.h"
 
 #include "content/common/KeepViewWidth.h"
+#include "content/idle/FieldConfinement.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
@@ -61,12 +62,28 @@ CameraRig BuildCameraRig(engine::Scene& scene, engine::Transform& player,
   main.SetGroundConfinement(
       places.fieldMin - engine::Vec2(hedge + t.sideMargin, hedge + t.frontMargin),
       places.fieldMax + engine::Vec2(hedge + t.sideMargin, hedge + t.backMargin));
+  // On a taller screen the strips beyond the near and far hedges widen to keep the character
+  // clear of the HUD and the bottom corners.
+  auto& fit = main.gameObject().AddComponent<FieldConfinement>();
+  fit.fieldMin = places.fieldMin - engine::Vec2(hedge);
+  fit.fieldMax = places.fieldMax + engine::Vec2(hedge);
+  fit.sideMargin = t.sideMargin;
+  fit.frontMargin = t.frontMargin;
+  fit.backMargin = t.backMargin;
+  fit.highestFeet = t.highestFeet;
+  fit.lowestFeet = t.lowestFeet;
   rig.idleMainCamera = &main;
 
   VirtualCamera& shop = AddFramingCamera(scene, "JetpackShopCamera", t.shopEuler, t.shopDistance,
                                          t.shopFieldOfView, t.shopScreenY, kWaitingPriority);
   shop.SetFollow(places.shopView);
   rig.jetpackShopCamera = &shop;
+
+  VirtualCamera& clear =
+      AddFramingCamera(scene, "StageClearCamera", Vec3(t.clearPitch, 0, 0), t.clearDistance,
+                       t.clearFieldOfView, t.clearScreenY, kWaitingPriority);
+  clear.SetDamping(t.clearDamping);
+  rig.stageClearCamera = &clear;
 
   auto& controllerObject = scene.CreateGameObject("CameraController");
   rig.controller = &controllerObject.AddComponent<CameraController>();

@@ -1,7 +1,8 @@
 // CameraRigBuilder: the idle phase's cameras — the real camera with the brain's blends, the idle
 // main camera (a three-quarter view that follows the character closely and holds to the field so
 // that little beyond the hedges shows), the jetpack shop camera (the jetpack on display and its
-// pad, above the shop panel), and the camera controller with its two focus cameras.
+// pad, above the shop panel), the stage-clear camera, and the camera controller with its two focus
+// cameras.
 #pragma once
 
 #include "engine/camera/CameraBrain.h"
@@ -31,6 +32,9 @@ struct CameraRigTuning {
                               // character by a side hedge stays well inside the frame
   float frontMargin = 1.0f;   // ground shown beyond the front hedge, metres
   float backMargin = 2.0f;    // ground shown beyond the back hedge, metres
+  float highestFeet = 0.70f;  // a character at the back hedge stands at most this high up the
+                              // screen (its head then clears the money pill and the gear)
+  float lowestFeet = 0.16f;   // and one at the front hedge at least this high
   // The jetpack shop camera: from the front right, so the character on the pad stands beside
   // the jetpack rather than in front of it, both above the shop panel.
   engine::Vec3 shopEuler{44.0f, -32.0f, 0.0f};  // pitch, yaw
@@ -43,6 +47,14 @@ struct CameraRigTuning {
   float focusFieldOfView = 45.0f;  // vertical
   float focusScreenY = 0.5f;       // the target's height on the screen
   float focusDamping = 0.2f;       // seconds of follow lag
+  // The stage-clear camera: a little wider and lower than the main camera, so the character,
+  // the goal tank and the jetpack on display share the picture, and the back of the walking
+  // character (the jetpack on it) faces the view.
+  float clearPitch = 46.0f;        // below the horizon
+  float clearDistance = 30.0f;     // from the framed point
+  float clearFieldOfView = 42.0f;  // vertical
+  float clearScreenY = 0.42f;      // the framed point's height on the screen
+  float clearDamping = 0.15f;      // seconds of follow lag
   float farClipPlane = 300.0f;     // the real camera's reach
   engine::CameraBlendDefinition blend{engine::CameraBlendDefinition::Style::EaseInOut,
                                       0.9f};  // every change of camera
@@ -61,6 +73,8 @@ struct CameraRig {
   engine::Camera* camera = nullptr;                    // the real camera (tag "MainCamera")
   engine::VirtualCamera* idleMainCamera = nullptr;     // follows the character
   engine::VirtualCamera* jetpackShopCamera = nullptr;  // frames the jetpack shop
+  engine::VirtualCamera* stageClearCamera = nullptr;   // frames the stage clear; follows nothing
+                                                       // until the clear show gives it a point
   CameraController* controller = nullptr;              // with its two focus cameras
 };
 

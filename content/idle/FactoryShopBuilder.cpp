@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "content/common/Palette.h"
+#include "content/common/SeeThroughCover.h"
 #include "content/common/ShapeKit.h"
 #include "content/idle/ContributionAreaBuilder.h"
 #include "engine/anim/Animator.h"
 #include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "shop/FactoryShop.h"
 #include "shop/FactoryShopModel.h"
@@ -96,8 +98,12 @@ FactoryShopParts BuildFactoryShop(engine::GameObject& parent, const Vec3& positi
     AddPart(root, "Post", Shapes::Box(Vec3(0.2f, t.roofHeight, 0.2f)), palette::White,
             {Vec3(side * counter.x * 0.5f, t.roofHeight * 0.5f, t.depth - t.roofDepth + 0.4f)});
   // The roof covers only the back of the kiosk, so the camera sees the clerk under it.
-  AddPart(root, "Roof", Shapes::RoundedBox(Vec3(counter.x + 0.8f, 0.3f, t.roofDepth), 0.1f),
-          palette::Teal, {Vec3(0, t.roofHeight + 0.15f, t.depth - t.roofDepth * 0.5f + 0.3f)});
+  // It fades while the character stands under it.
+  engine::GameObject& roof =
+      AddPart(root, "Roof", Shapes::RoundedBox(Vec3(counter.x + 0.8f, 0.3f, t.roofDepth), 0.1f),
+              palette::Teal, {Vec3(0, t.roofHeight + 0.15f, t.depth - t.roofDepth * 0.5f + 0.3f)});
+  root.AddComponent<SeeThroughCover>().parts.emplace_back(
+      roof.GetComponent<engine::MeshRenderer>());
   AddBlocker(root, "Blocker", Vec3(0, 1.5f, t.depth * 0.5f), Vec3(counter.x, 3.0f, t.depth + 1.0f));
 
   engine::GameObject& clerks = AddAnchor(root, "Clerks", Vec3(0.0f));

@@ -1,21 +1,25 @@
 #include "content/idle/IdleFieldBuilder.h"
 
 #include "content/common/Palette.h"
+#include "content/common/ScreenFraming.h"
 #include "content/common/ShapeKit.h"
 #include "content/donuts/DonutChainBuilder.h"
 #include "content/donuts/DonutPrefabs.h"
 #include "content/idle/ContributionSites.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/GoalTankBuilder.h"
+#include "content/idle/GuideArrowBuilder.h"
 #include "content/idle/ItemPrefabs.h"
 #include "content/idle/OilJackBuilder.h"
 #include "content/idle/PathToRunGameBuilder.h"
+#include "content/idle/StageClearShowBuilder.h"
 #include "content/idle/StageFieldBuilder.h"
 #include "content/idle/TrashBinBuilder.h"
 #include "content/idle/TutorialArrowsBuilder.h"
 #include "content/ui/JetpackShopPanelBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Shapes.h"
+#include "player/HumanAnimation.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "production/GoalOilReceiver.h"
@@ -67,6 +71,10 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   confetti.SetActive(false);
 
   built.player = BuildPlayer(facilities, layout.playerStart);
+  // The balloons keep off the character's models (not its stack, which they may overlap).
+  for (Player* p = built.player.player;
+       auto* model : {p->modelNormal1.Get(), p->modelNormal2.Get(), p->modelNormal3.Get()})
+    if (model) ScreenFraming::Of(scene).AddSubject(model->gameObject());
   if (donutChain) BuildDonutChain(scene, facilities, idle, layout);
   built.cameraRig = BuildCameraRig(
       scene, built.player.root->transform(),
@@ -88,6 +96,8 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   idle.jetpackShopPanel = &BuildJetpackShopPanel(scene);
   idle.pathToRunGame = &BuildPathToRunGame(facilities);
   BuildTutorialArrows(facilities, idle, built);
+  BuildStageClearShow(scene, idle, *built.cameraRig.stageClearCamera);
+  BuildGuideArrow(scene, idle);
   return built;
 }
 

@@ -17,9 +17,10 @@ namespace content {
 
 // Where the path runs (world units; the defaults lead up the idle field's middle, from the goal
 // tank's side towards the gap between the oil jack and the oil changer, clear of the changer's
-// intake and the jack's pile).
+// intake and the jack's pile). It sets off down the field first, so the jetpack, on the
+// character's back a moment after the clear, is worn along the straight stretch to the gate.
 struct PathToRunGameLayout {
-  std::vector<engine::Vec3> waypoints{{-1.5f, 0.0f, 1.0f}, {-1.5f, 0.0f, 11.0f}};  // in order
+  std::vector<engine::Vec3> waypoints{{-1.5f, 0.0f, -8.0f}, {-1.5f, 0.0f, 11.0f}};  // in order
   engine::Vec3 gate{-1.5f, 0.0f, 7.5f};                  // the middle of the gateway, on the ground
   float gateWidth = 4.4f;                                // between the posts' middles
   float postHeight = 3.2f;                               // the posts; the pole rests at their top

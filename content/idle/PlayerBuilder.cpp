@@ -6,6 +6,7 @@
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
 #include "content/idle/JetpackBuilder.h"
+#include "content/idle/SeeThroughStack.h"
 #include "engine/anim/Animator.h"
 #include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"
@@ -139,6 +140,8 @@ PlayerParts BuildPlayer(engine::GameObject& parent, const Vec3& position,
   player.backpackContainerLocalPositionGrade3 = tuning.backpackGrade3;
   player.backpackLockedRotationAnchor =
       &AddAnchor(root, "BackpackLockedRotationAnchor", Vec3(0.0f)).transform();
+  // The stack turns see-through while it hides the character.
+  root.AddComponent<SeeThroughStack>().container = &player.backpackContainer->transform();
   return {&root, &player, &move};
 }
 

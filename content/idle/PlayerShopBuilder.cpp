@@ -2,9 +2,11 @@
 
 #include "content/common/Balloons.h"
 #include "content/common/Palette.h"
+#include "content/common/SeeThroughCover.h"
 #include "content/common/ShapeKit.h"
 #include "content/idle/ContributionAreaBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "shop/PlayerShop.h"
 #include "shop/PlayerShopModel.h"
@@ -79,10 +81,14 @@ PlayerShopParts BuildPlayerShop(engine::GameObject& parent, const Vec3& position
   auto red = Lit(palette::RedOil);
   auto white = Lit(palette::White);
   auto stripeMesh = Share(Shapes::Box(Vec3(stripe, 0.14f, t.awningDepth)));
+  // The awning fades while the character stands under it.
+  auto& cover = root.AddComponent<SeeThroughCover>();
   for (int i = 0; i < stripes; ++i)
-    AddPart(root, "Awning", stripeMesh, i % 2 ? white : red,
-            {Vec3(-counter.x * 0.5f - 0.3f + stripe * (float(i) + 0.5f), t.awningHeight, back),
-             Vec3(-20, 0, 0)});
+    cover.parts.emplace_back(
+        AddPart(root, "Awning", stripeMesh, i % 2 ? white : red,
+                {Vec3(-counter.x * 0.5f - 0.3f + stripe * (float(i) + 0.5f), t.awningHeight, back),
+                 Vec3(-20, 0, 0)})
+            .GetComponent<engine::MeshRenderer>());
   AddBlocker(root, "Blocker", Vec3(0, 1.5f, 0), Vec3(counter.x, 3.0f, counter.z));
 
   // The plinth and the models on it; the shop shows the one on sale.

@@ -1,6 +1,8 @@
 #include "content/ui/IdlePanels.h"
 
 #include "content/common/GameIcons.h"
+#include "content/common/ScreenFraming.h"
+
 #include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 #include "engine/core/Scene.h"
@@ -179,6 +181,11 @@ IdlePanels BuildIdlePanels(engine::Scene& scene, IdleGameController& idle, Game&
   BuildConfigPanel(scene, tuning, out);
   ClickSetsActive(settings, out.configPanel->gameObject(), true);
   out.settingsButton = &settings;
+  // The balloons over the field keep clear of the corner displays and the hint card.
+  ScreenFraming& framing = ScreenFraming::Of(scene);
+  framing.AddKeepOut(RectTransform::Of(out.balancePanel->gameObject()));
+  framing.AddKeepOut(RectTransform::Of(settings.gameObject()));
+  framing.AddKeepOut(out.tutorialPanel->background->rectTransform());
 
   idle.gameStartPanel = out.startPanel;
   idle.idleTutorialPanel = out.tutorialPanel;

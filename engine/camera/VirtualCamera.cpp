@@ -69,9 +69,9 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
   previousValid_ = true;
 }
 
-void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight) {
+void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight, bool keepDamping) {
   confinement_ = GroundConfinement{glm::min(min, max), glm::max(min, max), groundHeight};
-  previousValid_ = false;
+  if (!keepDamping) previousValid_ = false;
 }
 
 Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float aspect) const {

@@ -70,8 +70,10 @@ class VirtualCamera : public Behaviour {
 
   // Framing: keeps the ground the camera sees (the plane y = groundHeight, as far as the corners
   // of the view reach) inside the rectangle min..max of x and z. A view wider or deeper than the
-  // rectangle centres on it; a view that reaches the horizon is not confined.
-  void SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight = 0.0f);
+  // rectangle centres on it; a view that reaches the horizon is not confined. The camera jumps
+  // into the new rectangle unless keepDamping (a rectangle that moves a little every frame).
+  void SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight = 0.0f,
+                            bool keepDamping = false);
   void ClearGroundConfinement() { confinement_.reset(); }
   bool hasGroundConfinement() const { return confinement_.has_value(); }
 

@@ -30,6 +30,7 @@
 #include "stage/GoalGate.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
+#include "tools/lookshots/IdleLookShots.h"
 #include "tools/lookshots/RunHintShots.h"
 #include "tools/shotkit/ShotArgs.h"
 #include "tools/shotkit/ShotSession.h"
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
   ok = WalkThroughTheGate(out) && ok;
   ok = RunPhase(out) && ok;
   ok = OtherScreens(out) && ok;
+  ok = lookshots::IdleLookShots(out.dir, out.resources) && ok;
   ok = lookshots::RunHintShots(out.dir, out.resources) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+// SeeThroughCover: a roof or an awning that fades while it stands between the camera and the
+// character, so a character under it stays in sight. Each drawn frame (from ScreenFraming) it
+// compares where its parts and the character fall on the screen and eases the parts' opacity,
+// by the game time gone since it last looked, down to fadedOpacity while they cover it and back
+// to opaque once they do not.
+// Its parts' materials must be their own (not shared with parts that stay opaque).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+}  // namespace engine
+
+namespace content {
+
+class SeeThroughCover : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::MeshRenderer>> parts;  // what fades together
+  float fadedOpacity = 0.3f;                             // while the character is under it
+  float fadeSeconds = 0.2f;                              // from opaque to faded or back
+
+  // Whether the parts cover the character now.
+  bool Covering() const { return _covering; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void Judge();
+
+  std::vector<std::shared_ptr<engine::Material>> _materials;  // the parts' materials, once each
+  float _opacity = 1.0f;                                      // the parts' opacity now
+  bool _covering = false;                                     // as judged this frame
+  double _judgedAt = 0.0;                                     // game time of the last look
+};
+
+}  // namespace content
