@@ -2,7 +2,6 @@
 
 #include "content/common/GameIcons.h"
 #include "content/common/ScreenFraming.h"
-
 #include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 #include "engine/core/Scene.h"
