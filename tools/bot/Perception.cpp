@@ -1,5 +1,6 @@
 #include "tools/bot/Perception.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <string>
@@ -198,6 +199,10 @@ void Perception::LookIdle(View& view, bool full) {
 
   if (const Player* player = idle->GetPlayer()) {
     v.player = Ground(player->transform().position());
+    if (const auto* body = player->gameObject().GetComponent<engine::Collider>()) {
+      const engine::Bounds& b = body->bounds();
+      v.bodyRadius = std::max(b.max().x - b.min().x, b.max().z - b.min().z) * 0.5f;
+    }
     v.capacity = player->MaxStock();
     v.carriedTotal = player->backpackCount();
     for (int i = 0; i < v.carriedTotal; ++i) {

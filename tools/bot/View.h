@@ -63,6 +63,7 @@ struct IdleView {
   bool stickFree = false;          // dragging moves the character
   bool stageCleared = false;       // the goal is met: the character walks off on its own
   engine::Vec2 player{0.0f};       // the character on the ground
+  float bodyRadius = 0.0f;         // the character's body on the ground: no gap narrower passes
   float stickReach = 0.17f;        // finger offset (viewport units) for full speed, origin fixed
   int carriedRed = 0;              // red oil on the back
   int carriedYellow = 0;           // yellow oil on the back

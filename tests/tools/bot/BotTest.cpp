@@ -2,9 +2,10 @@
 // from a fresh record (start panel, oil chain, goal, first flight's instruction, result panel) and
 // reports it in one line; it times the take-off at the judgement its skill aims at; it buys the
 // next jetpack grade as soon as the money covers it, and with the jetpack at the stage's top grade
-// it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer; with a
-// person's hand it still takes off Perfect more often than not; it gives a stage up on real time
-// when the game stands still.
+// it spends at a pad; it walks round the bin's can to hand red oil in at the oil changer, and round
+// the factory shop's open side to hand yellow oil in at the goal tank; with a person's hand it
+// still takes off Perfect more often than not; it gives a stage up on real time when the game
+// stands still.
 #include "tools/bot/Bot.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,29 @@ TEST(Bot, WalksRoundTheBinsCanToHandRedOilInAtTheChanger) {
     EXPECT_TRUE(
         d.StepUntil([&] { return d.store().stats.putToOilChangerCountInStage > 0; }, 20.0f));
   }
+}
+
+TEST(Bot, FromBehindTheFactoryShopByTheHedgeItHandsYellowOilInAtTheGoalTankWithinFiveSeconds) {
+  // Stage 8's goal asks for yellow oil; the character stands where the walk from the changer's
+  // pile used to end, pressed between the back of the factory shop's kiosk and the right hedge,
+  // whose gap is narrower than its body. The way to the tank is round the kiosk's west side.
+  SandboxDriver d([](Store::PermanentStore& store) { store.stageIndex = 7; });
+  // Up the middle and along past the changer, as the bot came from the changer's pile.
+  for (const engine::Vec3 stop :
+       {engine::Vec3(0.0f, 0.0f, 3.0f), engine::Vec3(3.3f, 0.0f, 10.5f),
+        engine::Vec3(8.1f, 0.0f, 12.1f), engine::Vec3(10.0f, 0.0f, 12.0f)})
+    ASSERT_TRUE(d.WalkTo(stop)) << stop.x << ", " << stop.z;
+  d.WalkTo(engine::Vec3(10.0f, 0.0f, 9.0f), nullptr, 1.5f);  // as far as the kiosk lets it
+  ASSERT_NEAR(d.PlayerPosition().x, 10.0f, 0.2f);
+  ASSERT_NEAR(d.PlayerPosition().z, 9.7f, 0.2f);
+  for (int i = 0; i < 8; ++i)
+    d.player->PutItem(ItemType::Flour, nullptr);
+  Install(d.scene);
+  const auto charged = [&] {
+    const auto& counts = d.store().goal.chargedCounts;
+    return counts.size() > 1 ? counts[1] : 0;
+  };
+  EXPECT_TRUE(d.StepUntil([&] { return charged() > 0; }, 5.0f));
 }
 
 TEST(Bot, OnStageOneTheTutorialNeverHoldsTheStickForMoreThanThreeSeconds) {

@@ -1,13 +1,16 @@
 // How the bot's thumb steers: a ground direction becomes a finger offset in the view's frame, far
-// enough for full speed; a wall in the way is passed by the shortest way round it; a walk that
-// moves about without getting nearer its target steps aside.
+// enough for full speed; a wall in the way is passed by the shortest way round it that the body
+// fits through; a walk that moves about without getting nearer its target steps aside, and one
+// that cannot reach the corner it heads for backs off and goes round the other side.
 #include "tools/bot/Steering.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -135,6 +138,90 @@ TEST(Steering, AWalkThatSwingsToAndFroWithoutGettingNearerStepsAsideAfterFourSec
   ASSERT_TRUE(sidestepped);
   EXPECT_GE(firstStep, 4.0);
   EXPECT_LT(firstStep, 5.1);
+}
+
+// The factory shop's kiosk by the field's right hedge: the gap between them is narrower than the
+// character's body, so the kiosk's east side is no way round.
+const bot::GroundBox kKiosk{Vec2(6.9f, 5.0f), Vec2(10.3f, 8.8f)};
+const bot::GroundBox kRightHedge{Vec2(11.0f, -16.0f), Vec2(11.8f, 22.0f)};
+const Vec2 kGoalFace(10.02f, 2.75f);  // the goal tank's hand-over, south of the kiosk
+constexpr float kBodyRadius = 0.9f;
+
+bot::IdleView KioskField(bool hedge) {
+  bot::IdleView idle = Field();
+  idle.bodyRadius = kBodyRadius;
+  idle.walls = {kKiosk};
+  if (hedge) idle.walls.push_back(kRightHedge);
+  return idle;
+}
+
+TEST(Steering, AKioskBesideTheHedgeIsPassedOnTheOpenSide) {
+  // Wedged between the kiosk's back and the hedge, and on the changer's pile north of it.
+  for (const Vec2 from : {Vec2(10.02f, 9.71f), Vec2(9.7f, 12.1f)}) {
+    SCOPED_TRACE(testing::Message() << from.x << ", " << from.y);
+    const Vec2 waypoint = bot::Steering::NextWaypoint(KioskField(true), from, kGoalFace);
+    EXPECT_NEAR(waypoint.x, 6.15f, 1e-4f) << "the west corner, 0.75 off the kiosk";
+    EXPECT_NEAR(waypoint.y, 9.55f, 1e-4f);
+  }
+  // With no hedge there, the shorter east side is the way.
+  const Vec2 open = bot::Steering::NextWaypoint(KioskField(false), Vec2(10.02f, 9.71f), kGoalFace);
+  EXPECT_NEAR(open.x, 11.05f, 1e-4f);
+  EXPECT_NEAR(open.y, 9.55f, 1e-4f);
+}
+
+// A character on the ground walking at 5 m/s where the finger points, held by the given walls
+// (sliding along them), as the game's body would be.
+struct Walker {
+  Vec2 position;
+  std::vector<bot::GroundBox> walls;
+
+  bool Free(Vec2 p) const {
+    return std::none_of(walls.begin(), walls.end(),
+                        [&](const bot::GroundBox& w) { return w.Contains(p, kBodyRadius); });
+  }
+  void Step(const bot::View& view, const bot::Actions& finger, float dt) {
+    if (!finger.pressed()) return;
+    const Vec2 offset = (finger.position() - bot::Steering::Anchor(view)) / view.screen;
+    if (glm::length(offset) < 1e-4f) return;
+    const Vec2 next = position + glm::normalize(offset) * 5.0f * dt;
+    if (Free(next))
+      position = next;
+    else if (Free(Vec2(next.x, position.y)))
+      position.x = next.x;
+    else if (Free(Vec2(position.x, next.y)))
+      position.y = next.y;
+  }
+};
+
+TEST(Steering, AWalkThatCannotReachItsCornerBacksOffAfterThreeSecondsAndGoesRoundTheOtherSide) {
+  // The bot does not see the hedge, so it heads for the kiosk's east corner and is held there.
+  engine::Scene scene;
+  bot::Actions finger(scene.Emplace<engine::Input>());
+  bot::Steering steering;
+  bot::View view;
+  view.idle = KioskField(false);
+  view.idle.stickFree = true;
+  Walker body{Vec2(10.02f, 9.71f), {kKiosk, kRightHedge}};
+  constexpr float dt = 1.0f / 30.0f;
+  double backedOff = -1.0, arrived = -1.0;
+  for (int frame = 0; frame <= 20 * 30 && arrived < 0.0; ++frame) {
+    view.gameTime = frame * double(dt);
+    view.idle.player = body.position;
+    if (glm::distance(body.position, kGoalFace) < 0.6f) {
+      arrived = view.gameTime;
+      break;
+    }
+    steering.Walk(view, kGoalFace, finger);
+    if (steering.backingOff() && backedOff < 0.0) backedOff = view.gameTime;
+    body.Step(view, finger, dt);
+  }
+  EXPECT_GE(backedOff, 3.0);
+  EXPECT_LT(backedOff, 3.2);
+  ASSERT_EQ(steering.closedCorners().size(), 1u);
+  EXPECT_NEAR(steering.closedCorners()[0].x, 11.05f, 1e-4f);
+  EXPECT_NEAR(steering.closedCorners()[0].y, 9.55f, 1e-4f);
+  ASSERT_GT(arrived, 0.0) << "still at " << body.position.x << ", " << body.position.y;
+  EXPECT_LT(arrived, 8.0) << "3 s held, half a second backing off, 13 m round the west side";
 }
 
 }  // namespace
