@@ -11,7 +11,7 @@
 #include "content/donuts/DonutChainFigures.h"
 #include "content/donuts/DonutPalette.h"
 #include "content/donuts/DonutPrefabs.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "engine/render/Shapes.h"
 #include "sales/DirectSalesArea.h"
 #include "sales/DirectSalesTable.h"

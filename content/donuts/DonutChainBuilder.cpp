@@ -1,6 +1,7 @@
 #include "content/donuts/DonutChainBuilder.h"
 
 #include "content/common/ShapeKit.h"
+#include "content/donuts/DonutPrefabs.h"
 #include "content/donuts/FruitAreaBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavField.h"
@@ -23,6 +24,7 @@ DonutChainObjects BuildDonutChain(engine::Scene& scene, engine::GameObject& pare
                                   IdleGameController& idle, const IdleFieldLayout& field,
                                   const DonutChainLayout& l) {
   DonutChainObjects built;
+  InstallDonutPrefabs(idle);
   engine::GameObject& root = AddAnchor(parent, "DonutChain", engine::Vec3(0.0f));
   // The workers walk the whole field, annex included.
   engine::NavField::Of(scene).SetArea(field.fieldMin, field.fieldMax);

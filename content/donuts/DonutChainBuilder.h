@@ -9,10 +9,10 @@
 
 #include <vector>
 
+#include "content/common/IdleFieldLayout.h"
 #include "content/donuts/DirectSalesBuilder.h"
 #include "content/donuts/DonutsFactoryBuilder.h"
 #include "content/donuts/WorkerBuilder.h"
-#include "content/idle/IdleFieldBuilder.h"
 #include "data/ContributionList.h"
 #include "engine/math/Math.h"
 

@@ -9,6 +9,7 @@
 #include "data/ItemTypeExtension.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Shapes.h"
+#include "game/IdleGameRegistry.h"
 
 namespace content {
 
@@ -190,6 +191,11 @@ engine::PrefabRef EarPrefab(ItemType fruit) {
   auto shape = FruitShape(fruit);
   return engine::Prefab::Make("Ear",
                               [shape](engine::GameObject& root) { AddShape(root, *shape, 0.7f); });
+}
+
+void InstallDonutPrefabs(IdleGameRegistry& idle) {
+  idle.donutPrefabs = DonutPrefabs();
+  idle.toppingPrefabs = ToppingPrefabs();
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Math.h"
 
+class IdleGameRegistry;
+
 namespace content {
 
 // The size of a donut at scale 1 (an output grid row is 0.64 apart; the factories show their
@@ -52,6 +54,9 @@ engine::PrefabRef DonutPrefab(int donutIndex, const DonutLook& look = {});
 std::vector<engine::PrefabRef> DonutPrefabs(const DonutLook& look = {});
 // One template per topping index, for IdleGameRegistry::toppingPrefabs.
 std::vector<engine::PrefabRef> ToppingPrefabs();
+// Gives the idle controller both sets of templates. Every game has them, chain or not: a saved
+// backpack may hold donuts and toppings.
+void InstallDonutPrefabs(IdleGameRegistry& idle);
 // The ear a harvested fruit of this kind throws: a small fruit, no collider.
 engine::PrefabRef EarPrefab(ItemType fruit);
 

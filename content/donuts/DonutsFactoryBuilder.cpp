@@ -11,7 +11,7 @@
 #include "content/donuts/DonutChainFigures.h"
 #include "content/donuts/DonutPalette.h"
 #include "content/donuts/DonutPrefabs.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

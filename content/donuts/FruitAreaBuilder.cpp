@@ -8,7 +8,7 @@
 #include "content/common/ShapeKit.h"
 #include "content/donuts/DonutPalette.h"
 #include "content/donuts/DonutPrefabs.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Shapes.h"

@@ -1,6 +1,8 @@
 #include "content/game/GameScene.h"
 
 #include "content/debug/DebugMenuBuilder.h"
+#include "content/donuts/DonutChainBuilder.h"
+#include "content/donuts/DonutPrefabs.h"
 #include "content/idle/IdleFieldBuilder.h"
 #include "content/publishing/PublishingBuilder.h"
 #include "content/run/RunPhaseBuilder.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/FpsCounter.h"
 #include "game/Game.h"
+#include "sales/DonutChain.h"
 #include "stage/IdleGameController.h"
 
 namespace content {
@@ -24,7 +27,13 @@ void BuildGameScene(engine::Scene& scene) {
   idleObject.SetTag(IdleGameController::Tag);
   auto& idle = idleObject.AddComponent<IdleGameController>();
   game.idleGameController = &idle;
-  BuildIdleField(scene, idle);
+  // With the donut chain switched on (a development game), the field takes in its annex and
+  // the chain is built on it.
+  const bool donutChain = DonutChain::IsSwitchedOn(scene);
+  const IdleFieldLayout layout = donutChain ? WithDonutChainAnnex({}) : IdleFieldLayout{};
+  const IdleFieldObjects field = BuildIdleField(scene, idle, layout);
+  InstallDonutPrefabs(idle);
+  if (donutChain) BuildDonutChain(scene, *field.facilities, idle, layout);
   BuildIdlePanels(scene, idle, game);
   // The run phase, built inactive beside the idle field; the game shell enters it.
   BuildRunPhase(scene, game);

@@ -1,7 +1,7 @@
 #include "content/idle/ContributionSites.h"
 
 #include "content/common/Balloons.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "engine/core/GameObject.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"

@@ -5,7 +5,7 @@
 #include "content/common/Palette.h"
 #include "content/common/SeeThroughCover.h"
 #include "content/common/ShapeKit.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "engine/anim/Animator.h"
 #include "animation/HumanoidController.h"
 #include "engine/anim/HumanoidRig.h"

@@ -3,8 +3,6 @@
 #include "content/common/Palette.h"
 #include "content/common/ScreenFraming.h"
 #include "content/common/ShapeKit.h"
-#include "content/donuts/DonutChainBuilder.h"
-#include "content/donuts/DonutPrefabs.h"
 #include "content/idle/ContributionSites.h"
 #include "content/idle/EffectPrefabs.h"
 #include "content/idle/GoalTankBuilder.h"
@@ -27,7 +25,6 @@
 #include "production/JetpackShop.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
-#include "sales/DonutChain.h"
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
 #include "ui/JetpackShopPanel.h"
@@ -41,28 +38,24 @@ using engine::Vec3;
 }  // namespace
 
 IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
-                                const IdleFieldLayout& given) {
-  // With the donut chain switched on (a development game), the field takes in its annex.
-  const bool donutChain = DonutChain::IsSwitchedOn(scene);
-  const IdleFieldLayout layout = donutChain ? WithDonutChainAnnex(given) : given;
+                                const IdleFieldLayout& layout, const IdleFieldFraming& framing) {
   IdleFieldObjects built;
   idle.stageFieldPrefabs = StageFieldPrefabs(layout);
   idle.wheatPackagePrefab = CanisterPrefab(ItemType::Wheat);
   idle.flourPrefab = CanisterPrefab(ItemType::Flour);
   idle.unchiPrefab = WastePrefab();
-  idle.donutPrefabs = DonutPrefabs();
-  idle.toppingPrefabs = ToppingPrefabs();
   idle.activatedParticle = ActivatedParticlePrefab();
   idle.gradeUpParticle = GradeUpParticlePrefab();
 
   engine::GameObject& facilities = scene.CreateGameObject("Facilities");
+  built.facilities = &facilities;
   built.oilJack = &BuildOilJack(facilities, layout.oilJack);
   built.oilChanger = BuildOilChanger(facilities, layout.oilChanger);
   built.goal = &BuildGoalTank(facilities, layout.goalTank);
   built.trashBox = &BuildTrashBin(facilities, layout.trashBin);
   BuildContributionSites(facilities, *built.oilJack, *built.oilChanger.changer);
 
-  built.jetpackShop = BuildJetpackShop(facilities, layout.jetpackDisplay, layout.jetpackShop);
+  built.jetpackShop = BuildJetpackShop(facilities, layout.jetpackDisplay, framing.jetpackShop);
   built.jetpack = built.jetpackShop.jetpack;
 
   engine::GameObject& confetti =
@@ -75,11 +68,10 @@ IdleFieldObjects BuildIdleField(engine::Scene& scene, IdleGameController& idle,
   for (Player* p = built.player.player;
        auto* model : {p->modelNormal1.Get(), p->modelNormal2.Get(), p->modelNormal3.Get()})
     if (model) ScreenFraming::Of(scene).AddSubject(model->gameObject());
-  if (donutChain) BuildDonutChain(scene, facilities, idle, layout);
   built.cameraRig = BuildCameraRig(
       scene, built.player.root->transform(),
       {layout.fieldMin, layout.fieldMax, layout.hedgeThickness, built.jetpackShop.viewPoint},
-      layout.cameras);
+      framing.cameras);
   built.camera = built.cameraRig.idleMainCamera;
 
   idle.player = built.player.player;

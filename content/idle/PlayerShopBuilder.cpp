@@ -4,7 +4,7 @@
 #include "content/common/Palette.h"
 #include "content/common/SeeThroughCover.h"
 #include "content/common/ShapeKit.h"
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"

@@ -2,7 +2,7 @@
 
 #include "content/common/ScreenFraming.h"
 #include "content/idle/StageClearShow.h"
-#include "content/run/PopIn.h"
+#include "content/common/PopIn.h"
 #include "content/ui/LayoutKit.h"
 #include "content/ui/PanelKit.h"
 #include "engine/camera/VirtualCamera.h"

@@ -1,7 +1,7 @@
 #include "content/run/RunPanelsBuilder.h"
 
 #include "content/common/GameIcons.h"
-#include "content/run/PopIn.h"
+#include "content/common/PopIn.h"
 #include "content/run/RunUiKit.h"
 #include "content/ui/LayoutKit.h"
 #include "engine/core/GameObject.h"

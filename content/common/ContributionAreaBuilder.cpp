@@ -1,8 +1,8 @@
-#include "content/idle/ContributionAreaBuilder.h"
+#include "content/common/ContributionAreaBuilder.h"
 
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
-#include "content/idle/PadShownWhileOffered.h"
+#include "content/common/PadShownWhileOffered.h"
 #include "contribution/BaseContributable.h"
 #include "contribution/ContributionArea.h"
 #include "engine/render/Shapes.h"

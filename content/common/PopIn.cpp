@@ -1,4 +1,4 @@
-#include "content/run/PopIn.h"
+#include "content/common/PopIn.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"

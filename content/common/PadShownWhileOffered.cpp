@@ -1,4 +1,4 @@
-#include "content/idle/PadShownWhileOffered.h"
+#include "content/common/PadShownWhileOffered.h"
 
 #include "contribution/BaseContributable.h"
 #include "engine/core/GameObject.h"
