@@ -1,8 +1,9 @@
-// The run phase of the game scene through the pointer: the goal line passed or missed, money
-// rounded half to even, the last stage repeating, the take-off and landing counters that never
-// count an unfinished attempt twice, the first-ever flight paused at the tap window and taken off
-// on the press, the tap hint as the hop nears, "Too early!", the HOLD prompt, the failed card's
-// advice, and the high-score wall and NEW RECORD banner against the stage's old record.
+// The run phase as the builder makes it, in the game scene, through the pointer: the goal line
+// passed or missed, money rounded half to even, the last stage repeating, the take-off and landing
+// counters that never count an unfinished attempt twice, the first-ever flight paused at the tap
+// window and taken off on the press, the tap hint as the hop nears, "Too early!", the HOLD prompt,
+// the failed card's advice, and the high-score wall and NEW RECORD banner against the stage's old
+// record.
 #include "rungame/RunGameController.h"
 
 #include <gtest/gtest.h>
