@@ -99,6 +99,7 @@ void Scene::OnComponentAttached(Component& component) {
     b->behaviour_ = true;
     b->executionOrder_ = b->ExecutionOrder();
     b->attachOrder_ = ++nextAttachOrder_;
+    component.gameObject().behaviours_.push_back(b);
     if (!behaviours_.empty() && behaviours_.back()->executionOrder_ > b->executionOrder_)
       behavioursUnsorted_ = true;
     behaviours_.push_back(b);
@@ -230,6 +231,7 @@ void Scene::ProcessDestroyed() {
       Component* c = ref.Get();
       if (!c || c->gameObject().destroyRequested_) continue;
       auto& list = c->gameObject().components_;
+      std::erase(c->gameObject().behaviours_, c);
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::erase_if(objects_,
