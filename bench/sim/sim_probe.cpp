@@ -5,6 +5,7 @@
 //   sim_probe idle N FRAMES        the busy idle field with N canisters on the ground
 //   sim_probe flight GRADE FRAMES  a flight with the finger held, jetpack grade GRADE (1 ...)
 //   sim_probe donut FRAMES         the idle field with the donut chain switched on
+//   sim_probe stage N FRAMES       the idle field of stage N as a player starts it, standing still
 //
 // A row's figure is the difference of two runs with different frame counts over the difference
 // of the counts, so the set-up and the warm-up frames cancel out.
@@ -77,6 +78,17 @@ int RunDonut(int frames) {
   return 0;
 }
 
+// The idle field of stage `stage` (1 ...) once its start panel is closed, the character standing.
+int RunStage(int stage, int frames) {
+  testing_support::SandboxDriver d(
+      [stage](Store::PermanentStore& store) { store.stageIndex = stage - 1; });
+  d.Frames(90);
+  for (int i = 0; i < frames; ++i)
+    d.scene.Step(kDt);
+  std::printf("stage: %d, %d frames, %zu objects\n", stage, frames, d.scene.objects().size());
+  return 0;
+}
+
 // Instructions inside engine::Scene::Step for one run of this program with `args`.
 std::optional<double> Count(const std::string& self, const std::string& args) {
   const std::filesystem::path out =
@@ -130,6 +142,8 @@ int Table(const std::string& self) {
   if (none && many) each = (*many - *none) / 400.0;
   Row("one canister lying on the ground", each, "/frame");
   Row("idle frame with the donut chain", PerFrame(self, "donut", 50, 150), "/frame");
+  Row("idle frame of stage 1, standing", PerFrame(self, "stage 1", 50, 150), "/frame");
+  Row("idle frame of stage 20, standing", PerFrame(self, "stage 20", 50, 150), "/frame");
   return 0;
 }
 
@@ -148,6 +162,10 @@ int main(int argc, char** argv) {
   if (args[0] == "flight" && args.size() == 3)
     return RunFlight(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
   if (args[0] == "donut" && args.size() == 2) return RunDonut(std::atoi(args[1].c_str()));
-  std::fprintf(stderr, "usage: sim_probe [idle N FRAMES | flight GRADE FRAMES | donut FRAMES]\n");
+  if (args[0] == "stage" && args.size() == 3)
+    return RunStage(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+  std::fprintf(
+      stderr,
+      "usage: sim_probe [idle N FRAMES | flight GRADE FRAMES | donut FRAMES | stage N FRAMES]\n");
   return 2;
 }
