@@ -177,7 +177,8 @@ void DonutChain::HarvestAroundPlayer() {
 }
 
 template <class T>
-std::vector<T*> DonutChain::ActiveParts(AreaParts<T>& parts, const engine::GameObject& area) {
+const std::vector<T*>& DonutChain::ActiveParts(AreaParts<T>& parts,
+                                               const engine::GameObject& area) {
   if (parts.area != &area || parts.hierarchy != engine::Transform::HierarchyVersion()) {
     parts.all.clear();
     for (T* part : area.GetComponentsInChildren<T>(true))
@@ -186,8 +187,8 @@ std::vector<T*> DonutChain::ActiveParts(AreaParts<T>& parts, const engine::GameO
     parts.hierarchy = engine::Transform::HierarchyVersion();
   }
   // An inactive object's descendants are all inactive, so this is the walk that skips them.
-  std::vector<T*> active;
-  active.reserve(parts.all.size());
+  std::vector<T*>& active = parts.active;
+  active.clear();
   for (const auto& ref : parts.all)
     if (T* part = ref.Get();
         part && !part->IsDestroyRequested() && part->gameObject().activeInHierarchy())

@@ -79,10 +79,11 @@ class DonutChain : public engine::Behaviour {
     const engine::GameObject* area = nullptr;     // the area walked
     std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() at the walk
     std::vector<engine::Ref<T>> all;              // what the walk found
+    std::vector<T*> active;                       // the last check's active ones (storage kept)
   };
-  // What a walk of the area for active parts would find now.
+  // What a walk of the area for active parts would find now (parts.active, filled anew).
   template <class T>
-  static std::vector<T*> ActiveParts(AreaParts<T>& parts, const engine::GameObject& area);
+  static const std::vector<T*>& ActiveParts(AreaParts<T>& parts, const engine::GameObject& area);
   // One harvest area's fruit on the ground, trees and fruit on trees.
   struct HarvestArea {
     AreaParts<FruitOnGarden> gardenFruits;  // harvested when ripe and in reach
