@@ -1,5 +1,6 @@
 // IdleBenchScene: the idle sandbox set up for measuring — headless, on the shipped master data
-// with a preference store in a temporary folder, 100 red canisters lying on the ground, the
+// with a preference store in a temporary folder, 100 red canisters (or as many as asked for)
+// lying on the ground, the
 // character standing in the oil changer's receiver with 30 canisters in its backpack, and both
 // machines working. Refill() restores that state between measured stretches (a full backpack,
 // empty output piles), so every measured frame does the same kind of work.
@@ -24,12 +25,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "game/GameContext.h"
-#include "stage/IdleGameController.h"
-#include "ui/IdleGameStartPanel.h"
 #include "player/Player.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
+#include "stage/IdleGameController.h"
+#include "ui/IdleGameStartPanel.h"
 
 namespace bench_support {
 
@@ -39,7 +40,8 @@ class IdleBenchScene {
   static constexpr int kGroundCanisters = 100;
   static constexpr int kBackpackCanisters = 30;
 
-  explicit IdleBenchScene(const std::filesystem::path& resources) {
+  explicit IdleBenchScene(const std::filesystem::path& resources,
+                          int groundCanisters = kGroundCanisters) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     std::string pattern = (std::filesystem::temp_directory_path() / "oiljet-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
@@ -59,7 +61,7 @@ class IdleBenchScene {
     changer = idle->GetOilChanger();
     // A grid of canisters on the open ground in front of the character's start.
     engine::GameObject& ground = scene.CreateGameObject("GroundCanisters");
-    for (int i = 0; i < kGroundCanisters; ++i) {
+    for (int i = 0; i < groundCanisters; ++i) {
       Collectable& c = idle->InstantiateWheatPackage(&ground.transform(), true);
       c.transform().SetPosition(
           {-10.0f + 1.05f * float(i % 20), 0.0f, -15.5f + 1.1f * float(i / 20)});

@@ -12,6 +12,7 @@
 //   OnDestroy  once, at the end of the frame in which it was destroyed (if it was awake)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -86,6 +87,7 @@ class Component : public Object {
   bool awake_ = false;                // Awake has run
   bool started_ = false;              // Start has run
   bool enabledNotified_ = false;      // OnEnable delivered without a matching OnDisable
+  bool behaviour_ = false;            // a Behaviour (set at attach), for the frame passes
 };
 
 class Behaviour : public Component {
@@ -94,11 +96,16 @@ class Behaviour : public Component {
   // Read once, when it is attached.
   virtual int ExecutionOrder() const { return 0; }
 
+  // The frame passes, as bits: which of them a behaviour has been found not to override.
+  enum Pass : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
  protected:
   friend class Scene;
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The scene's passes call only the behaviours that override these: the bodies here tell it
+  // that this one does not, and it is not called again. An override never calls them.
+  virtual void FixedUpdate() { inherited_ |= kFixedUpdate; }
+  virtual void Update() { inherited_ |= kUpdate; }
+  virtual void LateUpdate() { inherited_ |= kLateUpdate; }
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -111,7 +118,10 @@ class Behaviour : public Component {
   void SendTriggerExit(Collider& other);
 
  private:
-  int executionOrder_ = 0;  // ExecutionOrder() as read at attach
+  int executionOrder_ = 0;         // ExecutionOrder() as read at attach
+  std::uint64_t attachOrder_ = 0;  // attach order within the scene, for equal execution orders
+  unsigned inherited_ = 0;         // passes found not overridden (Pass bits)
+  unsigned listed_ = 0;            // passes whose list holds this behaviour (Pass bits)
 };
 
 }  // namespace engine

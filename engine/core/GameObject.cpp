@@ -36,6 +36,11 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  // The frame passes follow: behaviours that may run now join them, the others leave.
+  if (!now) scene_->BehaviourMayHaveLeft();
+  for (size_t i = 0; now && i < components_.size(); ++i)
+    if (components_[i]->behaviour_)
+      scene_->OfferBehaviour(static_cast<Behaviour&>(*components_[i]));
   if (!scene_->building()) {
     // Callbacks may add components; visit only those present now.
     const size_t count = components_.size();
@@ -75,6 +80,12 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (behaviour_) {
+    if (value && gameObject_->activeInHierarchy())
+      gameObject_->scene().OfferBehaviour(static_cast<Behaviour&>(*this));
+    else if (!value)
+      gameObject_->scene().BehaviourMayHaveLeft();
+  }
   if (!gameObject_->activeInHierarchy() || !awake_ || gameObject_->scene().building()) return;
   if (value)
     gameObject_->scene().ActivateComponent(*this);

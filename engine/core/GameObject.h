@@ -74,6 +74,8 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The behaviours among them, in the same order (those being destroyed until they are freed).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   // The template that built this object, if any; copies of it come from the same template.
   const std::shared_ptr<const Prefab>& sourcePrefab() const { return sourcePrefab_; }
 
@@ -96,6 +98,7 @@ class GameObject final : public Object {
   bool persistent_ = false;                             // survives scene loads
   Transform* transform_ = nullptr;                      // components_[0]
   std::vector<std::unique_ptr<Component>> components_;  // in the order added
+  std::vector<Behaviour*> behaviours_;                  // the behaviours of components_
   std::shared_ptr<const Prefab> sourcePrefab_;          // set by Instantiate
 };
 

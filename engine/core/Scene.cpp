@@ -96,7 +96,10 @@ Scene::BuildScope::~BuildScope() noexcept(false) {
 
 void Scene::OnComponentAttached(Component& component) {
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    b->behaviour_ = true;
     b->executionOrder_ = b->ExecutionOrder();
+    b->attachOrder_ = ++nextAttachOrder_;
+    component.gameObject().behaviours_.push_back(b);
     if (!behaviours_.empty() && behaviours_.back()->executionOrder_ > b->executionOrder_)
       behavioursUnsorted_ = true;
     behaviours_.push_back(b);
@@ -147,6 +150,7 @@ void Scene::RunStarts() {
       // A component disabled before its first frame starts when it is next enabled.
       if (!c || c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      if (c->behaviour_) OfferBehaviour(static_cast<Behaviour&>(*c));
       Guard(*c, "Start", [&] { c->Start(); });
     }
   }
@@ -158,6 +162,7 @@ void Scene::MarkDestroyed(GameObject& go) {
   if (go.destroyRequested_) return;
   go.destroyRequested_ = true;
   anythingDestroyed_ = true;
+  passesStale_ = true;
   destroyObjects_.emplace_back(go);
   for (auto& c : go.components_)
     c->destroyRequested_ = true;
@@ -178,6 +183,7 @@ void Scene::Destroy(Component& component) {
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
   anythingDestroyed_ = true;
+  passesStale_ = true;
   destroyComponents_.emplace_back(component);
 }
 
@@ -215,6 +221,8 @@ void Scene::ProcessDestroyed() {
 
     // Nothing may point at what is freed: unlink it from the tree and the frame lists first.
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyRequested_; });
+    for (BehaviourPass* pass : {&fixedPass_, &updatePass_, &latePass_})
+      std::erase_if(pass->list, [](Behaviour* b) { return b->destroyRequested_; });
     // Last first: a destroyed tree is listed parents before children, so each child is then the
     // last of its parent's children and comes off the end of the list.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
@@ -223,6 +231,7 @@ void Scene::ProcessDestroyed() {
       Component* c = ref.Get();
       if (!c || c->gameObject().destroyRequested_) continue;
       auto& list = c->gameObject().components_;
+      std::erase(c->gameObject().behaviours_, c);
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     std::erase_if(objects_,
@@ -309,6 +318,56 @@ void Scene::ForEachBehaviour(Fn&& fn, const char* callback) {
   }
 }
 
+void Scene::OfferBehaviour(Behaviour& b) {
+  if (!b.started_) return;  // offered again when it starts
+  for (BehaviourPass* pass : {&fixedPass_, &updatePass_, &latePass_}) {
+    if ((b.inherited_ | b.listed_) & pass->bit) continue;
+    auto at = std::upper_bound(pass->list.begin(), pass->list.end(), &b,
+                               [](const Behaviour* x, const Behaviour* y) {
+                                 if (x->executionOrder_ != y->executionOrder_)
+                                   return x->executionOrder_ < y->executionOrder_;
+                                 return x->attachOrder_ < y->attachOrder_;
+                               });
+    const auto index = static_cast<size_t>(at - pass->list.begin());
+    pass->list.insert(at, &b);
+    b.listed_ |= pass->bit;
+    // Inserted before the one being called: it keeps its turn, the new one waits for the next
+    // pass (as it would have, coming before it in order).
+    if (pass->running && index <= pass->cursor) ++pass->cursor;
+  }
+}
+
+void Scene::TidyPasses() {
+  passesStale_ = false;
+  for (BehaviourPass* pass : {&fixedPass_, &updatePass_, &latePass_})
+    std::erase_if(pass->list, [bit = pass->bit](Behaviour* b) {
+      const bool keep = !(b->inherited_ & bit) && !b->destroyRequested_ && b->enabled_ &&
+                        b->gameObject_->activeInHierarchy();
+      if (!keep) b->listed_ &= ~bit;
+      return !keep;
+    });
+}
+
+template <class Fn>
+void Scene::RunPass(BehaviourPass& pass, Fn&& fn, const char* callback) {
+  // Tidied between passes only; behaviours enabled during the pass join it at their place in
+  // the order, so one whose turn is still to come is called in this pass.
+  if (passesStale_) TidyPasses();
+  struct Running {
+    BehaviourPass& pass;
+    explicit Running(BehaviourPass& p) : pass(p) { pass.running = true; }
+    ~Running() { pass.running = false; }
+  } running(pass);
+  for (pass.cursor = 0; pass.cursor < pass.list.size(); ++pass.cursor) {
+    Behaviour* b = pass.list[pass.cursor];
+    if (!b->started_ || b->destroyRequested_ || !b->enabled_ ||
+        !b->gameObject_->activeInHierarchy() || (b->inherited_ & pass.bit))
+      continue;
+    Guard(*b, callback, [&] { fn(*b); });
+    if (b->inherited_ & pass.bit) passesStale_ = true;  // its callback is the empty one
+  }
+}
+
 void Scene::Step(float frameSeconds) {
   inFrame_ = true;
   const float unscaled = std::max(0.0f, frameSeconds);
@@ -339,7 +398,8 @@ void Scene::Step(float frameSeconds) {
     time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
     time_.fixedTime_ += time_.fixedDeltaTime_;
     time_.inFixedStep_ = true;
-    ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    RunPass(
+        fixedPass_, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
     for (SceneSystem* s : systems_)
       s->FixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
@@ -348,11 +408,13 @@ void Scene::Step(float frameSeconds) {
     time_.fixedAccumulator_ = 0.0;  // the cap dropped time
 
   RunStarts();
-  ForEachBehaviour([](Behaviour& b) { b.Update(); }, "Update");
+  RunPass(
+      updatePass_, [](Behaviour& b) { b.Update(); }, "Update");
   scheduler_.Step();
   for (SceneSystem* s : systems_)
     s->AfterUpdate();
-  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  RunPass(
+      latePass_, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
   for (SceneSystem* s : systems_)
     s->AfterLateUpdate();
 

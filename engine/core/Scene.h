@@ -142,6 +142,10 @@ class Scene {
   void OnComponentAttached(Component& component);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
+  // A behaviour that may now run in the frame passes (it started, or was enabled or activated).
+  void OfferBehaviour(Behaviour& behaviour);
+  // Something may have left the passes (disabled, deactivated, destroyed): tidy them up.
+  void BehaviourMayHaveLeft() { passesStale_ = true; }
   bool building() const { return buildDepth_ > 0; }
 
   // While alive, components attached anywhere wait for one creation step at the end.
@@ -166,6 +170,25 @@ class Scene {
   void MarkDestroyed(GameObject& object);
   template <class Fn>
   void ForEachBehaviour(Fn&& fn, const char* callback);
+
+  // The behaviours one frame callback may call, in execution order: those started that were
+  // active and enabled when last seen and that are not known to leave the callback empty. Each
+  // call still checks that the behaviour may run now.
+  struct BehaviourPass {
+    Behaviour::Pass bit;           // which callback
+    std::vector<Behaviour*> list;  // by execution order, then attach order
+    size_t cursor = 0;             // the index being called while running
+    bool running = false;          // a pass over the list is under way
+  };
+  template <class Fn>
+  void RunPass(BehaviourPass& pass, Fn&& fn, const char* callback);
+  // Drops what can no longer run from every pass.
+  void TidyPasses();
+  BehaviourPass fixedPass_{Behaviour::kFixedUpdate};
+  BehaviourPass updatePass_{Behaviour::kUpdate};
+  BehaviourPass latePass_{Behaviour::kLateUpdate};
+  bool passesStale_ = false;           // a behaviour may have left: TidyPasses before the next pass
+  std::uint64_t nextAttachOrder_ = 0;  // Behaviour::attachOrder_ of the next one
 
   Time time_;
   Scheduler scheduler_{time_};

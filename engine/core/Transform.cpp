@@ -101,23 +101,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::MarkDirty() {
-  // Descendants see the change through version(), which reads the ancestors' counts.
-  changed_ = ++changes_;
-  if (dirty_) return;  // descendants are stale already
+  if (dirty_) return;  // stale already, and so is every descendant
   dirty_ = true;
+  if (watcher_) watcher_->TransformMoved(*this);
   for (Transform* c : children_)
     c->MarkDirty();
 }
 
 unsigned Transform::version() const {
-  // No transform anywhere changed since the last answer: it still holds.
-  if (versionAsked_ == changes_ + hierarchyChanges_) return versionAnswer_;
-  std::uint64_t latest = changed_;
-  for (const Transform* t = parent_; t; t = t->parent_)
-    latest = std::max(latest, t->changed_);
-  versionAsked_ = changes_ + hierarchyChanges_;
-  versionAnswer_ = static_cast<unsigned>(latest);
-  return versionAnswer_;
+  // A clean matrix has seen every change above it: a change marks every descendant stale.
+  if (dirty_) localToWorldMatrix();
+  return version_;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
@@ -141,6 +135,7 @@ const Mat4& Transform::localToWorldMatrix() const {
                      Vec4(r[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
+    version_ = ++computations_;
   }
   return world_;
 }

@@ -12,6 +12,18 @@
 
 namespace engine {
 
+class Transform;
+
+// Told when a watched transform's world pose goes stale (see Transform::SetWatcher): once per
+// change between two reads of the pose, for the transform itself and each of its descendants.
+class TransformWatcher {
+ public:
+  virtual void TransformMoved(Transform& transform) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -72,8 +84,12 @@ class Transform final : public Component {
   }
 
   // Grows on every change of this transform's world pose (its own or an ancestor's); lets systems
-  // skip unchanged work.
+  // skip unchanged work. Reading it brings the cached world matrix up to date.
   unsigned version() const;
+  // The one watcher told when this transform's world pose goes stale, or nullptr. It is told only
+  // when the pose turns stale, so it must read the pose (or the version) to hear of the next one.
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+  TransformWatcher* watcher() const { return watcher_; }
   // Grows whenever any transform gets another parent, so structure caches know to look again.
   static std::uint64_t HierarchyVersion() { return hierarchyChanges_; }
 
@@ -88,13 +104,12 @@ class Transform final : public Component {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
-  mutable Mat4 world_{1.0f};   // cached local-to-world matrix
-  mutable bool dirty_ = true;  // world_ is stale; if set, every descendant's is too
-  std::uint64_t changed_ = 0;  // the change count at this transform's last own change
-  mutable std::uint64_t versionAsked_ = ~std::uint64_t(0);  // changes of any kind at the last ask
-  mutable unsigned versionAnswer_ = 0;                      // what version() answered then
-  static inline std::uint64_t changes_ = 0;                 // changes made to any transform, ever
-  static inline std::uint64_t hierarchyChanges_ = 0;        // parent changes of any transform, ever
+  mutable Mat4 world_{1.0f};                 // cached local-to-world matrix
+  mutable bool dirty_ = true;                // world_ is stale; if set, every descendant's is too
+  mutable unsigned version_ = 0;             // the world matrix computation world_ came from
+  TransformWatcher* watcher_ = nullptr;      // told when the world pose goes stale
+  static inline unsigned computations_ = 0;  // world matrices computed, ever
+  static inline std::uint64_t hierarchyChanges_ = 0;  // parent changes of any transform, ever
 };
 
 }  // namespace engine

@@ -23,6 +23,11 @@ void Collider::OnDisable() {
   if (world_) world_->Unregister(*this);
 }
 
+void Collider::MarkShapeDirty() {
+  shapeValid_ = false;
+  if (world_) world_->ColliderChanged(*this);
+}
+
 const Shape& Collider::worldShape() const {
   RefreshShape();
   return shape_;
@@ -45,17 +50,17 @@ Rigidbody* Collider::attachedRigidbody() const {
         if (rb->isActiveAndEnabled()) return rb;
     return nullptr;
   }
-  // The answer changes only when the hierarchy above changes (which moves the transform), when a
-  // body joins or leaves the world, or when the body found is being destroyed. A cached body is
-  // registered, so it is alive while the serial holds.
-  const unsigned version = transform().version();
-  if (bodyValid_ && bodyVersion_ == version && bodySerial_ == world_->bodySerial() &&
+  // The answer changes only when some transform changes parents, when a body joins or leaves the
+  // world, or when the body found is being destroyed. A cached body is registered, so it is alive
+  // while the serial holds.
+  const std::uint64_t hierarchy = Transform::HierarchyVersion();
+  if (bodyValid_ && bodyHierarchy_ == hierarchy && bodySerial_ == world_->bodySerial() &&
       !(body_ && body_->IsDestroyRequested()))
     return body_;
   body_ = nullptr;
   for (const Transform* t = &transform(); t && !body_; t = t->parent())
     body_ = world_->BodyOn(t->gameObject());
-  bodyVersion_ = version;
+  bodyHierarchy_ = hierarchy;
   bodySerial_ = world_->bodySerial();
   bodyValid_ = true;
   return body_;

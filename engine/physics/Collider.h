@@ -45,7 +45,7 @@ class Collider : public Component {
   // The volume for the given local-to-world matrix (the transform's, scale included).
   virtual Shape MakeWorldShape(const Mat4& localToWorld) const = 0;
   // Call when a setting that shapes the volume changes.
-  void MarkShapeDirty() { shapeValid_ = false; }
+  void MarkShapeDirty();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -57,21 +57,22 @@ class Collider : public Component {
   // Recomputes the cached volume if the transform moved or a setting changed.
   void RefreshShape() const;
 
-  bool isTrigger_ = false;             // reports overlaps instead of blocking
-  mutable Shape shape_;                // cached world volume
-  mutable Bounds bounds_;              // cached bounds of shape_
-  mutable unsigned shapeVersion_ = 0;  // transform version the cache was made for
-  mutable unsigned shapeSerial_ = 0;   // counts recomputations, so users see changes
-  mutable bool shapeValid_ = false;    // cache holds a volume for shapeVersion_
-  mutable Rigidbody* body_ = nullptr;  // cached attachedRigidbody inside the world
-  mutable unsigned bodyVersion_ = 0;   // transform version the body cache was made for
-  mutable unsigned bodySerial_ = 0;    // world body serial the body cache was made for
-  mutable bool bodyValid_ = false;     // body cache is usable
-  PhysicsWorld* world_ = nullptr;      // the world this collider is registered with
-  std::size_t worldIndex_ = 0;         // slot in the world's collider list
-  std::int64_t staticSlot_ = -1;       // entry in the world's static broadphase, if any
-  std::uint64_t id_ = 0;               // stable order of contact pairs; 0 until registered
-  bool warnedNoWorld_ = false;         // the missing-world warning was given
+  bool isTrigger_ = false;                   // reports overlaps instead of blocking
+  mutable Shape shape_;                      // cached world volume
+  mutable Bounds bounds_;                    // cached bounds of shape_
+  mutable unsigned shapeVersion_ = 0;        // transform version the cache was made for
+  mutable unsigned shapeSerial_ = 0;         // counts recomputations, so users see changes
+  mutable bool shapeValid_ = false;          // cache holds a volume for shapeVersion_
+  mutable Rigidbody* body_ = nullptr;        // cached attachedRigidbody inside the world
+  mutable std::uint64_t bodyHierarchy_ = 0;  // Transform::HierarchyVersion() for the cache
+  mutable unsigned bodySerial_ = 0;          // world body serial the body cache was made for
+  mutable bool bodyValid_ = false;           // body cache is usable
+  PhysicsWorld* world_ = nullptr;            // the world this collider is registered with
+  std::size_t worldIndex_ = 0;               // slot in the world's collider list
+  std::int64_t bodyListSlot_ = -1;           // slot in the world's body colliders, if in it
+  std::int64_t staticSlot_ = -1;             // entry in the world's static broadphase, if any
+  std::uint64_t id_ = 0;                     // stable order of contact pairs; 0 until registered
+  bool warnedNoWorld_ = false;               // the missing-world warning was given
 };
 
 }  // namespace engine

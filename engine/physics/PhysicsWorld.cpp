@@ -19,6 +19,8 @@ constexpr float kMinPenetration = 1e-6f;  // shallower overlaps count as resting
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders_) {
     c->world_ = nullptr;
+    c->bodyListSlot_ = -1;
+    c->transform().SetWatcher(nullptr);
     statics_.Untrack(*c);
   }
   for (Rigidbody* b : bodies_)
@@ -43,12 +45,26 @@ void PhysicsWorld::Register(Collider& c) {
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   colliders_.push_back(&c);
   ++registeredOn_[&c.gameObject()];
+  Transform& t = c.transform();
+  collidersOn_[&t].push_back(&c);
+  t.SetWatcher(this);
+  moved_.push_back(&t);  // sorted in at the next step
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
   if (c.world_ != this) return;
   contacts_.Drop(c);
   statics_.Untrack(c);
+  RemoveBodyCollider(c);
+  Transform* t = &c.transform();
+  if (auto it = collidersOn_.find(t); it != collidersOn_.end()) {
+    std::erase(it->second, &c);
+    if (it->second.empty()) {
+      collidersOn_.erase(it);
+      t->SetWatcher(nullptr);
+      std::erase(moved_, t);
+    }
+  }
   Collider* last = colliders_.back();
   colliders_[c.worldIndex_] = last;
   last->worldIndex_ = c.worldIndex_;
@@ -65,6 +81,7 @@ void PhysicsWorld::Register(Rigidbody& b) {
   bodyIndexStale_ = true;
   ++bodySerial_;
   ++registeredOn_[&b.gameObject()];
+  BodyChanged(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
@@ -77,6 +94,51 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
   bodyIndexStale_ = true;
   ++bodySerial_;
   Forget(b.gameObject());
+  BodyChanged(b);
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody& body) {
+  // Colliders elsewhere cannot belong to it: only those below it are looked at again.
+  auto visit = [this](auto& self, Transform& t) -> void {
+    if (t.watcher() == this) moved_.push_back(&t);
+    for (Transform* child : t.children())
+      self(self, *child);
+  };
+  visit(visit, body.transform());
+}
+
+void PhysicsWorld::TransformMoved(Transform& t) {
+  moved_.push_back(&t);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& c) {
+  if (c.world_ == this) moved_.push_back(&c.transform());
+}
+
+void PhysicsWorld::Classify(Collider& c) {
+  if (c.IsDestroyRequested()) return;
+  if (c.attachedRigidbody()) {
+    statics_.Untrack(c);
+    AddBodyCollider(c);
+  } else {
+    RemoveBodyCollider(c);
+    statics_.Track(c);  // reads the volume, so the next move is told again
+  }
+}
+
+void PhysicsWorld::AddBodyCollider(Collider& c) {
+  if (c.bodyListSlot_ >= 0) return;
+  c.bodyListSlot_ = static_cast<std::int64_t>(bodyColliders_.size());
+  bodyColliders_.push_back(&c);
+}
+
+void PhysicsWorld::RemoveBodyCollider(Collider& c) {
+  if (c.bodyListSlot_ < 0) return;
+  Collider* last = bodyColliders_.back();
+  bodyColliders_[static_cast<std::size_t>(c.bodyListSlot_)] = last;
+  last->bodyListSlot_ = c.bodyListSlot_;
+  bodyColliders_.pop_back();
+  c.bodyListSlot_ = -1;
 }
 
 void PhysicsWorld::Forget(const GameObject& object) {
@@ -128,16 +190,25 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::GatherProxies() {
+  // Only colliders whose transform went stale (or that joined, or whose body may have changed)
+  // are sorted again; a resting static collider costs nothing here.
+  movedWork_.swap(moved_);
+  for (Transform* t : movedWork_)
+    if (auto it = collidersOn_.find(t); it != collidersOn_.end())
+      for (Collider* c : it->second)
+        Classify(*c);
+  movedWork_.clear();
   moving_.clear();
-  for (Collider* c : colliders_) {
+  std::vector<Collider*> bodiless;  // their body is being destroyed: static from now on
+  for (Collider* c : bodyColliders_) {
     if (c->IsDestroyRequested()) continue;
-    if (Rigidbody* body = c->attachedRigidbody()) {
-      statics_.Untrack(*c);
+    if (Rigidbody* body = c->attachedRigidbody())
       moving_.push_back({c, body, c->bounds(), c->isTrigger()});
-    } else {
-      statics_.Track(*c);
-    }
+    else
+      bodiless.push_back(c);
   }
+  for (Collider* c : bodiless)
+    Classify(*c);
   statics_.Commit(cellSize_);
   // Group each body's colliders, in a stable order.
   std::sort(moving_.begin(), moving_.end(), [](const Proxy& a, const Proxy& b) {

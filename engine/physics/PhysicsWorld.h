@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
@@ -46,7 +47,7 @@ class Collider;
 class Rigidbody;
 class Scene;
 
-class PhysicsWorld final : public SceneSystem {
+class PhysicsWorld final : public SceneSystem, private TransformWatcher {
  public:
   PhysicsWorld() = default;
   ~PhysicsWorld() override;
@@ -96,6 +97,8 @@ class PhysicsWorld final : public SceneSystem {
   Rigidbody* BodyOn(const GameObject& object) const;
   // Changes whenever a body joins or leaves the world.
   unsigned bodySerial() const { return bodySerial_; }
+  // A registered collider's volume settings changed: it is looked at again at the next step.
+  void ColliderChanged(Collider& collider);
 
  private:
   // A collider as seen by one step.
@@ -108,6 +111,14 @@ class PhysicsWorld final : public SceneSystem {
 
   // One registered collider or body fewer on the object.
   void Forget(const GameObject& object);
+  // A watched transform went stale: its colliders are looked at again at the next step.
+  void TransformMoved(Transform& transform) override;
+  // A body joined or left: every collider below its object may have another body now.
+  void BodyChanged(Rigidbody& body);
+  // Sorts a collider into the static grid or the body colliders, by its body now.
+  void Classify(Collider& collider);
+  void AddBodyCollider(Collider& collider);
+  void RemoveBodyCollider(Collider& collider);
   void Integrate(float dt);
   void GatherProxies();
   void ResolveBlockers();
@@ -128,8 +139,13 @@ class PhysicsWorld final : public SceneSystem {
   // Registered colliders and bodies per object, so a freed object without any costs a lookup.
   std::unordered_map<const GameObject*, int> registeredOn_;
 
-  std::vector<Proxy> moving_;  // this step's colliders of bodies, grouped by body
-  StaticBroadphase statics_;   // colliders without a body, across steps
+  std::vector<Proxy> moving_;             // this step's colliders of bodies, grouped by body
+  StaticBroadphase statics_;              // colliders without a body, across steps
+  std::vector<Collider*> bodyColliders_;  // registered colliders that belong to a body
+  // The registered colliders on each watched transform (the transform of their object).
+  std::unordered_map<const Transform*, std::vector<Collider*>> collidersOn_;
+  std::vector<Transform*> moved_;      // watched transforms gone stale since the last gather
+  std::vector<Transform*> movedWork_;  // the list being worked through (its storage kept)
 
   TriggerContacts contacts_;  // trigger pairs between steps
 };

@@ -82,14 +82,13 @@ void TriggerContacts::CallSide(Kind kind, Collider& self, Collider& other) {
   std::vector<Behaviour*> moreReceivers;
   size_t count = 0;
   auto collect = [&](const GameObject& go) {
-    for (const auto& c : go.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        if (count < kInline)
-          inlineReceivers[count] = b;
-        else
-          moreReceivers.push_back(b);
-        ++count;
-      }
+    for (Behaviour* b : go.behaviours()) {
+      if (count < kInline)
+        inlineReceivers[count] = b;
+      else
+        moreReceivers.push_back(b);
+      ++count;
+    }
   };
   collect(self.gameObject());
   if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())

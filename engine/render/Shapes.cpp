@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <map>
 
 namespace engine::Shapes {
@@ -23,8 +22,15 @@ struct SurfacePoint {
 // Accumulates grids of quads; each triangle is wound so that it faces along its vertices' normals.
 class MeshBuilder {
  public:
-  void Grid(int nu, int nv, const std::function<SurfacePoint(int, int)>& at) {
+  // at(i, j) gives the point at grid corner (i, j); a template, so it is inlined into the loop.
+  template <class At>
+  void Grid(int nu, int nv, At&& at) {
     const auto base = std::uint32_t(positions_.size());
+    const std::size_t points = std::size_t(nu + 1) * std::size_t(nv + 1);
+    positions_.reserve(positions_.size() + points);
+    normals_.reserve(normals_.size() + points);
+    uvs_.reserve(uvs_.size() + points);
+    indices_.reserve(indices_.size() + std::size_t(nu) * std::size_t(nv) * 6);
     for (int j = 0; j <= nv; ++j)
       for (int i = 0; i <= nu; ++i)
         Add(at(i, j));
@@ -75,7 +81,9 @@ class MeshBuilder {
     if (glm::dot(face, face) < 1e-14f) return;  // degenerate (a pole): nothing to draw
     const Vec3 n = normals_[a] + normals_[b] + normals_[c];
     if (glm::dot(face, n) < 0.0f) std::swap(b, c);
-    indices_.insert(indices_.end(), {a, b, c});
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
   }
 
   std::vector<Vec3> positions_;         // vertex positions
@@ -133,10 +141,12 @@ Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
       c.push_back(inner[axis] + r * float(k) / float(segments));
     return c;
   };
+  const std::array<std::vector<float>, 3> lines = {coords(0), coords(1), coords(2)};
   MeshBuilder b;
   for (const Face& f : kFaces) {
     const int u = (f.axis + 1) % 3, v = (f.axis + 2) % 3;
-    const std::vector<float> cu = coords(u), cv = coords(v);
+    const std::vector<float>& cu = lines[std::size_t(u)];
+    const std::vector<float>& cv = lines[std::size_t(v)];
     b.Grid(int(cu.size()) - 1, int(cv.size()) - 1, [&](int i, int j) {
       const Vec3 p = FacePoint(f, cu[std::size_t(i)], cv[std::size_t(j)], half);
       const Vec3 core = glm::clamp(p, -inner, inner);

@@ -189,6 +189,13 @@ const std::vector<std::string>& MasterData::ResourcePaths() {
 
 void MasterData::Load(const engine::Resources& resources) {
   Load([&resources](std::string_view path) { return resources.LoadText(path); });
+  active()._loadedFrom = resources.root().string();
+}
+
+void MasterData::LoadIfNeeded(const engine::Resources& resources) {
+  const std::string root = resources.root().string();
+  if (!root.empty() && active()._loadedFrom == root) return;
+  Load(resources);
 }
 
 void MasterData::Load(const TextReader& read) {
@@ -363,4 +370,5 @@ void MasterData::Load(const TextReader& read) {
   }
 
   current() = std::move(t);
+  active()._loadedFrom.clear();
 }

@@ -51,6 +51,9 @@ class MasterData {
   static void Load(const engine::Resources& resources);
   // The same over any reader of texts (tests and fuzzing feed texts directly).
   static void Load(const TextReader& read);
+  // Load, unless this game's tables were last loaded from these same resources (the start-up
+  // reads them once to report a broken file; the game shell then needs no second read).
+  static void LoadIfNeeded(const engine::Resources& resources);
   // The resource paths of the fourteen files, in the order Load reads them.
   static const std::vector<std::string>& ResourcePaths();
 
@@ -96,8 +99,10 @@ class MasterData {
   MasterData& operator=(const MasterData&) = delete;
 
  private:
-  // The tables of the last successful load into the active scene's game.
+  // The active scene's game's master data, and the tables of its last successful load.
+  static MasterData& active();
   static Tables& current();
 
   std::unique_ptr<Tables> _tables;  // the loaded tables (empty ones before the first load)
+  std::string _loadedFrom;          // resource root they came from; empty when from texts
 };

@@ -5,8 +5,12 @@
 MasterData::MasterData() : _tables(std::make_unique<Tables>()) {}
 MasterData::~MasterData() = default;
 
+MasterData& MasterData::active() {
+  return engine::Scene::RequireActive().GetOrEmplace<MasterData>();
+}
+
 MasterData::Tables& MasterData::current() {
-  return *engine::Scene::RequireActive().GetOrEmplace<MasterData>()._tables;
+  return *active()._tables;
 }
 
 const ::Constants& MasterData::Constants() {

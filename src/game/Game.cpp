@@ -56,7 +56,7 @@ void Game::Awake() {
   // 2. The device is held at 30 frames per second.
   s.time().SetTargetFrameRate(30);
   // 3. to 5. Static tables, settings, silence.
-  MasterData::Load(s.Require<engine::Resources>());
+  MasterData::LoadIfNeeded(s.Require<engine::Resources>());
   Store::ConfigStore::Instance().LoadFromPlayerPrefs();
   Sound::StopAllSEs();
   // 6. The saved record is sized before it is read.

@@ -66,6 +66,7 @@ void RunGamePlayerController::StartRunning() {
 
 double RunGamePlayerController::GetMaxFliedDistance() const {
   if (_playerState < State::Flying) return 0.0;
+  MergeFrontEdge();
   return std::max(0.0, static_cast<double>(_maxFliedPosition.z - _takeOffPosition.z));
 }
 
@@ -101,6 +102,7 @@ RunGamePlayerController::JetVelocity RunGamePlayerController::CalculateJetVeloci
 
 void RunGamePlayerController::Update() {
   if (!playerModel || !playerRigidbody) return;
+  MergeFrontEdge();  // the pose of this frame's steps is still on the model
   const engine::Input& input = engine::Input::Of(scene());
 
   // The tap counts only while the window is open during the hop; game time plays no part, so a
@@ -175,16 +177,26 @@ void RunGamePlayerController::FixedUpdate() {
   else if (_playerState == State::Flying)
     modelHeight = p.y;
 
+  // The front edge is merged once a frame (in Update, before the new pose is written) rather
+  // than every step: in between the pose stays and the model only moves on, so the last step's
+  // front is the furthest. A step that takes the model back merges the front where it stood.
   auto& model = playerModel->transform();
+  if (_frontPending && p.z < model.position().z) MergeFrontEdge();
   model.SetPosition({p.x, modelHeight, p.z});
+  _frontPending = true;
 
   if (FloorMarker* marker = floorCircle.Get()) {
     const bool onGround = _playerState == State::Running || InFirstJump(_playerState);
     marker->gameObject().SetActive(onGround);
     if (onGround) marker->SetPlayerPosition(model.position());
   }
+}
 
-  _maxFliedPosition.z = std::max(_maxFliedPosition.z, playerModel->GetMostForwardPosition().z);
+void RunGamePlayerController::MergeFrontEdge() const {
+  if (!_frontPending) return;
+  _frontPending = false;
+  if (playerModel)
+    _maxFliedPosition.z = std::max(_maxFliedPosition.z, playerModel->GetMostForwardPosition().z);
 }
 
 void RunGamePlayerController::Land(const engine::Vec3& bodyPosition) {

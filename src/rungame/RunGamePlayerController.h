@@ -84,7 +84,10 @@ class RunGamePlayerController : public engine::Behaviour {
   // Footfalls, gravity off, running forward at speed.
   void StartRunning();
 
-  engine::Vec3 GetMaxFliedPosition() const { return _maxFliedPosition; }
+  engine::Vec3 GetMaxFliedPosition() const {
+    MergeFrontEdge();
+    return _maxFliedPosition;
+  }
   engine::Vec3 GetTakeOffPosition() const { return _takeOffPosition; }
   // Metres from the take-off to the furthest front of the character; 0 before take-off.
   double GetMaxFliedDistance() const;
@@ -135,11 +138,14 @@ class RunGamePlayerController : public engine::Behaviour {
   void CollectBoostingChannel(const engine::Ref<engine::AudioChannel>& channel);
   // The thrust's direction reversed: down, turned jetAngle about the controller's right axis.
   engine::Vec3 JetDirection() const;
+  // Takes the drawn body's front into the furthest position if the model moved since.
+  void MergeFrontEdge() const;
 
   RunGamePlayerState _playerState = RunGamePlayerState::Idling;  // the state
-  engine::Vec3 _maxFliedPosition{0.0f};  // only Z: the furthest front of the drawn body
-  engine::Vec3 _takeOffPosition{0.0f};   // the model's X and Z at take-off, Y 0
-  bool _canTakeOff = false;              // the tap window is open
+  mutable engine::Vec3 _maxFliedPosition{0.0f};  // only Z: the furthest front of the drawn body
+  mutable bool _frontPending = false;            // the model moved since its front was last merged
+  engine::Vec3 _takeOffPosition{0.0f};           // the model's X and Z at take-off, Y 0
+  bool _canTakeOff = false;                      // the tap window is open
   TapTimingJudge _tapTimingJudge = TapTimingJudge::Perfect;  // what a tap now gets
   float _jetAccelerationRateY = 1.0f;                        // scale of the jet's vertical push
   bool _isPlayingBoostingSound = false;                      // the jet sound loop runs

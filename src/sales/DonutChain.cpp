@@ -153,23 +153,45 @@ void DonutChain::HarvestAroundPlayer() {
   Player* player = idle ? idle->GetPlayer() : nullptr;
   if (!player || !player->gameObject().activeInHierarchy()) return;
   const engine::Vec3 at = player->transform().position();
-  for (const auto& ref : harvestAreas) {
-    engine::GameObject* area = ref.Get();
+  _harvestParts.resize(harvestAreas.size());
+  for (size_t i = 0; i < harvestAreas.size(); ++i) {
+    engine::GameObject* area = harvestAreas[i].Get();
     if (!area || !area->activeInHierarchy()) continue;
-    for (FruitOnGarden* fruit : area->GetComponentsInChildren<FruitOnGarden>())
+    HarvestArea& parts = _harvestParts[i];
+    for (FruitOnGarden* fruit : ActiveParts(parts.gardenFruits, *area))
       if (fruit->IsHarvestable() &&
           GroundDistance(fruit->transform().position(), at) < harvestReach)
         fruit->Mow();
-    for (FruitTree* tree : area->GetComponentsInChildren<FruitTree>()) {
+    for (FruitTree* tree : ActiveParts(parts.trees, *area)) {
       const bool near = GroundDistance(tree->transform().position(), at) < shakeReach;
       if (near && !tree->IsShaking())
         tree->StartShaking(at);
       else if (!near && tree->IsShaking())
         tree->StopShaking();
     }
-    for (FruitOnTree* fruit : area->GetComponentsInChildren<FruitOnTree>())
+    for (FruitOnTree* fruit : ActiveParts(parts.treeFruits, *area))
       if (fruit->IsDropped && fruit->ColliderIsEnabled() &&
           GroundDistance(fruit->transform().position(), at) < harvestReach)
         fruit->Mow();
   }
+}
+
+template <class T>
+const std::vector<T*>& DonutChain::ActiveParts(AreaParts<T>& parts,
+                                               const engine::GameObject& area) {
+  if (parts.area != &area || parts.hierarchy != engine::Transform::HierarchyVersion()) {
+    parts.all.clear();
+    for (T* part : area.GetComponentsInChildren<T>(true))
+      parts.all.emplace_back(part);
+    parts.area = &area;
+    parts.hierarchy = engine::Transform::HierarchyVersion();
+  }
+  // An inactive object's descendants are all inactive, so this is the walk that skips them.
+  std::vector<T*>& active = parts.active;
+  active.clear();
+  for (const auto& ref : parts.all)
+    if (T* part = ref.Get();
+        part && !part->IsDestroyRequested() && part->gameObject().activeInHierarchy())
+      active.push_back(part);
+  return active;
 }

@@ -7,6 +7,7 @@
 // on, the character harvests the ripe fruit it walks up to and shakes the trees it stands by.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/ContributionList.h"
@@ -19,6 +20,9 @@ namespace engine {
 class Scene;
 }
 class DirectSalesArea;
+class FruitOnGarden;
+class FruitOnTree;
+class FruitTree;
 class FruitsAreaRoot;
 class WorkerController;
 
@@ -67,9 +71,30 @@ class DonutChain : public engine::Behaviour {
   void LayOutFruitAreas();
   void HarvestAroundPlayer();
 
-  bool _awake = false;                   // Awake ran
-  bool _started = false;                 // Start ran
-  bool _applied = false;                 // the chain is switched on
-  bool _fruitAreasLaidOut = false;       // Initialize ran on every fruit area
-  float _timeToNextHarvestCheck = 0.0f;  // until the next look for fruit in reach
+  // The parts of one kind under a harvest area, inactive ones too, in the order a walk of the
+  // area meets them. Walked again only when some transform changed parents (a plot was laid out
+  // or freed), so a harvest check costs no walk of the fruit areas.
+  template <class T>
+  struct AreaParts {
+    const engine::GameObject* area = nullptr;     // the area walked
+    std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() at the walk
+    std::vector<engine::Ref<T>> all;              // what the walk found
+    std::vector<T*> active;                       // the last check's active ones (storage kept)
+  };
+  // What a walk of the area for active parts would find now (parts.active, filled anew).
+  template <class T>
+  static const std::vector<T*>& ActiveParts(AreaParts<T>& parts, const engine::GameObject& area);
+  // One harvest area's fruit on the ground, trees and fruit on trees.
+  struct HarvestArea {
+    AreaParts<FruitOnGarden> gardenFruits;  // harvested when ripe and in reach
+    AreaParts<FruitTree> trees;             // shaken while the character stands by
+    AreaParts<FruitOnTree> treeFruits;      // harvested once dropped and in reach
+  };
+
+  bool _awake = false;                     // Awake ran
+  bool _started = false;                   // Start ran
+  bool _applied = false;                   // the chain is switched on
+  bool _fruitAreasLaidOut = false;         // Initialize ran on every fruit area
+  float _timeToNextHarvestCheck = 0.0f;    // until the next look for fruit in reach
+  std::vector<HarvestArea> _harvestParts;  // by harvestAreas' index
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/common/GameSystems.h"
 #include "content/idle/IdleFieldBuilder.h"
 #include "data/MasterData.h"
@@ -219,6 +221,32 @@ TEST(DonutChain, WithTheSwitchFruitTheCharacterHarvestsGrowsAgain) {
   const float period = MasterData::Constants().gardenFruitsGrowingPeriod;
   EXPECT_TRUE(driver.StepUntil([&] { return harvested->IsHarvestable(); }, period + 1.0f));
   EXPECT_TRUE(harvested->matureModel->activeSelf());
+}
+
+TEST(DonutChain, FruitSwitchedOffIsLeftAndHarvestedOnceShownAgain) {
+  SandboxDriver driver;
+  SwitchOn(driver);
+  driver.Frames(10);  // a few looks for fruit in reach: the chain knows the fruit areas
+  const content::DonutChainLayout layout;
+  std::vector<FruitOnGarden*> bed;
+  for (FruitOnGarden* fruit :
+       Find<DonutChain>(driver.scene).gameObject().GetComponentsInChildren<FruitOnGarden>())
+    if (SandboxDriver::GroundDistance(fruit->transform().position(), layout.kitchenBed) < 2.0f)
+      bed.push_back(fruit);
+  ASSERT_FALSE(bed.empty());
+  for (FruitOnGarden* fruit : bed)
+    fruit->gameObject().SetActive(false);
+  ASSERT_TRUE(driver.WalkTo(Vec3(-0.5f, 0, 1.0f)));
+  ASSERT_TRUE(driver.WalkTo(layout.kitchenBed + Vec3(1.2f, 0, 0)));
+  for (FruitOnGarden* fruit : bed)
+    EXPECT_TRUE(fruit->IsHarvestable()) << "a switched-off fruit is not harvested";
+  for (FruitOnGarden* fruit : bed)
+    fruit->gameObject().SetActive(true);
+  driver.Frames(10);
+  int harvested = 0;
+  for (FruitOnGarden* fruit : bed)
+    harvested += !fruit->IsHarvestable();
+  EXPECT_GE(harvested, 1) << "shown again beside the character, it is harvested";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,4 +266,63 @@ TEST(Scene, SystemsRunByDeclaredOrderWhateverTheInstallOrder) {
   scene.Render(540, 960);
   EXPECT_EQ(log, (std::vector<std::string>{"input", "ui", "world", "draw world", "draw input",
                                            "draw ui"}));
+}
+
+namespace {
+
+// Logs its name in Update, after running a hook.
+class Hooked : public engine::Behaviour {
+ public:
+  Hooked(std::vector<std::string>& log, std::string name, int order)
+      : log_(log), name_(std::move(name)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+  std::function<void()> onUpdate;  // runs before the name is logged
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+    log_.push_back(name_);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  int order_;
+};
+
+}  // namespace
+
+TEST(Scene, AnUpdatePassSeesWhatAnEarlierCallbackSwitchesOnOffOrDestroysInTheSameFrame) {
+  std::vector<std::string> log;
+  Scene scene;
+  auto& go = scene.CreateGameObject("A");
+  auto& other = scene.CreateGameObject("B");
+  auto& first = go.AddComponent<Hooked>(log, "first", -10);
+  auto& early = go.AddComponent<Hooked>(log, "early", -20);
+  auto& switchedOff = go.AddComponent<Hooked>(log, "switched off", 5);
+  auto& switchedOn = go.AddComponent<Hooked>(log, "switched on", 6);
+  other.AddComponent<Hooked>(log, "activated", 7);
+  auto& destroyed = go.AddComponent<Hooked>(log, "destroyed", 8);
+  scene.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "first", "switched off", "switched on",
+                                           "activated", "destroyed"}));
+  early.SetEnabled(false);
+  switchedOn.SetEnabled(false);
+  other.SetActive(false);
+  scene.Step(0.02f);
+  log.clear();
+  first.onUpdate = [&] {
+    early.SetEnabled(true);  // its turn has passed: from the next frame on
+    switchedOff.SetEnabled(false);
+    switchedOn.SetEnabled(true);
+    other.SetActive(true);
+    scene.Destroy(destroyed);
+  };
+  scene.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "switched on", "activated"}));
+  first.onUpdate = nullptr;
+  log.clear();
+  scene.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "first", "switched on", "activated"}));
+  EXPECT_EQ(go.GetComponents<Hooked>().size(), 4u) << "the destroyed one is gone";
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 
@@ -218,6 +220,84 @@ TEST(PhysicsWorldTest, BroadphaseFindsTheSamePairsAsTestingEveryPair) {
     ASSERT_EQ(s.world.contactCount(), BruteForcePairs(s.scene)) << "step " << step;
   }
   EXPECT_GT(s.world.contactCount(), 40u);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A resting ball beside a static trigger pad that code moves onto it between two steps, in one
+// of the ways a static volume can change: its own transform, an ancestor's, its parent, or its
+// centre.
+struct PadMove {
+  const char* name;                                              // what moves
+  std::function<void(GameObject& pad, Transform& holder)> move;  // puts the pad over x = 6
+};
+
+class StaticMovedByCode : public ::testing::TestWithParam<PadMove> {};
+
+TEST_P(StaticMovedByCode, IsTrackedWhereItNowStands) {
+  PhysicsScene s;
+  GameObject& holder = s.Object("Holder", Vec3(0.0f));
+  GameObject& pad = s.Object("Pad", Vec3(0.0f));
+  pad.transform().SetParent(&holder.transform(), false);
+  pad.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(2, 1, 2)).SetIsTrigger(true);
+  TriggerRecorder& atOrigin = Recorder(s.Ball("AtOrigin", Vec3(0, 0, 0), 0.3f, Vec3(0.0f)));
+  TriggerRecorder& aside = Recorder(s.Ball("Aside", Vec3(6, 0, 0), 0.3f, Vec3(0.0f)));
+  s.Steps(3);
+  ASSERT_EQ(atOrigin.Count('E'), 1);
+  ASSERT_EQ(aside.Count('E'), 0);
+  GetParam().move(pad, holder.transform());
+  s.Steps(1);
+  EXPECT_EQ(aside.Count('E'), 1) << "the pad reached the ball aside";
+  EXPECT_EQ(atOrigin.Count('X'), 1) << "the pad left the ball at the origin";
+  ASSERT_EQ(aside.calls.size(), 1u);
+  EXPECT_EQ(PhysicsScene::StepOf(aside.calls[0]), 4) << "on the first step after the move";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsWorldTest, StaticMovedByCode,
+                         ::testing::Values(PadMove{"Itself",
+                                                   [](GameObject& pad, Transform&) {
+                                                     pad.transform().SetPosition(Vec3(6, 0, 0));
+                                                   }},
+                                           PadMove{"ItsParent",
+                                                   [](GameObject&, Transform& holder) {
+                                                     holder.SetPosition(Vec3(6, 0, 0));
+                                                   }},
+                                           PadMove{"ItsNewParent",
+                                                   [](GameObject& pad, Transform& holder) {
+                                                     GameObject& other =
+                                                         holder.scene().CreateGameObject("Other");
+                                                     other.transform().SetPosition(Vec3(6, 0, 0));
+                                                     pad.transform().SetParent(&other.transform(),
+                                                                               false);
+                                                   }},
+                                           PadMove{"ItsCentre",
+                                                   [](GameObject& pad, Transform&) {
+                                                     auto* box = pad.GetComponent<BoxCollider>();
+                                                     box->SetCenter(Vec3(6, 0, 0));
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsWorldTest, StaticColliderJoinsABodyAddedAboveItAndLeavesWhenItGoes) {
+  PhysicsScene s;
+  GameObject& pad = s.TriggerBox("Pad", Vec3(0.0f), Vec3(2, 1, 2));
+  GameObject& cart = s.Object("Cart", Vec3(0.0f));
+  GameObject& wheel = s.Object("Wheel", Vec3(0.0f));
+  wheel.transform().SetParent(&cart.transform(), false);
+  wheel.AddComponent<SphereCollider>(Vec3(0.0f), 0.3f);
+  s.Steps(2);
+  EXPECT_EQ(Recorder(pad).calls.size(), 0u) << "two static volumes never pair";
+  auto& body = cart.AddComponent<Rigidbody>();
+  body.SetUseGravity(false);
+  s.Steps(1);
+  EXPECT_EQ(Recorder(pad).Count('E'), 1) << "the wheel now belongs to the cart's body";
+  body.SetEnabled(false);
+  s.Steps(1);
+  EXPECT_EQ(Recorder(pad).Count('X'), 1) << "static again once the body is off";
+  EXPECT_EQ(s.world.bodyCount(), 0u);
 }
 
 }  // namespace

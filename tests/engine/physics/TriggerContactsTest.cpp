@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PhysicsTestSupport.h"
 
 namespace engine::testing {
@@ -74,6 +77,39 @@ TEST(TriggerContactsTest, BehavioursOnTheBodyObjectHearAChildCollider) {
   EXPECT_EQ(onBody.Count('E'), 1);
   EXPECT_EQ(onChild.Count('E'), 1);
   EXPECT_EQ(onBody.calls.front().other, "Item");
+}
+
+TEST(TriggerContactsTest, EveryBehaviourOfTheObjectHearsItInAttachOrderAddedAndRemovedOnesToo) {
+  // More behaviours than the call keeps without allocating, one attached once the scene runs
+  // and one destroyed before the contact.
+  PhysicsScene s;
+  GameObject& pad = s.TriggerBox("Pad", Vec3(0.0f), Vec3(2, 1, 2));
+  std::vector<std::string> order;
+  struct Named : TriggerRecorder {
+    Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+   protected:
+    void OnTriggerEnter(Collider& other) override {
+      TriggerRecorder::OnTriggerEnter(other);
+      log_.push_back(name_);
+    }
+
+   private:
+    std::vector<std::string>& log_;
+    std::string name_;
+  };
+  for (int i = 1; i <= 10; ++i)
+    pad.AddComponent<Named>(order, "r" + std::to_string(i));
+  s.Steps(1);
+  auto& late = pad.AddComponent<Named>(order, "late");
+  s.scene.Destroy(*pad.GetComponents<Named>()[2]);  // r3
+  s.Steps(1);
+  s.Ball("Ball", Vec3(0.0f), 0.3f, Vec3(0.0f));
+  s.Steps(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"r1", "r2", "r4", "r5", "r6", "r7", "r8", "r9", "r10",
+                                             "late"}));
+  EXPECT_EQ(late.Count('E'), 1);
+  EXPECT_EQ(Recorder(pad).Count('E'), 1) << "the recorder added with the pad";
 }
 
 enum class Leave { DisableCollider, DeactivateObject, DestroyObject, DisableTriggerSide };
