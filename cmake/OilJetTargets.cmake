@@ -7,16 +7,32 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(oiljet_options INTERFACE Threads::Threads)
+if(EMSCRIPTEN)
+  # What the toolchain's C++ library (libc++ 13) lacks of C++20 (<coroutine>, std::bit_cast, the
+  # floating-point <charconv>), ahead of its own headers; exceptions as the game throws them.
+  target_include_directories(oiljet_options SYSTEM BEFORE INTERFACE ${CMAKE_CURRENT_LIST_DIR}/web/include)
+  target_compile_options(oiljet_options INTERFACE -fexceptions)
+  target_link_options(oiljet_options INTERFACE -fexceptions)
+endif()
 if(OILJET_SANITIZE)
   target_compile_options(oiljet_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
   target_link_options(oiljet_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# oiljet_module(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
+# oiljet_module(NAME DIR [DEPS ...] [NATIVE_ONLY file.cpp ...]): a static library from every .cpp
+# under DIR. Sources in a web/ folder are the browser's and only in the web build; the files named
+# NATIVE_ONLY (desktop windows, EGL, threads) are left out of it.
 function(oiljet_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NATIVE_ONLY" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS ARG_NATIVE_ONLY)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*$")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC oiljet_options ${ARG_DEPS})

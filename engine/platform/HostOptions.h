@@ -1,6 +1,6 @@
 // HostOptions: how a host runs the game: the framebuffer size and the edges a notch or a home bar
 // cuts off, how long to run, when to take a headless picture and where to write it, what to do on
-// a clean quit (flush preferences), how to learn that saving fails, the development overlay a
+// a clean quit (flush preferences) and when a browser page is hidden, how to learn that saving fails, the development overlay a
 // window shows over the game, and the step a recorded window's frame times keep to.
 #pragma once
 
@@ -42,6 +42,9 @@ struct HostOptions {
   std::string title = "Oil Jet";        // window title
   double speed = 1.0;                   // windowed: scene steps per frame (see SpeedSteps)
   std::function<void()> onQuit;         // called once on a clean quit (flush the preference store)
+  // Browser: called each time the page is hidden (a phone may discard a hidden tab without
+  // warning): save everything durably now.
+  std::function<void()> onHidden;
   std::function<bool()> quitRequested;  // polled after each frame; true ends the run
   // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a
   // notice shows the reason) and after onQuit (a failure there makes kExitSaveFailed).
