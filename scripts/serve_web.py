@@ -19,7 +19,10 @@ FILES = {
     "oiljet.wasm": "application/wasm",
     "oiljet.data": "application/octet-stream",
     "manifest.json": "application/json",
+    "icon.svg": "image/svg+xml",
 }
+# Where browsers look for a page's icon without being told.
+ALIASES = {"": "index.html", "favicon.ico": "icon.svg"}
 
 
 class Page:
@@ -45,7 +48,8 @@ def handler_for(page, quiet):
 
         def answer(self, send_body):
             path = self.path.split("?", 1)[0].split("#", 1)[0]
-            name = "index.html" if path == "/" else path[1:]
+            name = path[1:]
+            name = ALIASES.get(name, name)
             entry = page.files.get(name)
             if entry is None:
                 self.send_error(404, "Not Found")
