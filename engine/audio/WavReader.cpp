@@ -72,8 +72,7 @@ WavData ReadWav(std::string_view bytes) {
   } else {
     // 8-bit WAVE samples are unsigned, centred on 128.
     for (std::size_t i = 0; i < out.samples.size(); ++i)
-      out.samples[i] =
-          static_cast<std::int16_t>((static_cast<unsigned char>(data[i]) - 128) * 256);
+      out.samples[i] = static_cast<std::int16_t>((static_cast<unsigned char>(data[i]) - 128) * 256);
   }
   if (out.samples.empty()) return Fail("no samples");
   return out;

@@ -8,9 +8,9 @@ bool AnimationFrameGate::Due(double now, int targetFrameRate) {
     return true;
   }
   const double period = 1.0 / double(targetFrameRate);
-  // A quarter period of slack: animation frames come a little early or late, and one that is
-  // nearly due runs rather than waiting a whole display frame more.
-  if (next_ >= 0.0 && now < next_ - period * 0.25) return false;
+  // Slack of 0.15 period (5 ms at 30): animation frames come a little early or late, and one that
+  // is nearly due runs rather than waiting a whole display frame more.
+  if (next_ >= 0.0 && now < next_ - period * 0.15) return false;
   next_ = (next_ < 0.0 || now - next_ > period) ? now + period : next_ + period;
   return true;
 }

@@ -34,7 +34,7 @@ class PrimaryPointer {
   std::optional<int> held() const { return held_; }
 
  private:
-  Input& input_;            // where the pointer's events go
+  Input& input_;             // where the pointer's events go
   std::optional<int> held_;  // the touch (or kMouse) that is the pointer now
   Vec2 last_{0.0f, 0.0f};    // where the held pointer was last
 };

@@ -19,7 +19,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(std::string& whyNot) {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(kSelector, &attributes);
   if (context <= 0) {
-    whyNot = "this browser gives the page no WebGL 2 context (error " + std::to_string(context) + ")";
+    whyNot =
+        "this browser gives the page no WebGL 2 context (error " + std::to_string(context) + ")";
     return nullptr;
   }
   auto canvas = std::make_unique<WebCanvas>(Private{}, context);

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 EM_JS(int, oiljet_can_vibrate, (), {
-  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
+  return typeof navigator != = "undefined" && typeof navigator.vibrate == = "function" ? 1 : 0;
 });
 
 // The browser may refuse (no user gesture yet, a setting): a refusal is no error to the game.

@@ -21,13 +21,14 @@
 // when the page gives none.
 EM_JS(void, oiljet_safe_area, (double* out), {
   const insets = Module.oiljetSafeArea ? Module.oiljetSafeArea() : [ 0, 0, 0, 0 ];
-  for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = +insets[i] || 0;
+  for (let i = 0; i < 4; ++i)
+    HEAPF64[(out >> 3) + i] = +insets[i] || 0;
 });
 
 // Tells the page that the game drew its first frame, and that it has ended.
 EM_JS(void, oiljet_notify_page, (int what), {
-  if (what === 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
-  if (what === 1 && Module.oiljetEnded) Module.oiljetEnded();
+  if (what == = 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
+  if (what == = 1 && Module.oiljetEnded) Module.oiljetEnded();
 });
 
 // Tells the page why the game cannot run there.
@@ -37,7 +38,8 @@ EM_JS(void, oiljet_page_failed, (const char* why), {
 
 // pagehide has no html5 callback: the page's listener calls back in.
 EM_JS(void, oiljet_listen_pagehide, (), {
-  window.addEventListener("pagehide", function() { Module._oiljet_page_hidden(); });
+  window.addEventListener(
+      "pagehide", function() { Module._oiljet_page_hidden(); });
 });
 
 namespace engine::platform {
@@ -186,9 +188,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
     const int id = int(touch.identifier);
     const Vec2 p = theRun->ScreenPosition(touch.targetX, touch.targetY);
     switch (type) {
-      case EMSCRIPTEN_EVENT_TOUCHSTART: pointer.Press(id, p); break;
-      case EMSCRIPTEN_EVENT_TOUCHMOVE: pointer.Move(id, p, theRun->screenSize()); break;
-      case EMSCRIPTEN_EVENT_TOUCHEND: pointer.Release(id, p); break;
+      case EMSCRIPTEN_EVENT_TOUCHSTART:
+        pointer.Press(id, p);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        pointer.Move(id, p, theRun->screenSize());
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHEND:
+        pointer.Release(id, p);
+        break;
       default:
         if (pointer.held() == id) pointer.Cancel();
         break;
@@ -213,7 +221,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     case EMSCRIPTEN_EVENT_MOUSELEAVE:
       if (pointer.held() == PrimaryPointer::kMouse) pointer.Cancel();
       break;
-    default: break;
+    default:
+      break;
   }
   return EM_TRUE;
 }
