@@ -49,7 +49,7 @@ int Fail(const std::string& message) {
 }
 
 // Exit code: the bot gave a stage up.
-constexpr int kExitBotGaveUp = 4;
+[[maybe_unused]] constexpr int kExitBotGaveUp = 4;  // a page has no exit code
 
 // Installs the bot on the game's scene, as the options ask (stages: the count when none was
 // given). Null, with a logged error, when its report cannot be written.

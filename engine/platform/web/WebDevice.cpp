@@ -2,8 +2,9 @@
 
 #include <emscripten.h>
 
+// clang-format off
 EM_JS(int, oiljet_can_vibrate, (), {
-  return typeof navigator != = "undefined" && typeof navigator.vibrate == = "function" ? 1 : 0;
+  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
 });
 
 // The browser may refuse (no user gesture yet, a setting): a refusal is no error to the game.
@@ -13,6 +14,7 @@ EM_JS(void, oiljet_vibrate, (double milliseconds), {
   } catch (error) {
   }
 });
+// clang-format on
 
 namespace engine::platform {
 

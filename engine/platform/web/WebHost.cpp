@@ -17,6 +17,7 @@
 #include "engine/platform/SpeedSteps.h"
 #include "engine/platform/web/WebCanvas.h"
 
+// clang-format off
 // The page's safe-area insets in CSS pixels of the canvas (left, top, right, bottom); zeros
 // when the page gives none.
 EM_JS(void, oiljet_safe_area, (double* out), {
@@ -27,8 +28,8 @@ EM_JS(void, oiljet_safe_area, (double* out), {
 
 // Tells the page that the game drew its first frame, and that it has ended.
 EM_JS(void, oiljet_notify_page, (int what), {
-  if (what == = 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
-  if (what == = 1 && Module.oiljetEnded) Module.oiljetEnded();
+  if (what === 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
+  if (what === 1 && Module.oiljetEnded) Module.oiljetEnded();
 });
 
 // Tells the page why the game cannot run there.
@@ -38,9 +39,9 @@ EM_JS(void, oiljet_page_failed, (const char* why), {
 
 // pagehide has no html5 callback: the page's listener calls back in.
 EM_JS(void, oiljet_listen_pagehide, (), {
-  window.addEventListener(
-      "pagehide", function() { Module._oiljet_page_hidden(); });
+  window.addEventListener("pagehide", function() { Module._oiljet_page_hidden(); });
 });
+// clang-format on
 
 namespace engine::platform {
 

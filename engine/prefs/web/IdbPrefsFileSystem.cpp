@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+// clang-format off
 // The syncing itself is in IdbStorage.pre.js, beside the mount.
 EM_JS(void, oiljet_storage_sync, (), { Module.oiljetStorageSync(); });
 
@@ -10,6 +11,7 @@ EM_JS(int, oiljet_storage_failure, (char* out, int capacity), {
   stringToUTF8(failure, out, capacity);
   return lengthBytesUTF8(failure);
 });
+// clang-format on
 
 namespace engine {
 
