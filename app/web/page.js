@@ -1,13 +1,12 @@
 // The page around the game: loads oiljet.wasm, oiljet.data and oiljet.js with a loading bar that
 // counts their bytes, shows the game's first frame under a tap-to-play screen whose tap also
 // starts the sound (a browser plays sound only after a gesture), and tells the game the screen's
-// safe area. "?autoplay" in the address hands the game to the bot.
+// safe area. "?autoplay" in the address hands the game to the bot ("&speed=4": four times as fast).
 "use strict";
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  const started = performance.now();
-  // Read by the browser test and the figures script.
+  // Read by the browser test and the figures script: milliseconds since the page's navigation.
   const timings = (window.oiljetTimings = { firstFrame: -1, loaded: -1 });
 
   // Every audio context the game makes is kept, so the tap can start it.
@@ -99,10 +98,13 @@
       fetchCounted("oiljet.data", progress),
       fetchCounted("oiljet.js", progress),
     ]);
-    timings.loaded = performance.now() - started;
+    timings.loaded = performance.now();
 
+    // "?autoplay" hands the game to the bot; "&speed=4" runs it four times as fast.
+    const query = new URLSearchParams(location.search);
     const args = [];
-    if (new URLSearchParams(location.search).has("autoplay")) args.push("--autoplay");
+    if (query.has("autoplay")) args.push("--autoplay");
+    if (/^[0-9]+(\.[0-9]+)?$/.test(query.get("speed") || "")) args.push("--speed", query.get("speed"));
     let lastError = "";
     window.Module = {
       arguments: args,
@@ -117,7 +119,7 @@
       },
       oiljetSafeArea: safeArea,
       oiljetFirstFrame: () => {
-        timings.firstFrame = performance.now() - started;
+        timings.firstFrame = performance.now();
         $("loading").classList.add("hidden");
         $("tap").classList.remove("hidden");
       },

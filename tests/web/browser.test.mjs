@@ -1,6 +1,7 @@
 // The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
 // TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
-// record, reload and find the progress kept; nothing reaches the console as an error.
+// record, reload and find the progress kept; nothing reaches the console as an error. And a
+// browser that refuses IndexedDB: the game says progress can't be saved and plays on.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harness.mjs";
@@ -52,5 +53,49 @@ test("a phone plays stage 1 by touch and finds its progress after a reload", asy
   assert.equal(kept.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
   assert.equal(kept.stageIndex, 0);
 
+  assert.deepEqual(errors, [], "no error reached the console");
+});
+
+test("a browser that refuses its storage gets the notice and play goes on", async (t) => {
+  const browser = await launch();
+  const server = await serve();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext(phone);
+  // As a private window of some browsers, or a profile out of quota: IndexedDB refuses to open.
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () {
+      throw new DOMException("The user denied permission to access the database.", "InvalidStateError");
+    };
+  });
+  const errors = [];
+  const warnings = [];
+  const page = await context.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") errors.push(m.text());
+    if (m.type() === "warning") warnings.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.oiljetTimings && window.oiljetTimings.firstFrame > 0, null, { timeout: 60000 });
+  const notice = warnings.filter((w) => w.includes("Progress can't be saved: the browser does not keep this page's storage"));
+  assert.equal(notice.length, 1, `the notice is given once (${warnings.join(" | ")})`);
+  await page.tap("#tap");
+  const touch = await finger(page);
+  await sleep(1000);
+  await touch.tap([195, 681]);
+  await touch.drag([195, 600], [150, 530], 800);
+  // The game goes on drawing frames.
+  const frames = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let n = 0;
+        window.Module.oiljetFrameDrawn = () => ++n;
+        setTimeout(() => resolve(n), 2000);
+      })
+  );
+  assert.ok(frames >= 10, `the game drew ${frames} frames in 2 s`);
   assert.deepEqual(errors, [], "no error reached the console");
 });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/SaveNotice.h"
 #include "engine/platform/SpeedSteps.h"
 #include "engine/platform/web/WebCanvas.h"
+#include "engine/render/Renderer.h"
 
 // clang-format off
 // The page's safe-area insets in CSS pixels of the canvas (left, top, right, bottom); zeros
@@ -30,6 +32,12 @@ EM_JS(void, oiljet_safe_area, (double* out), {
 EM_JS(void, oiljet_notify_page, (int what), {
   if (what === 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
   if (what === 1 && Module.oiljetEnded) Module.oiljetEnded();
+});
+
+// Tells a watching page (Module.oiljetFrameDrawn, set by the figures script) what each game
+// frame cost on the main thread and how many draw calls its 3D scene took.
+EM_JS(void, oiljet_frame_drawn, (double milliseconds, int drawCalls), {
+  if (Module.oiljetFrameDrawn) Module.oiljetFrameDrawn(milliseconds, drawCalls);
 });
 
 // Tells the page why the game cannot run there.
@@ -67,7 +75,14 @@ class WebRun {
   void Tick() {
     const double now = emscripten_get_now() / 1000.0;
     FollowCanvas();
-    if (options_.saveFailure) notice_.Update(options_.saveFailure());
+    if (options_.saveFailure) {
+      const std::string failure = options_.saveFailure();
+      // Said once in the console too each time saving starts failing, as the notice shows it.
+      if (!failure.empty() && failure != lastFailure_)
+        Log::Warning("web: Progress can't be saved: {}", failure);
+      lastFailure_ = failure;
+      notice_.Update(failure);
+    }
     if (!playing_) {
       // Before the tap to play: one frame is drawn to be seen behind the page's screen.
       if (!drawn_) {
@@ -86,6 +101,9 @@ class WebRun {
     for (int step = speed_.Next(); step > 0; --step)
       loop_.Step(dt);
     loop_.Draw(*canvas_);
+    const render::Renderer* renderer = scene_.Get<render::Renderer>();
+    oiljet_frame_drawn(emscripten_get_now() - now * 1000.0,
+                       renderer ? renderer->stats().drawCalls : 0);
     if (options_.quitRequested && options_.quitRequested()) End();
   }
 
@@ -173,6 +191,7 @@ class WebRun {
   SpeedSteps speed_;                   // scene steps per frame
   AnimationFrameGate gate_;            // the target frame rate on animation frames
   ScreenInsets insets_;                // the safe-area insets in use
+  std::string lastFailure_;            // why saving failed at the last frame, empty if it worked
   double last_ = -1.0;                 // when the last game frame ran, seconds; < 0 for none
   bool playing_ = false;               // the page's tap to play came
   bool drawn_ = false;                 // the first frame was drawn

@@ -1,0 +1,182 @@
+// The web build's figures and pictures (not part of ./test): the page's download as served
+// (gzip), load to the first drawn frame, the frame time and draw calls of a busy idle field and of
+// a flight over 300 frames in SwiftShader, and screenshots at 390 x 844 CSS pixels, scale 3.
+//   node tests/web/figures.mjs OUT_DIR BUSY_PREFS
+// BUSY_PREFS is a prefs.json the native game saved at the last stage (docs/web.md says how).
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { launch, serve, open, phone, sleep } from "./harness.mjs";
+
+const [outDir, busyPrefs] = process.argv.slice(2);
+if (!outDir || !busyPrefs) {
+  console.error("usage: node tests/web/figures.mjs OUT_DIR BUSY_PREFS");
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+// When the bot's stage 1 reaches its run, after the tap to play.
+const FLIGHT_AFTER_MS = Number(process.env.FLIGHT_AFTER_MS || 112000);
+const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
+
+// Bytes on the wire of one file as the server sends it to a browser that takes gzip.
+const wireBytes = (url) =>
+  new Promise((resolve, reject) => {
+    http
+      .get(url, { headers: { "Accept-Encoding": "gzip" } }, (res) => {
+        let n = 0;
+        res.on("data", (d) => (n += d.length));
+        res.on("end", () => resolve(n));
+      })
+      .on("error", reject);
+  });
+
+// Puts a saved prefs.json into the page's IndexedDB, as the game's storage keeps it, from a
+// document of the same origin that runs no game.
+async function seed(context, url, prefsFile) {
+  const page = await context.newPage();
+  await page.goto(url + "icon.svg");
+  const text = fs.readFileSync(prefsFile, "utf8");
+  await page.evaluate(
+    (text) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("/oiljet", 21);
+        request.onupgradeneeded = () => {
+          const store = request.result.createObjectStore("FILE_DATA");
+          store.createIndex("timestamp", "timestamp", { unique: false });
+        };
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          const tx = db.transaction("FILE_DATA", "readwrite");
+          tx.objectStore("FILE_DATA").put(
+            { timestamp: new Date(), mode: 0o100600, contents: new TextEncoder().encode(text) },
+            "/oiljet/prefs.json"
+          );
+          tx.oncomplete = () => {
+            db.close();
+            resolve();
+          };
+          tx.onerror = () => reject(tx.error);
+        };
+      }),
+    text
+  );
+  await page.close();
+}
+
+// Frame cost (main thread, ms), interval between drawn frames (ms) and 3D draw calls over the
+// next `count` game frames.
+async function measure(page, count) {
+  return page.evaluate(
+    (count) =>
+      new Promise((resolve) => {
+        const costs = [];
+        const stamps = [];
+        const calls = [];
+        window.Module.oiljetFrameDrawn = (ms, drawCalls) => {
+          costs.push(ms);
+          stamps.push(performance.now());
+          calls.push(drawCalls);
+          if (costs.length < count) return;
+          window.Module.oiljetFrameDrawn = null;
+          const intervals = stamps.slice(1).map((t, i) => t - stamps[i]);
+          const sorted = (a) => [...a].sort((x, y) => x - y);
+          const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
+          const p95 = (a) => sorted(a)[Math.floor(a.length * 0.95)];
+          resolve({
+            frames: count,
+            costMeanMs: +mean(costs).toFixed(2),
+            costP95Ms: +p95(costs).toFixed(2),
+            intervalMeanMs: +mean(intervals).toFixed(2),
+            intervalP95Ms: +p95(intervals).toFixed(2),
+            drawCallsMean: +mean(calls).toFixed(1),
+            drawCallsMax: Math.max(...calls),
+          });
+        };
+      }),
+    count
+  );
+}
+
+const server = await serve();
+const browser = await launch();
+const figures = {};
+try {
+  // Download as served.
+  let total = 0;
+  figures.download = {};
+  for (const name of ["", "page.css", "page.js", "icon.svg", "manifest.json", "oiljet.js", "oiljet.wasm", "oiljet.data"]) {
+    const n = await wireBytes(server.url + name);
+    figures.download[name || "index.html"] = n;
+    total += n;
+  }
+  figures.download.totalBytes = total;
+
+  // Load to the first frame, three cold loads.
+  const loads = [];
+  for (let i = 0; i < 3; ++i) {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url, []);
+    loads.push(await page.evaluate(() => window.oiljetTimings.firstFrame));
+    if (i === 0) await shot(page, "web-tap-to-play.png");
+    await context.close();
+  }
+  figures.firstFrameMs = { runs: loads.map((v) => Math.round(v)), median: Math.round([...loads].sort((a, b) => a - b)[1]) };
+
+  // The loading bar, on a slowed network so it can be seen.
+  {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 40, downloadThroughput: 1500000, uploadThroughput: 100000 });
+    await page.goto(server.url);
+    await page.waitForFunction(() => /MB/.test(document.getElementById("loading-bytes").textContent));
+    await sleep(1200);
+    await shot(page, "web-loading.png");
+    await context.close();
+  }
+
+  // A busy idle field: the last stage, played by the bot.
+  {
+    const context = await browser.newContext(phone);
+    await seed(context, server.url, busyPrefs);
+    const errors = [];
+    const page = await open(context, server.url + "?autoplay", errors);
+    await page.tap("#tap");
+    await sleep(20000);
+    figures.idle = await measure(page, 300);
+    await shot(page, "web-idle-field.png");
+    figures.idle.consoleErrors = errors.length;
+    await context.close();
+  }
+
+  // A flight: stage 1 from a fresh record, played by the bot; its idle phase takes about two
+  // minutes of game time, then the run, the flight and the result.
+  {
+    const context = await browser.newContext(phone);
+    const errors = [];
+    const page = await open(context, server.url + "?autoplay", errors);
+    const governor = [];
+    page.on("console", (m) => {
+      if (/Quality Level|targetFrameRate/.test(m.text())) governor.push(m.text().replace(/^\S+ /, ""));
+    });
+    await page.tap("#tap");
+    const started = Date.now();
+    await sleep(FLIGHT_AFTER_MS);
+    figures.flight = await measure(page, 300);
+    await shot(page, "web-flight.png");
+    for (let i = 1; i <= 8; ++i) {
+      await sleep(2500);
+      await shot(page, `web-after-flight-${i}.png`);
+    }
+    figures.flight.secondsAfterTap = Math.round((Date.now() - started) / 1000);
+    figures.flight.governor = governor;
+    figures.flight.consoleErrors = errors.length;
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  server.stop();
+}
+console.log(JSON.stringify(figures, null, 2));
+fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
