@@ -9,8 +9,8 @@
   // Read by the browser test and the figures script: milliseconds since the page's navigation.
   const timings = (window.oiljetTimings = { firstFrame: -1, loaded: -1 });
 
-  // Every audio context the game makes is kept, so the tap can start it.
-  const audioContexts = [];
+  // Every audio context the game makes is kept, so the tap can start it (and a test can look).
+  const audioContexts = (window.oiljetAudioContexts = []);
   for (const name of ["AudioContext", "webkitAudioContext"]) {
     const Original = window[name];
     if (!Original) continue;

@@ -10,14 +10,18 @@ import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harnes
 // to IndexedDB.
 const DURABLE_SAVE_MS = 12000;
 
-test("a phone plays stage 1 by touch and finds its progress after a reload", async (t) => {
-  let browser;
+// Chromium, or one line saying why it cannot start (and the test fails).
+async function chromiumOrSay() {
   try {
-    browser = await launch();
+    return await launch();
   } catch (error) {
     console.log("browser test: " + error.message);
     throw error;
   }
+}
+
+test("a phone plays stage 1 by touch and finds its progress after a reload", async (t) => {
+  const browser = await chromiumOrSay();
   const server = await serve();
   t.after(async () => {
     await browser.close();
@@ -34,6 +38,9 @@ test("a phone plays stage 1 by touch and finds its progress after a reload", asy
 
   await page.tap("#tap");
   assert.equal(await page.isVisible("#tap"), false);
+  // The tap started the game's sound (OpenAL's WebAudio context).
+  const audio = await page.evaluate(() => window.oiljetAudioContexts.map((c) => c.state));
+  assert.ok(audio.length >= 1 && audio.every((state) => state === "running"), `audio: ${audio}`);
   await sleep(1500);
   const touch = await finger(page);
   // TAP TO START sits across the lower fifth of the screen.
@@ -57,7 +64,7 @@ test("a phone plays stage 1 by touch and finds its progress after a reload", asy
 });
 
 test("a browser that refuses its storage gets the notice and play goes on", async (t) => {
-  const browser = await launch();
+  const browser = await chromiumOrSay();
   const server = await serve();
   t.after(async () => {
     await browser.close();

@@ -14,8 +14,9 @@ if (!outDir || !busyPrefs) {
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
-// When the bot's stage 1 reaches its run, after the tap to play.
-const FLIGHT_AFTER_MS = Number(process.env.FLIGHT_AFTER_MS || 112000);
+// ONLY=flight (or download, load, loading, idle) measures that part alone.
+const only = process.env.ONLY;
+const part = (name) => !only || only === name;
 const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
 
 // Bytes on the wire of one file as the server sends it to a browser that takes gzip.
@@ -103,6 +104,7 @@ const browser = await launch();
 const figures = {};
 try {
   // Download as served.
+  if (part("download")) {
   let total = 0;
   figures.download = {};
   for (const name of ["", "page.css", "page.js", "icon.svg", "manifest.json", "oiljet.js", "oiljet.wasm", "oiljet.data"]) {
@@ -111,8 +113,10 @@ try {
     total += n;
   }
   figures.download.totalBytes = total;
+  }
 
   // Load to the first frame, three cold loads.
+  if (part("load")) {
   const loads = [];
   for (let i = 0; i < 3; ++i) {
     const context = await browser.newContext(phone);
@@ -122,9 +126,10 @@ try {
     await context.close();
   }
   figures.firstFrameMs = { runs: loads.map((v) => Math.round(v)), median: Math.round([...loads].sort((a, b) => a - b)[1]) };
+  }
 
   // The loading bar, on a slowed network so it can be seen.
-  {
+  if (part("loading")) {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -137,7 +142,7 @@ try {
   }
 
   // A busy idle field: the last stage, played by the bot.
-  {
+  if (part("idle")) {
     const context = await browser.newContext(phone);
     await seed(context, server.url, busyPrefs);
     const errors = [];
@@ -150,26 +155,32 @@ try {
     await context.close();
   }
 
-  // A flight: stage 1 from a fresh record, played by the bot; its idle phase takes about two
-  // minutes of game time, then the run, the flight and the result.
-  {
+  // A flight: stage 1 from a fresh record, played by the bot, whose log says when its run starts,
+  // when it flies and when the run is over.
+  if (part("flight")) {
     const context = await browser.newContext(phone);
     const errors = [];
     const page = await open(context, server.url + "?autoplay", errors);
     const governor = [];
+    const waiters = [];
+    const when = (pattern) => new Promise((resolve) => waiters.push({ pattern, resolve }));
     page.on("console", (m) => {
-      if (/Quality Level|targetFrameRate/.test(m.text())) governor.push(m.text().replace(/^\S+ /, ""));
+      const text = m.text();
+      if (/Quality Level|targetFrameRate/.test(text)) governor.push(text.replace(/^\S+ /, ""));
+      for (const w of waiters) if (w.pattern.test(text)) w.resolve(text);
     });
+    const running = when(/\[bot\].*stage 1 run: running/);
+    const flying = when(/\[bot\].*stage 1 run: flying/);
+    const over = when(/\[bot\] stage 1 run 1:/);
     await page.tap("#tap");
-    const started = Date.now();
-    await sleep(FLIGHT_AFTER_MS);
-    figures.flight = await measure(page, 300);
+    await running;
+    const measured = measure(page, 300);
+    await flying;
     await shot(page, "web-flight.png");
-    for (let i = 1; i <= 8; ++i) {
-      await sleep(2500);
-      await shot(page, `web-after-flight-${i}.png`);
-    }
-    figures.flight.secondsAfterTap = Math.round((Date.now() - started) / 1000);
+    figures.flightResult = await over;
+    await sleep(1500);
+    await shot(page, "web-result.png");
+    figures.flight = await measured;
     figures.flight.governor = governor;
     figures.flight.consoleErrors = errors.length;
     await context.close();
