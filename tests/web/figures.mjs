@@ -168,15 +168,18 @@ try {
       const text = m.text();
       if (/Quality Level|targetFrameRate/.test(text)) governor.push(text.replace(/^\S+ /, ""));
       for (const w of waiters) if (w.pattern.test(text)) w.resolve(text);
+      if (process.env.VERBOSE && /\[bot\]/.test(text)) console.error(text);
     });
     const running = when(/\[bot\].*stage 1 run: running/);
-    const flying = when(/\[bot\].*stage 1 run: flying/);
     const over = when(/\[bot\] stage 1 run 1:/);
     await page.tap("#tap");
     await running;
     const measured = measure(page, 300);
-    await flying;
-    await shot(page, "web-flight.png");
+    // The run takes off within a few seconds and flies for a few more: a picture a second.
+    for (let i = 1; i <= 5; ++i) {
+      await sleep(1000);
+      await shot(page, `web-flight-${i}.png`);
+    }
     figures.flightResult = await over;
     await sleep(1500);
     await shot(page, "web-result.png");
