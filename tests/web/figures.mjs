@@ -17,6 +17,8 @@ fs.mkdirSync(outDir, { recursive: true });
 // ONLY=flight (or download, load, loading, idle) measures that part alone.
 const only = process.env.ONLY;
 const part = (name) => !only || only === name;
+// DPR=1 measures at another device pixel ratio (how much of the frame is filling pixels).
+if (process.env.DPR) phone.deviceScaleFactor = Number(process.env.DPR);
 const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
 
 // Bytes on the wire of one file as the server sends it to a browser that takes gzip.
