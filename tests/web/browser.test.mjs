@@ -1,7 +1,8 @@
 // The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
 // TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
-// record, reload and find the progress kept; nothing reaches the console as an error. And a
-// browser that refuses IndexedDB: the game says progress can't be saved and plays on.
+// record, reload and find the progress kept; nothing reaches the console as an error. A browser
+// that refuses IndexedDB: the game says progress can't be saved and plays on. A hidden page: the
+// game stops and saves at once, and goes on when shown.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harness.mjs";
@@ -104,5 +105,55 @@ test("a browser that refuses its storage gets the notice and play goes on", asyn
       })
   );
   assert.ok(frames >= 10, `the game drew ${frames} frames in 2 s`);
+  assert.deepEqual(errors, [], "no error reached the console");
+});
+
+// As the browser does when the tab goes to the background, or back.
+const setHidden = (page, hidden) =>
+  page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+
+// Game frames drawn in the next `ms` milliseconds.
+const framesIn = (page, ms) =>
+  page.evaluate(
+    (ms) =>
+      new Promise((resolve) => {
+        let n = 0;
+        window.Module.oiljetFrameDrawn = () => ++n;
+        setTimeout(() => {
+          window.Module.oiljetFrameDrawn = null;
+          resolve(n);
+        }, ms);
+      }),
+    ms
+  );
+
+test("a hidden page stops the game and saves at once; shown again, it goes on", async (t) => {
+  const browser = await chromiumOrSay();
+  const server = await serve();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext(phone);
+  const errors = [];
+  const page = await open(context, server.url, errors);
+  await page.tap("#tap");
+  await sleep(1500);
+  const touch = await finger(page);
+  await touch.tap([195, 681]);
+  await sleep(1500);
+  await touch.drag([195, 600], [150, 530], 1000);
+  // Well before the game's first durable save at 10.5 s.
+  assert.equal(await savedRecord(page), null, "nothing is saved yet");
+  await setHidden(page, true);
+  assert.equal(await framesIn(page, 1000), 0, "no game frames while hidden");
+  const saved = await savedRecord(page);
+  assert.ok(saved && saved.player.stock.wheat >= 1, "the carried oil was saved when the page was hidden");
+  await setHidden(page, false);
+  assert.ok((await framesIn(page, 1000)) >= 5, "the game goes on once shown");
   assert.deepEqual(errors, [], "no error reached the console");
 });
