@@ -97,8 +97,12 @@ def main():
         sys.exit("serve: the page is not built (%s); run ./play --web" % error)
     server = Server((args.host, args.port), handler_for(page, args.quiet))
     port = server.server_address[1]
-    shown = "127.0.0.1" if args.host in ("127.0.0.1", "localhost") else args.host
-    print("serve: Oil Jet is at http://%s:%d/" % (shown, port), flush=True)
+    if args.host in ("0.0.0.0", "::"):
+        print("serve: Oil Jet is at http://127.0.0.1:%d/ on this machine (listening on %s)"
+              % (port, args.host), flush=True)
+    else:
+        shown = "127.0.0.1" if args.host == "localhost" else args.host
+        print("serve: Oil Jet is at http://%s:%d/" % (shown, port), flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
