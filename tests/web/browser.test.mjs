@@ -1,6 +1,6 @@
 // The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
 // TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
-// record, reload and find the progress kept; nothing reaches the console as an error. A browser
+// record, reload (and close the tab and open it again) and find the progress kept; nothing reaches the console as an error. A browser
 // that refuses IndexedDB: the game says progress can't be saved and plays on. A hidden page: the
 // game stops and saves at once, and goes on when shown.
 import { test } from "node:test";
@@ -21,7 +21,7 @@ async function chromiumOrSay() {
   }
 }
 
-test("a phone plays stage 1 by touch and finds its progress after a reload", async (t) => {
+test("a phone plays stage 1 by touch and finds its progress after a reload and in a new tab", async (t) => {
   const browser = await chromiumOrSay();
   const server = await serve();
   t.after(async () => {
@@ -60,6 +60,13 @@ test("a phone plays stage 1 by touch and finds its progress after a reload", asy
   assert.ok(kept, "the record is still there after the reload");
   assert.equal(kept.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
   assert.equal(kept.stageIndex, 0);
+
+  // The tab closed and the page opened again.
+  await page.close();
+  const reopened = await open(context, server.url, errors);
+  const again = await savedRecord(reopened);
+  assert.ok(again, "the record is there in a new tab");
+  assert.equal(again.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
 
   assert.deepEqual(errors, [], "no error reached the console");
 });
