@@ -1,8 +1,9 @@
 // The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
 // TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
-// record, reload (and close the tab and open it again) and find the progress kept; nothing reaches the console as an error. A browser
-// that refuses IndexedDB: the game says progress can't be saved and plays on. A hidden page: the
-// game stops and saves at once, and goes on when shown.
+// record, reload (and close the tab and open the page again) and find the progress kept; nothing
+// reaches the console as an error. A browser that refuses IndexedDB: the game says progress
+// can't be saved and plays on. A hidden page: the game stops and saves at once, and goes on when
+// shown.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harness.mjs";
