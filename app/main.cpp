@@ -1,5 +1,6 @@
 // oiljet: the game. Parses the command line, opens the preference store and the resources,
-// builds the chosen scene and hands it to a host (a window, or headless with optional pictures).
+// builds the chosen scene and hands it to a host (a window, or headless with optional pictures;
+// in the web build, the page's canvas, with the store on IndexedDB).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,11 @@
 #if OILJET_INSPECTOR
 #include "engine/inspector/Inspector.h"
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web/WebDevice.h"
+#include "engine/platform/web/WebHost.h"
+#include "engine/prefs/web/IdbPrefsFileSystem.h"
+#endif
 #include "tools/bot/Bot.h"
 
 namespace {
@@ -43,7 +49,7 @@ int Fail(const std::string& message) {
 }
 
 // Exit code: the bot gave a stage up.
-constexpr int kExitBotGaveUp = 4;
+[[maybe_unused]] constexpr int kExitBotGaveUp = 4;  // a page has no exit code
 
 // Installs the bot on the game's scene, as the options ask (stages: the count when none was
 // given). Null, with a logged error, when its report cannot be written.
@@ -89,6 +95,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+#if defined(__EMSCRIPTEN__)
+  // The page's files: the resources packed with it, the saved data on IndexedDB.
+  if (options->resourcesDir.empty()) options->resourcesDir = "/resources";
+  if (options->dataDir.empty()) options->dataDir = engine::IdbPrefsFileSystem::kMountPoint;
+#endif
   // Resources: the folder given, or the one found beside the program.
   std::filesystem::path resourceRoot = options->resourcesDir;
   if (resourceRoot.empty()) {
@@ -109,7 +120,13 @@ int main(int argc, char** argv) {
     engine::Log::Error("oiljet: " + error);
     return sessionExit;
   }
+#if defined(__EMSCRIPTEN__)
+  // The page has one thread: saves are written as they are made, then sent on to IndexedDB.
+  auto prefs = std::make_shared<engine::PreferenceStore>(
+      dataDir, std::make_shared<engine::IdbPrefsFileSystem>(), engine::PrefsWriteMode::Synchronous);
+#else
   auto prefs = std::make_shared<engine::PreferenceStore>(dataDir);
+#endif
 
   // The scene owns the game: its services, then its objects.
   engine::Scene scene(options->seed);
@@ -136,6 +153,9 @@ int main(int argc, char** argv) {
   screen.SetSafeArea(options->safeArea.SafeAreaOf(options->width, options->height));
   engine::DeviceInfo::Settings device;
   device.developmentBuild = options->development;
+#if defined(__EMSCRIPTEN__)
+  device.vibrationSupported = engine::platform::WebDevice::CanVibrate();
+#endif
   if (session) device.newAdvertisingId = session->advertisingId();
   engine::PreferenceStore& store = *prefs;
   scene.Emplace<engine::DeviceInfo>(
@@ -145,7 +165,12 @@ int main(int argc, char** argv) {
                     store.SetString(engine::DeviceInfo::kAdvertisingIdKey, id);
                     store.Save();
                   }});
+#if defined(__EMSCRIPTEN__)
+  scene.Emplace<engine::Haptics>(device.vibrationSupported,
+                                 engine::platform::WebDevice::VibrationMotor());
+#else
   scene.Emplace<engine::Haptics>();
+#endif
   // Publishing: the ad, attribution and analytics stand-ins, configured from the shipped settings
   // or the file given; what they would have sent goes to <data dir>/analytics.jsonl.
   auto publishing =
@@ -185,6 +210,18 @@ int main(int argc, char** argv) {
     prefs->WaitForPendingWrites();
   };
   host.saveFailure = [&] { return prefs->saveFailure(); };
+#if defined(__EMSCRIPTEN__)
+  // A browser that refuses its storage fails the save as a full disk would.
+  host.saveFailure = [&] {
+    std::string failure = prefs->saveFailure();
+    return failure.empty() ? engine::IdbPrefsFileSystem::failure() : failure;
+  };
+  host.onHidden = [&] {
+    if (Game::Instance()) Store::PermanentStore::Instance().Save(true);
+    prefs->Save();
+    engine::IdbPrefsFileSystem::Sync();
+  };
+#endif
 #if OILJET_INSPECTOR
   // The development inspector over the window (F1); a shipping build has no ImGui at all.
   std::unique_ptr<engine::inspector::Inspector> inspector;
@@ -197,6 +234,12 @@ int main(int argc, char** argv) {
   const std::string shownName =
       entry->name.empty() ? std::string("the game") : "'" + entry->name + "'";
   int code = 0;
+#if defined(__EMSCRIPTEN__)
+  // Returns only when the page has no WebGL 2; otherwise the page runs the game from here on,
+  // on this function's stack, which the browser keeps.
+  code = engine::platform::RunWeb(scene, host);
+  return code == engine::platform::kExitOk ? 0 : 1;
+#else
   const bool limited = host.maxFrames >= 0 || host.runUntilGameTime >= 0;
   if (options->headless) {
     if (!limited && host.screenshotPath.empty() && !autoplay)
@@ -225,4 +268,5 @@ int main(int argc, char** argv) {
   if (code == engine::platform::kExitOk && autoplay && autoplay->ReportFailed()) code = 1;
   if (code == engine::platform::kExitOk && !app::ReplaySession::Failure(scene).empty()) code = 1;
   return code;
+#endif
 }

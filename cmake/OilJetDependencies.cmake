@@ -1,4 +1,8 @@
 # Every library comes from a Debian package (see ./play and ./test for the list).
+if(EMSCRIPTEN)
+  include(OilJetWebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

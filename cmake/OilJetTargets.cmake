@@ -8,6 +8,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(oiljet_flags INTERFACE -Wno-restrict)
 endif()
 target_link_libraries(oiljet_flags INTERFACE Threads::Threads)
+if(EMSCRIPTEN)
+  # What the toolchain's C++ library (libc++ 13) lacks of C++20 (<coroutine>, std::bit_cast, the
+  # floating-point <charconv>), ahead of its own headers; exceptions as the game throws them.
+  target_include_directories(oiljet_flags SYSTEM BEFORE INTERFACE ${CMAKE_CURRENT_LIST_DIR}/web/include)
+  target_compile_options(oiljet_flags INTERFACE -fexceptions)
+  target_link_options(oiljet_flags INTERFACE -fexceptions)
+endif()
 if(OILJET_SANITIZE)
   target_compile_options(oiljet_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=undefined)
@@ -15,22 +22,32 @@ if(OILJET_SANITIZE)
 endif()
 
 # oiljet_options: the flags plus the whole tree on the include path, for the layers that may see
-# everything (content, the app, the tools, tests and benchmarks). The engine's modules and the
-# game's subsystems do not get it: each sees only its own folder and those of what it links.
+# everything (the app, the tools, tests and benchmarks). The engine's modules, the game's
+# subsystems and the content folders do not get it: each sees only its own folder and those of
+# what it links.
 add_library(oiljet_options INTERFACE)
 target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(oiljet_options INTERFACE oiljet_flags)
 
-# oiljet_module(NAME DIR [DEPS ...]): the engine library NAME from every .cpp under engine/DIR.
-# It puts a view holding only engine/DIR on the include path, so an include of another engine
-# folder compiles only where DEPS link that folder's module: `#include "engine/ui/Text.h"` from
-# a module below ui is `fatal error: engine/ui/Text.h: No such file or directory`.
+# oiljet_module(NAME DIR [DEPS ...] [NATIVE_ONLY file.cpp ...]): the engine library NAME from
+# every .cpp under engine/DIR. It puts a view holding only engine/DIR on the include path, so an
+# include of another engine folder compiles only where DEPS link that folder's module: `#include
+# "engine/ui/Text.h"` from a module below ui is `fatal error: engine/ui/Text.h: No such file or
+# directory`. Sources in a web/ folder are the browser's and only in the web build; the files
+# named NATIVE_ONLY (desktop windows, EGL, threads) are left out of it.
 function(oiljet_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;NATIVE_ONLY" ${ARGN})
   set(view ${CMAKE_BINARY_DIR}/views/engine/${dir})
   file(MAKE_DIRECTORY ${view}/engine)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${view}/engine/${dir} SYMBOLIC)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS ARG_NATIVE_ONLY)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*$")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${view})

@@ -1,23 +1,51 @@
 #include "engine/audio/AudioClip.h"
 
-#include <sndfile.h>
-
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
+
+#if defined(__EMSCRIPTEN__)
+// The browser build reads the game's WAVE files itself; it has no libsndfile.
+#include "engine/audio/WavReader.h"
+#include "engine/core/WholeFile.h"
+#else
+#include <sndfile.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 // Longest clip accepted: ten minutes at 48 kHz. Longer files are a mistake, not a sound effect.
-constexpr sf_count_t kMaxFrames = 48000LL * 600;
+constexpr long long kMaxFrames = 48000LL * 600;
 
+#if !defined(__EMSCRIPTEN__)
 struct SndFileCloser {
   void operator()(SNDFILE* f) const { sf_close(f); }
 };
+#endif
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+std::shared_ptr<const AudioClip> AudioClip::Load(std::shared_ptr<AudioDevice> device,
+                                                 const std::filesystem::path& file,
+                                                 std::string name) {
+  // Stereo 16-bit at 48 kHz for the longest clip, plus the header.
+  const WholeFileRead read = ReadWholeFile(file, kMaxFrames * 4 + 4096);
+  if (!read.ok()) {
+    Log::Warning("Audio: cannot read {}: {}", file.string(), std::strerror(read.error));
+    return nullptr;
+  }
+  const WavData wav = ReadWav(read.bytes);
+  if (!wav.ok()) {
+    Log::Warning("Audio: cannot read {}: {}", file.string(), wav.error);
+    return nullptr;
+  }
+  return FromSamples(std::move(device), std::move(name), wav.samples, wav.channels, wav.frequency);
+}
+#else
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::shared_ptr<AudioDevice> device,
                                                  const std::filesystem::path& file,
@@ -46,6 +74,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::shared_ptr<AudioDevice> de
   samples.resize(static_cast<size_t>(read * info.channels));
   return FromSamples(std::move(device), std::move(name), samples, info.channels, info.samplerate);
 }
+#endif
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::shared_ptr<AudioDevice> device,
                                                         std::string name,

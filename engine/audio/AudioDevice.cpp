@@ -1,6 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <AL/alext.h>
+#endif
 
 #include "engine/audio/AlsoftConfig.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,11 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+#if defined(__EMSCRIPTEN__)
+  // The browser's OpenAL has no loopback devices.
+  Log::Warning("Audio: OpenAL has no loopback devices; using a silent device");
+  return AudioDevice::OpenSilent();
+#else
   AlsoftConfig config(AudioOutput{AudioOutput::Kind::Loopback, {}});
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     Log::Warning("Audio: OpenAL has no loopback devices; using a silent device");
@@ -48,6 +55,7 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     return AudioDevice::OpenSilent();
   }
   return std::make_shared<AudioDevice>(Private{}, AudioOutput::Kind::Loopback, device, context);
+#endif
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::Open(const AudioOutput& output) {
@@ -90,6 +98,9 @@ void AudioDevice::MakeCurrent() const {
 
 std::vector<std::int16_t> AudioDevice::Render(int frames) {
   if (kind_ != AudioOutput::Kind::Loopback || frames <= 0) return {};
+#if defined(__EMSCRIPTEN__)
+  return {};
+#else
   static const auto render =
       reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!render) return {};
@@ -97,6 +108,7 @@ std::vector<std::int16_t> AudioDevice::Render(int frames) {
   MakeCurrent();
   render(device_, samples.data(), frames);
   return samples;
+#endif
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // HostOptions: how a host runs the game: the framebuffer size and the edges a notch or a home bar
 // cuts off, how long to run, when to take a headless picture and where to write it, what to do on
-// a clean quit (flush preferences), how to learn that saving fails, the development overlay a
-// window shows over the game, and the step a recorded window's frame times keep to.
+// a clean quit (flush preferences) and when a browser page is hidden, how to learn that saving
+// fails, the development overlay a window shows over the game, and the step a recorded window's
+// frame times keep to.
 #pragma once
 
 #include <functional>
@@ -32,16 +33,19 @@ struct ScreenInsets {
 };
 
 struct HostOptions {
-  int width = 540;                      // framebuffer width, pixels (portrait by default)
-  int height = 960;                     // framebuffer height, pixels
-  ScreenInsets safeAreaInsets;          // cut off the framebuffer's edges, kept as it resizes
-  int maxFrames = -1;                   // stop after this many frames; -1 no limit
-  double runUntilGameTime = -1.0;       // stop once game time reaches this; -1 no limit
-  std::string screenshotPath;           // headless: PNG written here when set
-  double screenshotAt = -1.0;           // game time of the picture; -1 after the last frame
-  std::string title = "Oil Jet";        // window title
-  double speed = 1.0;                   // windowed: scene steps per frame (see SpeedSteps)
-  std::function<void()> onQuit;         // called once on a clean quit (flush the preference store)
+  int width = 540;                 // framebuffer width, pixels (portrait by default)
+  int height = 960;                // framebuffer height, pixels
+  ScreenInsets safeAreaInsets;     // cut off the framebuffer's edges, kept as it resizes
+  int maxFrames = -1;              // stop after this many frames; -1 no limit
+  double runUntilGameTime = -1.0;  // stop once game time reaches this; -1 no limit
+  std::string screenshotPath;      // headless: PNG written here when set
+  double screenshotAt = -1.0;      // game time of the picture; -1 after the last frame
+  std::string title = "Oil Jet";   // window title
+  double speed = 1.0;              // windowed: scene steps per frame (see SpeedSteps)
+  std::function<void()> onQuit;    // called once on a clean quit (flush the preference store)
+  // Browser: called each time the page is hidden (a phone may discard a hidden tab without
+  // warning): save everything durably now.
+  std::function<void()> onHidden;
   std::function<bool()> quitRequested;  // polled after each frame; true ends the run
   // Why progress cannot be saved at the moment, empty while saves work. Polled every frame (a
   // notice shows the reason) and after onQuit (a failure there makes kExitSaveFailed).

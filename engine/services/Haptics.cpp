@@ -3,8 +3,10 @@
 namespace engine {
 
 void Haptics::Vibrate(std::int64_t milliseconds) {
-  // The desktop has no vibrator to drive; the request is what matters to the game and its tests.
-  requests_.push_back(milliseconds < 0 ? 0 : milliseconds);
+  // The request is recorded for the game's tests and tools; a device with a motor feels it too.
+  const std::int64_t duration = milliseconds < 0 ? 0 : milliseconds;
+  requests_.push_back(duration);
+  if (motor_) motor_(duration);
 }
 
 void Haptics::ClearRecord() {

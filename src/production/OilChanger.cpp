@@ -101,9 +101,10 @@ void OilChanger::MoveSourcesToDistribution(Action onComplete, bool skipMotion) {
     if (auto* s = sourceRef.Get()) s->scene().Destroy(s->gameObject());
   });
   sequence.AppendInterval(wait);
-  sequence.AppendCallback([distributionRef, p2, r2] {
+  // Captured by name: a structured binding cannot be captured by every compiler the game uses.
+  sequence.AppendCallback([distributionRef, position = p2, rotation = r2] {
     if (auto* d = distributionRef.Get()) {
-      d->transform().SetPositionAndRotation(p2, r2);
+      d->transform().SetPositionAndRotation(position, rotation);
       d->gameObject().SetActive(true);
     }
   });

@@ -157,7 +157,7 @@ ContributionList DirectSalesArea::DetermineDesiredItemsOfTable(int tableIndex,
   for (const auto& [kind, count] : left) {
     if (remaining <= 0) break;
     const bool weighted = std::any_of(weight.begin(), weight.end(),
-                                      [kind](const auto& entry) { return entry.first == kind; });
+                                      [k = kind](const auto& entry) { return entry.first == k; });
     if (!weighted) continue;
     const int add = std::min(remaining, count);
     if (add < 1) continue;

@@ -154,7 +154,7 @@ std::pair<engine::Vec3, int> Worker::ChoosePreferredDestination() const {
     inNeed.push_back(f);
     if (StoredFlour(*f) == 0 && f->State()->stock.processing == 0) idleAndInNeed.push_back(f);
   }
-  auto destinationOf = [this](const DonutsFactory& f) {
+  auto destinationOf = [](const DonutsFactory& f) {
     const auto* point = f.WorkerPutFlourPoint();
     return std::pair{point ? point->position() : f.transform().position(), f.FactoryIndex()};
   };

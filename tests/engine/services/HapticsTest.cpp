@@ -23,4 +23,14 @@ TEST(Haptics, RecordsEveryRequestInOrder) {
   EXPECT_EQ(haptics.defaultVibrations(), 0);
 }
 
+TEST(Haptics, AMotorFeelsEachVibrationTheGameRecords) {
+  std::vector<std::int64_t> felt;
+  engine::Haptics haptics(true, [&felt](std::int64_t ms) { felt.push_back(ms); });
+  haptics.Vibrate(40);
+  haptics.Vibrate(-3);
+  haptics.VibrateDefault();  // the browser has no generic vibration of its own
+  EXPECT_EQ(felt, (std::vector<std::int64_t>{40, 0}));
+  EXPECT_EQ(haptics.requests(), felt);
+}
+
 }  // namespace

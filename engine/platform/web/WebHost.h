@@ -1,0 +1,25 @@
+// WebHost: runs the game in a browser page, on the page's canvas (WebCanvas). Frames come from
+// requestAnimationFrame (emscripten_set_main_loop) and run at the scene's target frame rate
+// (AnimationFrameGate). The first touch (or the mouse) is the pointer (PrimaryPointer); the
+// canvas is kept at its CSS size in device pixels, and the page's safe-area insets (asked of
+// Module.oiljetSafeArea, in CSS pixels of the canvas) become the screen's safe area. The game
+// draws its first frame and then waits until the page's tap-to-play calls oiljet_play(). A
+// hidden page stops the loop, runs the game's application-pause path and HostOptions::onHidden
+// (the durable save); so does pagehide. While saving fails, SaveNotice says so.
+// Depends on emscripten's html5 API and the engine's platform pieces.
+#pragma once
+
+#include "engine/platform/HostOptions.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::platform {
+
+// Hands the page's animation frames to the game. Returns only when the browser has no WebGL 2
+// (kExitNoWindow); otherwise the page keeps running the game after main has returned to the
+// browser, and the scene and everything the options reach must stay alive for the page's life.
+int RunWeb(Scene& scene, const HostOptions& options);
+
+}  // namespace engine::platform

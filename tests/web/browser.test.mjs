@@ -1,0 +1,167 @@
+// The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
+// TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
+// record, reload (and close the tab and open the page again) and find the progress kept; nothing
+// reaches the console as an error. A browser that refuses IndexedDB: the game says progress
+// can't be saved and plays on. A hidden page: the game stops and saves at once, and goes on when
+// shown.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harness.mjs";
+
+// The game writes its record durably every 10 s (first at 10.5 s); the page sends each write on
+// to IndexedDB.
+const DURABLE_SAVE_MS = 12000;
+
+// Chromium, or one line saying why it cannot start (and the test fails).
+async function chromiumOrSay() {
+  try {
+    return await launch();
+  } catch (error) {
+    console.log("browser test: " + error.message);
+    throw error;
+  }
+}
+
+test("a phone plays stage 1 by touch and finds its progress after a reload and in a new tab", async (t) => {
+  const browser = await chromiumOrSay();
+  const server = await serve();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext(phone);
+  const errors = [];
+
+  const page = await open(context, server.url, errors);
+  assert.equal(await savedRecord(page), null, "a fresh browser has no saved record");
+  assert.equal(await page.isVisible("#tap"), true, "the tap-to-play screen is up once loaded");
+  const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  assert.deepEqual(size, [1170, 2532], "the canvas is drawn in device pixels");
+
+  await page.tap("#tap");
+  assert.equal(await page.isVisible("#tap"), false);
+  // The tap started the game's sound (OpenAL's WebAudio context).
+  const audio = await page.evaluate(() => window.oiljetAudioContexts.map((c) => c.state));
+  assert.ok(audio.length >= 1 && audio.every((state) => state === "running"), `audio: ${audio}`);
+  await sleep(1500);
+  const touch = await finger(page);
+  // TAP TO START sits across the lower fifth of the screen.
+  await touch.tap([195, 681]);
+  await sleep(1500);
+  // The stick: a drag up and to the left walks the character into the pile beside it.
+  await touch.drag([195, 600], [150, 530], 1000);
+  await sleep(DURABLE_SAVE_MS);
+  const carried = await savedRecord(page);
+  assert.ok(carried, "the record was saved to IndexedDB");
+  assert.ok(carried.player.stock.wheat >= 1, `the character carries red oil (wheat ${carried.player.stock.wheat})`);
+
+  await page.reload();
+  await page.waitForFunction(() => window.oiljetTimings && window.oiljetTimings.firstFrame > 0, null, { timeout: 60000 });
+  const kept = await savedRecord(page);
+  assert.ok(kept, "the record is still there after the reload");
+  assert.equal(kept.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
+  assert.equal(kept.stageIndex, 0);
+
+  // The tab closed and the page opened again.
+  await page.close();
+  const reopened = await open(context, server.url, errors);
+  const again = await savedRecord(reopened);
+  assert.ok(again, "the record is there in a new tab");
+  assert.equal(again.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
+
+  assert.deepEqual(errors, [], "no error reached the console");
+});
+
+test("a browser that refuses its storage gets the notice and play goes on", async (t) => {
+  const browser = await chromiumOrSay();
+  const server = await serve();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext(phone);
+  // As a private window of some browsers, or a profile out of quota: IndexedDB refuses to open.
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () {
+      throw new DOMException("The user denied permission to access the database.", "InvalidStateError");
+    };
+  });
+  const errors = [];
+  const warnings = [];
+  const page = await context.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") errors.push(m.text());
+    if (m.type() === "warning") warnings.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.oiljetTimings && window.oiljetTimings.firstFrame > 0, null, { timeout: 60000 });
+  const notice = warnings.filter((w) => w.includes("Progress can't be saved: the browser does not keep this page's storage"));
+  assert.equal(notice.length, 1, `the notice is given once (${warnings.join(" | ")})`);
+  await page.tap("#tap");
+  const touch = await finger(page);
+  await sleep(1000);
+  await touch.tap([195, 681]);
+  await touch.drag([195, 600], [150, 530], 800);
+  // The game goes on drawing frames.
+  const frames = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let n = 0;
+        window.Module.oiljetFrameDrawn = () => ++n;
+        setTimeout(() => resolve(n), 2000);
+      })
+  );
+  assert.ok(frames >= 10, `the game drew ${frames} frames in 2 s`);
+  assert.deepEqual(errors, [], "no error reached the console");
+});
+
+// As the browser does when the tab goes to the background, or back.
+const setHidden = (page, hidden) =>
+  page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+
+// Game frames drawn in the next `ms` milliseconds.
+const framesIn = (page, ms) =>
+  page.evaluate(
+    (ms) =>
+      new Promise((resolve) => {
+        let n = 0;
+        window.Module.oiljetFrameDrawn = () => ++n;
+        setTimeout(() => {
+          window.Module.oiljetFrameDrawn = null;
+          resolve(n);
+        }, ms);
+      }),
+    ms
+  );
+
+test("a hidden page stops the game and saves at once; shown again, it goes on", async (t) => {
+  const browser = await chromiumOrSay();
+  const server = await serve();
+  t.after(async () => {
+    await browser.close();
+    server.stop();
+  });
+  const context = await browser.newContext(phone);
+  const errors = [];
+  const page = await open(context, server.url, errors);
+  await page.tap("#tap");
+  await sleep(1500);
+  const touch = await finger(page);
+  await touch.tap([195, 681]);
+  await sleep(1500);
+  await touch.drag([195, 600], [150, 530], 1000);
+  // Well before the game's first durable save at 10.5 s.
+  assert.equal(await savedRecord(page), null, "nothing is saved yet");
+  await setHidden(page, true);
+  assert.equal(await framesIn(page, 1000), 0, "no game frames while hidden");
+  const saved = await savedRecord(page);
+  assert.ok(saved && saved.player.stock.wheat >= 1, "the carried oil was saved when the page was hidden");
+  await setHidden(page, false);
+  assert.ok((await framesIn(page, 1000)) >= 5, "the game goes on once shown");
+  assert.deepEqual(errors, [], "no error reached the console");
+});

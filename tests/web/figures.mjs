@@ -1,0 +1,198 @@
+// The web build's figures and pictures (not part of ./test): the page's download as served
+// (gzip), load to the first drawn frame, the frame time and draw calls of a busy idle field and of
+// a flight over 300 frames in SwiftShader, and screenshots at 390 x 844 CSS pixels, scale 3.
+//   node tests/web/figures.mjs OUT_DIR BUSY_PREFS
+// BUSY_PREFS is a prefs.json the native game saved at the last stage (docs/web.md says how).
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { launch, serve, open, phone, sleep } from "./harness.mjs";
+
+const [outDir, busyPrefs] = process.argv.slice(2);
+if (!outDir || !busyPrefs) {
+  console.error("usage: node tests/web/figures.mjs OUT_DIR BUSY_PREFS");
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+// ONLY=flight (or download, load, loading, idle) measures that part alone.
+const only = process.env.ONLY;
+const part = (name) => !only || only === name;
+// DPR=1 measures at another device pixel ratio (how much of the frame is filling pixels).
+if (process.env.DPR) phone.deviceScaleFactor = Number(process.env.DPR);
+const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
+
+// Bytes on the wire of one file as the server sends it to a browser that takes gzip.
+const wireBytes = (url) =>
+  new Promise((resolve, reject) => {
+    http
+      .get(url, { headers: { "Accept-Encoding": "gzip" } }, (res) => {
+        let n = 0;
+        res.on("data", (d) => (n += d.length));
+        res.on("end", () => resolve(n));
+      })
+      .on("error", reject);
+  });
+
+// Puts a saved prefs.json into the page's IndexedDB, as the game's storage keeps it, from a
+// document of the same origin that runs no game.
+async function seed(context, url, prefsFile) {
+  const page = await context.newPage();
+  await page.goto(url + "icon.svg");
+  const text = fs.readFileSync(prefsFile, "utf8");
+  await page.evaluate(
+    (text) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("/oiljet", 21);
+        request.onupgradeneeded = () => {
+          const store = request.result.createObjectStore("FILE_DATA");
+          store.createIndex("timestamp", "timestamp", { unique: false });
+        };
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          const tx = db.transaction("FILE_DATA", "readwrite");
+          tx.objectStore("FILE_DATA").put(
+            { timestamp: new Date(), mode: 0o100600, contents: new TextEncoder().encode(text) },
+            "/oiljet/prefs.json"
+          );
+          tx.oncomplete = () => {
+            db.close();
+            resolve();
+          };
+          tx.onerror = () => reject(tx.error);
+        };
+      }),
+    text
+  );
+  await page.close();
+}
+
+// Frame cost (main thread, ms), interval between drawn frames (ms) and 3D draw calls over the
+// next `count` game frames.
+async function measure(page, count) {
+  return page.evaluate(
+    (count) =>
+      new Promise((resolve) => {
+        const costs = [];
+        const stamps = [];
+        const calls = [];
+        window.Module.oiljetFrameDrawn = (ms, drawCalls) => {
+          costs.push(ms);
+          stamps.push(performance.now());
+          calls.push(drawCalls);
+          if (costs.length < count) return;
+          window.Module.oiljetFrameDrawn = null;
+          const intervals = stamps.slice(1).map((t, i) => t - stamps[i]);
+          const sorted = (a) => [...a].sort((x, y) => x - y);
+          const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
+          const p95 = (a) => sorted(a)[Math.floor(a.length * 0.95)];
+          resolve({
+            frames: count,
+            costMeanMs: +mean(costs).toFixed(2),
+            costP95Ms: +p95(costs).toFixed(2),
+            intervalMeanMs: +mean(intervals).toFixed(2),
+            intervalP95Ms: +p95(intervals).toFixed(2),
+            drawCallsMean: +mean(calls).toFixed(1),
+            drawCallsMax: Math.max(...calls),
+          });
+        };
+      }),
+    count
+  );
+}
+
+const server = await serve();
+const browser = await launch();
+const figures = {};
+try {
+  // Download as served.
+  if (part("download")) {
+  let total = 0;
+  figures.download = {};
+  for (const name of ["", "page.css", "page.js", "icon.svg", "manifest.json", "oiljet.js", "oiljet.wasm", "oiljet.data"]) {
+    const n = await wireBytes(server.url + name);
+    figures.download[name || "index.html"] = n;
+    total += n;
+  }
+  figures.download.totalBytes = total;
+  }
+
+  // Load to the first frame, three cold loads.
+  if (part("load")) {
+  const loads = [];
+  for (let i = 0; i < 3; ++i) {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url, []);
+    loads.push(await page.evaluate(() => window.oiljetTimings.firstFrame));
+    if (i === 0) await shot(page, "web-tap-to-play.png");
+    await context.close();
+  }
+  figures.firstFrameMs = { runs: loads.map((v) => Math.round(v)), median: Math.round([...loads].sort((a, b) => a - b)[1]) };
+  }
+
+  // The loading bar, on a slowed network so it can be seen.
+  if (part("loading")) {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 40, downloadThroughput: 1500000, uploadThroughput: 100000 });
+    await page.goto(server.url);
+    await page.waitForFunction(() => /MB/.test(document.getElementById("loading-bytes").textContent));
+    await sleep(1200);
+    await shot(page, "web-loading.png");
+    await context.close();
+  }
+
+  // A busy idle field: the last stage, played by the bot.
+  if (part("idle")) {
+    const context = await browser.newContext(phone);
+    await seed(context, server.url, busyPrefs);
+    const errors = [];
+    const page = await open(context, server.url + "?autoplay", errors);
+    await page.tap("#tap");
+    await sleep(20000);
+    figures.idle = await measure(page, 300);
+    await shot(page, "web-idle-field.png");
+    figures.idle.consoleErrors = errors.length;
+    await context.close();
+  }
+
+  // A flight: stage 1 from a fresh record, played by the bot, whose log says when its run starts,
+  // when it flies and when the run is over.
+  if (part("flight")) {
+    const context = await browser.newContext(phone);
+    const errors = [];
+    const page = await open(context, server.url + "?autoplay", errors);
+    const governor = [];
+    const waiters = [];
+    const when = (pattern) => new Promise((resolve) => waiters.push({ pattern, resolve }));
+    page.on("console", (m) => {
+      const text = m.text();
+      if (/Quality Level|targetFrameRate/.test(text)) governor.push(text.replace(/^\S+ /, ""));
+      for (const w of waiters) if (w.pattern.test(text)) w.resolve(text);
+      if (process.env.VERBOSE && /\[bot\]/.test(text)) console.error(text);
+    });
+    const running = when(/\[bot\].*stage 1 run: running/);
+    const over = when(/\[bot\] stage 1 run 1:/);
+    await page.tap("#tap");
+    await running;
+    const measured = measure(page, 300);
+    // The run takes off within a few seconds and flies for a few more: a picture a second.
+    for (let i = 1; i <= 5; ++i) {
+      await sleep(1000);
+      await shot(page, `web-flight-${i}.png`);
+    }
+    figures.flightResult = await over;
+    await sleep(1500);
+    await shot(page, "web-result.png");
+    figures.flight = await measured;
+    figures.flight.governor = governor;
+    figures.flight.consoleErrors = errors.length;
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  server.stop();
+}
+console.log(JSON.stringify(figures, null, 2));
+fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
