@@ -122,11 +122,30 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnTriggerStay(engine::Collider& other) {
-  auto* receiver = other.gameObject().GetComponent<IReceiver>();
-  if (!receiver) return;
+  auto contact = std::find_if(_receivers.begin(), _receivers.end(),
+                              [&](const ReceiverContact& c) { return c.trigger.Get() == &other; });
+  if (contact == _receivers.end()) {
+    std::erase_if(_receivers, [](const ReceiverContact& c) { return !c.trigger; });
+    ReceiverContact found{engine::Ref<engine::Collider>(other), {}, nullptr};
+    for (const auto& component : other.gameObject().components())
+      if (auto* r = dynamic_cast<IReceiver*>(component.get())) {
+        found.component = engine::Ref<engine::Component>(*component);
+        found.receiver = r;
+        break;
+      }
+    contact = _receivers.insert(_receivers.end(), found);
+  }
+  engine::Component* component = contact->component.Get();
+  if (!component || component->IsDestroyRequested()) return;
+  IReceiver* receiver = contact->receiver;
   const bool standing = playerMove && playerMove->IsSlowerThan(1.0f);
   if (receiver->ServesStandingContributorsOnly() && !standing) return;
   receiver->OnContributorStay(*this);
+}
+
+void Player::OnTriggerExit(engine::Collider& other) {
+  std::erase_if(_receivers,
+                [&](const ReceiverContact& c) { return !c.trigger || c.trigger.Get() == &other; });
 }
 
 // ---- the pile ----

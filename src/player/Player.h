@@ -25,6 +25,7 @@ class Collectable;
 class HumanAnimation;
 class IdleGameRegistry;
 class Jetpack;
+class IReceiver;
 class PlayerMove;
 
 class Player : public engine::Behaviour, public IContributor {
@@ -97,6 +98,7 @@ class Player : public engine::Behaviour, public IContributor {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
  private:
   // The saved player record, looked up at each use.
@@ -109,13 +111,21 @@ class Player : public engine::Behaviour, public IContributor {
   void UpdatePlayerModel(HumanAnimation* forceNextModel);
   void PlayBackpackSound(ItemType itemType);
 
-  engine::Ref<IdleGameRegistry> _idleGame;  // the idle controller
-  bool _started = false;                      // Start ran: the saved record is in use
-  engine::Ref<HumanAnimation> _activeModel;   // the model shown
-  BackpackPile _backpack;                     // the pile on the back
-  float _stockUnchiCount = 0.0f;              // waste carried; not saved
-  bool _isAutoMoving = false;                 // GoTo is running
-  engine::Vec3 _autoMovingDirection{0.0f};    // unit direction of GoTo
-  double _moneyFraction = 0.0;                // fractional money left by AddMoney(double)
-  bool _isPendingContribution = false;        // contributions are suspended
+  engine::Ref<IdleGameRegistry> _idleGame;   // the idle controller
+  bool _started = false;                     // Start ran: the saved record is in use
+  engine::Ref<HumanAnimation> _activeModel;  // the model shown
+  BackpackPile _backpack;                    // the pile on the back
+  float _stockUnchiCount = 0.0f;             // waste carried; not saved
+  bool _isAutoMoving = false;                // GoTo is running
+  engine::Vec3 _autoMovingDirection{0.0f};   // unit direction of GoTo
+  double _moneyFraction = 0.0;               // fractional money left by AddMoney(double)
+  bool _isPendingContribution = false;       // contributions are suspended
+  // The receiver found on a trigger the character stands in, looked up once per stay instead of
+  // at every physics step (the lookup casts every component of the trigger's object).
+  struct ReceiverContact {
+    engine::Ref<engine::Collider> trigger;     // the trigger stood in
+    engine::Ref<engine::Component> component;  // its receiver's component; null for none
+    IReceiver* receiver = nullptr;             // the same object, valid while component is
+  };
+  std::vector<ReceiverContact> _receivers;  // one entry per trigger stood in
 };
