@@ -1,10 +1,12 @@
-// render_scenes [SCENE [BUILDS]]: the draw list of five scenes of the game as a player sees them
-// (the idle start panel, a busy field at stage 5, the field of stage 20, the donut chain seen
-// from its first factory, a run in flight), played headless through the pointer. Without arguments
-// it prints each scene's draw calls, batches, instances and culled renderers. With SCENE and BUILDS
-// it builds that scene's draw list BUILDS times more, for instruction counts: under valgrind
+// render_scenes [SCENE|all [BUILDS]] [--pictures DIR]: the draw list of five scenes of the game as
+// a player sees them (the idle start panel, a busy field at stage 5, the field of stage 20, the
+// donut chain seen from its first factory, a run in flight), played headless through the pointer.
+// Without arguments it prints each scene's draw calls, batches, instances and culled renderers.
+// With SCENE and BUILDS it builds that scene's draw list BUILDS times more, for instruction counts:
+// under valgrind
 // --tool=callgrind --toggle-collect='engine::render::DrawListBuilder::Build*' the total over BUILDS
 // + 1 builds (scripts/render-figures.sh divides it).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessGraphics.h"
+#include "engine/platform/PngWriter.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
@@ -116,8 +120,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render_scenes: no resources folder found; set OILJET_SOURCE_DIR\n");
     return 2;
   }
-  const std::string only = argc > 1 ? argv[1] : "";
-  const int builds = argc > 2 ? std::atoi(argv[2]) : 0;
+  std::string only;
+  int builds = 0;
+  std::filesystem::path pictures;  // where to write each scene drawn before and after merging
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--pictures" && i + 1 < argc)
+      pictures = argv[++i];
+    else if (only.empty())
+      only = argv[i];
+    else
+      builds = std::atoi(argv[i]);
+  }
+  if (only == "all") only.clear();
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   std::string pattern = (std::filesystem::temp_directory_path() / "oiljet-render-XXXXXX").string();
   const std::filesystem::path data = mkdtemp(pattern.data());
@@ -136,9 +150,44 @@ int main(int argc, char** argv) {
                         .saved = c.saved});
     c.play(s);
     auto& renderer = *s.scene.Get<engine::render::Renderer>();
-    const auto& list = renderer.BuildDrawList(s.frame().width, s.frame().height);
-    for (int i = 0; i < builds; ++i)
-      renderer.BuildDrawList(s.frame().width, s.frame().height);
+    const int w = s.frame().width, h = s.frame().height;
+    if (!pictures.empty()) {
+      // The same moment drawn part by part, then once the still parts are merged.
+      const auto each = engine::platform::CaptureFrame(s.scene, w, h);
+      for (int i = 0; i < 30 + 1; ++i)
+        renderer.BuildDrawList(w, h);
+      const auto merged = engine::platform::CaptureFrame(s.scene, w, h);
+      int differ = 0, most = 0;
+      auto marked = each;  // the differing pixels in magenta
+      for (std::size_t i = 0; i + 3 < each.size() && each.size() == merged.size(); i += 4) {
+        int d = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+          d = std::max(d, std::abs(int(each[i + k]) - int(merged[i + k])));
+        if (d == 0) continue;
+        ++differ;
+        most = std::max(most, d);
+        marked[i] = 255, marked[i + 1] = 0, marked[i + 2] = 255;
+      }
+      engine::platform::WritePng((pictures / (std::string(c.name) + "-differ.png")).string(), w, h,
+                                 marked);
+      engine::platform::WritePng((pictures / (std::string(c.name) + "-each.png")).string(), w, h,
+                                 each);
+      engine::platform::WritePng((pictures / (std::string(c.name) + "-merged.png")).string(), w, h,
+                                 merged);
+      std::printf("%-8s %d pixels differ once still parts are merged, by at most %d of 255\n",
+                  c.name, differ, most);
+    }
+    // Frames drawn as a player sees them, long enough for still parts to settle.
+    for (int i = 0; i < 30 + 10; ++i) {
+      s.Frames(1);
+      renderer.BuildDrawList(w, h);
+    }
+    for (int i = 0; i < builds; ++i) {
+      s.Frames(1);
+      renderer.BuildDrawList(w, h);
+    }
+    s.Frames(1);
+    const auto& list = renderer.BuildDrawList(w, h);
     std::printf("%-8s %6d %8zu %10d %7d\n", c.name, list.stats.drawCalls,
                 list.opaque.size() + list.transparent.size(), list.stats.instances,
                 list.stats.culled);

@@ -60,7 +60,8 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
   const auto planes = FrustumPlanes(out.projection * out.view);
 
-  for (MeshRenderer* r : registry.meshRenderers()) {
+  const auto& renderers = registry.meshRenderers();
+  for (const MeshRenderer* r : renderers) {
     const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
     if (!mesh || mesh->vertexCount() == 0) continue;
     const Bounds b = r->bounds();
@@ -78,12 +79,7 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
         const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
         if (m) material = &m;
       }
-      const Material& mat = **material;
-      if (mat.finalColor().a <= 0.0f) continue;  // faded out completely
-      const auto index = std::uint32_t(instances_.size());
-      instances_.push_back({model, mat.finalColor()});
-      Item item{&mesh, material, s, int(mat.shader()), depth, index};
-      (mat.isTransparent() ? transparentItems_ : opaqueItems_).push_back(item);
+      Add(mesh, s, *material, model, depth);
     }
     if (level.shadows && r->castShadows()) {
       const float lift = b.min().y - settings.shadowPlaneY;
@@ -110,17 +106,10 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   }
 
   // Opaque: grouped by shader, material, mesh and sub-mesh so identical objects share a draw;
-  // materials and meshes in the order they were made, so the order repeats from run to run.
+  // materials and meshes in the order they were made, so the order repeats from run to run. The
+  // key holds the low bits of each: should two ever meet there, they only draw apart.
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-    if (a.shader != b.shader) return a.shader < b.shader;
-    const std::uint64_t materialA = (*a.material)->creationOrder();
-    const std::uint64_t materialB = (*b.material)->creationOrder();
-    if (materialA != materialB) return materialA < materialB;
-    const std::uint64_t meshA = (*a.mesh)->creationOrder();
-    const std::uint64_t meshB = (*b.mesh)->creationOrder();
-    if (meshA != meshB) return meshA < meshB;
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-    return a.instance < b.instance;
+    return a.key != b.key ? a.key < b.key : a.instance < b.instance;
   });
   // Transparent: far to near, so blending composes; neighbours that match still share a draw.
   std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
@@ -135,13 +124,33 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   st.triangles += (out.drawSky ? 1 : 0) + 2 * (out.shadows.size() + out.particles.size());
 }
 
+void DrawListBuilder::Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
+                          const std::shared_ptr<Material>& material, const Mat4& model,
+                          float depth) {
+  const Material& mat = *material;
+  const Vec4 color = mat.finalColor();
+  if (color.a <= 0.0f) return;  // faded out completely
+  const auto index = std::uint32_t(instances_.size());
+  instances_.push_back({model, color});
+  const std::uint64_t key =
+      std::uint64_t(mat.shader()) << 62 | (mat.creationOrder() & 0x3fffff) << 40 |
+      (mesh->creationOrder() & 0xffffffff) << 8 | std::uint64_t(subMesh & 0xff);
+  (mat.isTransparent() ? transparentItems_ : opaqueItems_)
+      .push_back({key, index, depth, subMesh, &mesh, &material});
+}
+
 void DrawListBuilder::Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches,
                            DrawList& out) {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  int subMesh = -1;
   for (const Item& item : items) {
-    const bool same = !batches.empty() && batches.back().mesh.get() == item.mesh->get() &&
-                      batches.back().material.get() == item.material->get() &&
-                      batches.back().subMesh == item.subMesh;
-    if (!same) {
+    if (item.mesh->get() != mesh || item.material->get() != material || item.subMesh != subMesh) {
+      if (!batches.empty())
+        out.stats.triangles += batches.back().count * mesh->TriangleCount(subMesh);
+      mesh = item.mesh->get();
+      material = item.material->get();
+      subMesh = item.subMesh;
       DrawBatch batch;
       batch.mesh = *item.mesh;
       batch.material = *item.material;
@@ -151,8 +160,8 @@ void DrawListBuilder::Emit(std::vector<Item>& items, std::vector<DrawBatch>& bat
     }
     ++batches.back().count;
     out.instances.push_back(instances_[item.instance]);
-    out.stats.triangles += item.mesh->get()->TriangleCount(item.subMesh);
   }
+  if (mesh) out.stats.triangles += batches.back().count * mesh->TriangleCount(subMesh);
 }
 
 }  // namespace engine::render

@@ -73,13 +73,15 @@ class DrawListBuilder {
  private:
   // One sub-mesh of one visible renderer, waiting to be sorted into batches.
   struct Item {
+    std::uint64_t key;                          // opaque order: shader, material, mesh, sub-mesh
+    std::uint32_t instance;                     // index into instances_, the tie-break
+    float depth;                                // view distance of the bounds centre
+    int subMesh;                                // which index list
     const std::shared_ptr<Mesh>* mesh;          // the renderer's mesh
     const std::shared_ptr<Material>* material;  // the renderer's material for this sub-mesh
-    int subMesh;                                // which index list
-    int shader;                                 // the material's shader, sorted first
-    float depth;                                // view distance of the bounds centre
-    std::uint32_t instance;                     // index into instances_
   };
+  void Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
+           const std::shared_ptr<Material>& material, const Mat4& model, float depth);
   void Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches, DrawList& out);
 
   std::vector<Item> opaqueItems_;        // reused between frames

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-const Mesh::Arrays& Mesh::Read() const {
+const Mesh::Arrays& Mesh::Empty() {
   static const Arrays empty;
-  return arrays_ ? *arrays_ : empty;
+  return empty;
 }
 
 Mesh::Arrays& Mesh::Write() {

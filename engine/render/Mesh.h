@@ -86,7 +86,8 @@ class Mesh {
     std::vector<Color32> colors;                        // per-vertex colour
     std::vector<std::vector<std::uint32_t>> subMeshes;  // triangle lists
   };
-  const Arrays& Read() const;
+  const Arrays& Read() const { return arrays_ ? *arrays_ : Empty(); }
+  static const Arrays& Empty();
   // This mesh's own arrays, copied first when another mesh shares them.
   Arrays& Write();
 
