@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     if (!pictures.empty()) {
       // The same moment drawn part by part, then once the still parts are merged.
       const auto each = engine::platform::CaptureFrame(s.scene, w, h);
-      for (int i = 0; i < 30 + 1; ++i)
+      for (int i = 0; i < engine::render::StillGeometry::kSettleBuilds + 1; ++i)
         renderer.BuildDrawList(w, h);
       const auto merged = engine::platform::CaptureFrame(s.scene, w, h);
       int differ = 0, most = 0;
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
                   c.name, differ, most);
     }
     // Frames drawn as a player sees them, long enough for still parts to settle.
-    for (int i = 0; i < 30 + 10; ++i) {
+    for (int i = 0; i < engine::render::StillGeometry::kSettleBuilds + 10; ++i) {
       s.Frames(1);
       renderer.BuildDrawList(w, h);
     }

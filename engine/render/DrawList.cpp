@@ -20,6 +20,16 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
   return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
+// The box lies wholly on the inner side of every plane.
+bool Inside(const std::array<Vec4, 6>& planes, const Bounds& b) {
+  for (const Vec4& p : planes) {
+    const float reach =
+        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
+    if (glm::dot(Vec3(p), b.center) + p.w - reach < 0.0f) return false;
+  }
+  return true;
+}
+
 bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
   for (const Vec4& p : planes) {
     const float reach =
@@ -59,29 +69,56 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.drawSky = camera->clearFlags() == Camera::ClearFlags::Skybox;
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
   const auto planes = FrustumPlanes(out.projection * out.view);
+  const Mat4 identity(1.0f);
 
   const auto& renderers = registry.meshRenderers();
+  for (const MeshRenderer* r : renderers)
+    still_.Note(*r);
+  still_.Check();
+  for (StillGeometry::Group& g : still_.groups()) {
+    if (!g.live) continue;
+    g.visible = Visible(planes, g.bounds);
+    g.inside = g.visible && Inside(planes, g.bounds);
+    if (!g.visible)
+      out.stats.culled += int(g.members.size());
+    else if (g.mesh)
+      Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
+  }
+
+  const bool shadows = level.shadows;
   for (const MeshRenderer* r : renderers) {
     const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
     if (!mesh || mesh->vertexCount() == 0) continue;
-    const Bounds b = r->bounds();
-    if (!Visible(planes, b)) {
-      ++out.stats.culled;
+    const StillGeometry::Group* group = still_.GroupOf(*r);
+    if (!group) {
+      still_.Offer(*r);
+    } else if (!group->visible) {
+      continue;  // culled with its group
+    }
+    const bool merged = group && group->mesh;
+    // A merged renderer is looked at for its shadow only.
+    if (merged && !(shadows && r->castShadows())) continue;
+    // A still renderer's bounds were kept when it joined its group.
+    const Bounds b = group ? r->stillBounds() : r->bounds();
+    if (!(group && group->inside) && !Visible(planes, b)) {
+      if (!merged) ++out.stats.culled;
       continue;
     }
-    const Mat4& model = r->transform().localToWorldMatrix();
-    const auto& materials = r->sharedMaterials();
-    const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
-    for (int s = 0; s < mesh->subMeshCount(); ++s) {
-      if (mesh->GetTriangles(s).empty()) continue;
-      const std::shared_ptr<Material>* material = &defaultMaterial_;
-      if (!materials.empty()) {
-        const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
-        if (m) material = &m;
+    if (!merged) {
+      const Mat4& model = r->transform().localToWorldMatrix();
+      const auto& materials = r->sharedMaterials();
+      const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
+      for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        if (mesh->GetTriangles(s).empty()) continue;
+        const std::shared_ptr<Material>* material = &defaultMaterial_;
+        if (!materials.empty()) {
+          const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
+          if (m) material = &m;
+        }
+        Add(mesh, s, *material, model, depth);
       }
-      Add(mesh, s, *material, model, depth);
     }
-    if (level.shadows && r->castShadows()) {
+    if (shadows && r->castShadows()) {
       const float lift = b.min().y - settings.shadowPlaneY;
       if (lift > -b.size().y) {
         const float radius = std::max(b.extents.x, b.extents.z) * settings.shadowRadiusScale;
@@ -116,6 +153,7 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   Emit(opaqueItems_, out.opaque, out);
   Emit(transparentItems_, out.transparent, out);
+  still_.Merge();
 
   DrawStats& st = out.stats;
   st.drawCalls += int(out.opaque.size() + out.transparent.size()) + (out.drawSky ? 1 : 0) +

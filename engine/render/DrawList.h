@@ -13,6 +13,7 @@
 #include "engine/render/DrawStats.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StillGeometry.h"
 
 namespace engine {
 class Camera;
@@ -89,6 +90,7 @@ class DrawListBuilder {
   std::vector<InstanceData> instances_;  // unsorted instance data of the items
   std::shared_ptr<Material> defaultMaterial_ =
       std::make_shared<Material>();  // for renderers without one
+  StillGeometry still_;              // still scenery merged per material and ground square
 };
 
 }  // namespace engine::render

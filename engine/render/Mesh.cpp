@@ -43,6 +43,10 @@ void Mesh::SetColors32(std::vector<Color32> c) {
   Write().colors = std::move(c);
   Touch();
 }
+void Mesh::SetColors(std::vector<Vec4> c) {
+  Write().colorsFloat = std::move(c);
+  Touch();
+}
 void Mesh::SetColor(const Vec4& rgba) {
   Arrays& a = Write();
   a.colors.assign(a.vertices.size(), render::ToColor32(rgba));

@@ -11,6 +11,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/StillGeometry.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ class MeshRenderer : public Component {
   // The mesh's box transformed to world space (empty at the object's position without a mesh).
   Bounds bounds() const;
   Bounds localBounds() const;
+  // The world bounds it had when the draw list found it still (valid while it stays so).
+  const Bounds& stillBounds() const { return track_.bounds; }
 
   // A few main fields, for the development inspector.
   void InspectFields(FieldSink& fields) override;
@@ -61,6 +64,9 @@ class MeshRenderer : public Component {
   mutable unsigned cachedTransformVersion_ = ~0u;     // transform version of cachedBounds_
   mutable std::uint64_t cachedMeshRevision_ = 0;      // mesh revision of cachedBounds_
   mutable const Mesh* cachedMesh_ = nullptr;          // mesh of cachedBounds_
+  mutable render::StillTrack track_;                  // the draw list's merging of still parts
+
+  friend class render::StillGeometry;
 };
 
 }  // namespace engine

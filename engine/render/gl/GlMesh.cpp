@@ -14,7 +14,7 @@ namespace {
 struct Vertex {
   float position[3];
   float normal[3];
-  std::uint8_t color[4];
+  float color[4];
   float uv[2];
 };
 
@@ -40,7 +40,9 @@ GlMesh::GlMesh(const Mesh& mesh) {
     Vertex& v = vertices[i];
     const Vec3& p = mesh.vertices()[i];
     const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
-    const Color32 c = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
+    const Color32 c32 = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
+    const Vec4 c =
+        i < mesh.colors().size() ? mesh.colors()[i] : Vec4(c32.r, c32.g, c32.b, c32.a) / 255.0f;
     const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
     v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
   }
@@ -63,7 +65,7 @@ GlMesh::GlMesh(const Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
