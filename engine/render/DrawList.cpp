@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,18 @@ bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
   return true;
 }
 
+// The blob shadow under a box, if it is near enough the ground to cast one.
+std::optional<StillDisc> ShadowOf(const Bounds& b, const RenderSettings& settings) {
+  const float lift = b.min().y - settings.shadowPlaneY;
+  if (lift <= -b.size().y) return std::nullopt;
+  const float radius = std::max(b.extents.x, b.extents.z) * settings.shadowRadiusScale;
+  const float fade = glm::clamp(1.0f - std::max(lift, 0.0f) / 4.0f, 0.0f, 1.0f);
+  const Vec3 centre(b.center.x, settings.shadowPlaneY + 0.01f, b.center.z);
+  const Mat4 disc =
+      glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
+  return StillDisc{disc, Vec4(0, 0, 0, settings.shadowStrength * fade)};
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -69,66 +82,18 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.drawSky = camera->clearFlags() == Camera::ClearFlags::Skybox;
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
   const auto planes = FrustumPlanes(out.projection * out.view);
-  const Mat4 identity(1.0f);
 
   const auto& renderers = registry.meshRenderers();
-  for (const MeshRenderer* r : renderers)
-    still_.Note(*r);
-  still_.Check();
-  for (StillGeometry::Group& g : still_.groups()) {
-    if (!g.live) continue;
-    g.visible = Visible(planes, g.bounds);
-    g.inside = g.visible && Inside(planes, g.bounds);
-    if (!g.visible)
-      out.stats.culled += int(g.members.size());
-    else if (g.mesh)
-      Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
-  }
-
-  const bool shadows = level.shadows;
-  for (const MeshRenderer* r : renderers) {
-    const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
-    if (!mesh || mesh->vertexCount() == 0) continue;
-    const StillGeometry::Group* group = still_.GroupOf(*r);
-    if (!group) {
-      still_.Offer(*r);
-    } else if (!group->visible) {
-      continue;  // culled with its group
-    }
-    const bool merged = group && group->mesh;
-    // A merged renderer is looked at for its shadow only.
-    if (merged && !(shadows && r->castShadows())) continue;
-    // A still renderer's bounds were kept when it joined its group.
-    const Bounds b = group ? r->stillBounds() : r->bounds();
-    if (!(group && group->inside) && !Visible(planes, b)) {
-      if (!merged) ++out.stats.culled;
-      continue;
-    }
-    if (!merged) {
-      const Mat4& model = r->transform().localToWorldMatrix();
-      const auto& materials = r->sharedMaterials();
-      const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
-      for (int s = 0; s < mesh->subMeshCount(); ++s) {
-        if (mesh->GetTriangles(s).empty()) continue;
-        const std::shared_ptr<Material>* material = &defaultMaterial_;
-        if (!materials.empty()) {
-          const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
-          if (m) material = &m;
-        }
-        Add(mesh, s, *material, model, depth);
-      }
-    }
-    if (shadows && r->castShadows()) {
-      const float lift = b.min().y - settings.shadowPlaneY;
-      if (lift > -b.size().y) {
-        const float radius = std::max(b.extents.x, b.extents.z) * settings.shadowRadiusScale;
-        const float fade = glm::clamp(1.0f - std::max(lift, 0.0f) / 4.0f, 0.0f, 1.0f);
-        const Vec3 centre(b.center.x, settings.shadowPlaneY + 0.01f, b.center.z);
-        const Mat4 disc = glm::scale(glm::translate(Mat4(1.0f), centre),
-                                     Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
-        out.shadows.push_back({disc, Vec4(0, 0, 0, settings.shadowStrength * fade)});
-      }
-    }
+  // One pass notes every renderer and draws by the groups as they were; should a group fall
+  // apart in it (a member changed or is gone), the pass is drawn again without that group.
+  Gather(renderers, settings, level.shadows, planes, out, true);
+  if (still_.Check()) {
+    opaqueItems_.clear();
+    transparentItems_.clear();
+    instances_.clear();
+    out.shadows.clear();
+    out.stats.culled = 0;
+    Gather(renderers, settings, level.shadows, planes, out, false);
   }
 
   if (level.particles) {
@@ -153,13 +118,75 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   Emit(opaqueItems_, out.opaque, out);
   Emit(transparentItems_, out.transparent, out);
-  still_.Merge();
+  still_.Settle([&settings](const Bounds& b) { return ShadowOf(b, settings); },
+                Vec3(settings.shadowPlaneY, settings.shadowRadiusScale, settings.shadowStrength));
 
   DrawStats& st = out.stats;
   st.drawCalls += int(out.opaque.size() + out.transparent.size()) + (out.drawSky ? 1 : 0) +
                   (out.shadows.empty() ? 0 : 1) + (out.particles.empty() ? 0 : 1);
   st.instances += int(out.instances.size() + out.shadows.size() + out.particles.size());
   st.triangles += (out.drawSky ? 1 : 0) + 2 * (out.shadows.size() + out.particles.size());
+}
+
+void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
+                             const RenderSettings& settings, bool shadows,
+                             const std::array<Vec4, 6>& planes, DrawList& out, bool note) {
+  const Mat4 identity(1.0f);
+  const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
+                          settings.shadowStrength);
+  for (StillGeometry::Group& cell : still_.cells()) {
+    if (!cell.live) continue;
+    cell.visible = Visible(planes, cell.bounds);
+    // Wholly in view, its members are not tested and their shadows come from its list (while
+    // that list was made with these settings; the members may be gone until noted, so it is
+    // made again only when they settle).
+    cell.inside = cell.visible && Inside(planes, cell.bounds) && cell.discSettings == discSettings;
+    if (!cell.visible) out.stats.culled += int(cell.members.size());
+    if (!cell.inside || !shadows) continue;
+    for (const StillDisc& d : cell.discs)
+      out.shadows.push_back({d.model, d.color});
+  }
+  for (StillGeometry::Group& g : still_.merged()) {
+    if (!g.live) continue;
+    g.visible = Visible(planes, g.bounds);
+    if (g.visible)
+      Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
+  }
+
+  for (const MeshRenderer* r : renderers) {
+    StillGeometry::Group* cell = still_.CellOf(*r);
+    StillGeometry::Group* mergedGroup = still_.MergedOf(*r);
+    if (note) still_.Note(*r, cell, mergedGroup);
+    const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
+    if (!mesh || mesh->vertexCount() == 0) continue;
+    const bool merged = mergedGroup != nullptr;
+    if (!cell || !merged) still_.Offer(*r);
+    if (cell && !cell->visible) continue;  // culled with its cell
+    if (merged && (!shadows || !r->castShadows() || cell->inside)) continue;
+    // A still renderer's bounds were kept when it joined its cell.
+    const Bounds b = cell ? r->stillBounds() : r->bounds();
+    if (!(cell && cell->inside) && !Visible(planes, b)) {
+      if (!merged) ++out.stats.culled;
+      continue;
+    }
+    if (!merged) {
+      const Mat4& model = r->transform().localToWorldMatrix();
+      const auto& materials = r->sharedMaterials();
+      const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
+      for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        if (mesh->GetTriangles(s).empty()) continue;
+        const std::shared_ptr<Material>* material = &defaultMaterial_;
+        if (!materials.empty()) {
+          const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
+          if (m) material = &m;
+        }
+        Add(mesh, s, *material, model, depth);
+      }
+    }
+    // A member of a cell wholly in view had its shadow from the cell's list.
+    if (shadows && r->castShadows() && !(cell && cell->inside))
+      if (auto disc = ShadowOf(b, settings)) out.shadows.push_back({disc->model, disc->color});
+  }
 }
 
 void DrawListBuilder::Add(const std::shared_ptr<Mesh>& mesh, int subMesh,

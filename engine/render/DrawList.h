@@ -5,6 +5,7 @@
 // the scene's RenderRegistry (culling what the camera cannot see); the GL backend only replays it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace engine {
 class Camera;
 class Mesh;
+class MeshRenderer;
 class RenderRegistry;
 }  // namespace engine
 
@@ -81,6 +83,10 @@ class DrawListBuilder {
     const std::shared_ptr<Mesh>* mesh;          // the renderer's mesh
     const std::shared_ptr<Material>* material;  // the renderer's material for this sub-mesh
   };
+  // Every renderer's items and shadows by the still groups as they are; note: also tell the
+  // groups what each renderer is like now.
+  void Gather(const std::vector<MeshRenderer*>& renderers, const RenderSettings& settings,
+              bool shadows, const std::array<Vec4, 6>& planes, DrawList& out, bool note);
   void Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
            const std::shared_ptr<Material>& material, const Mat4& model, float depth);
   void Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches, DrawList& out);

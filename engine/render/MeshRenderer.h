@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -70,3 +71,35 @@ class MeshRenderer : public Component {
 };
 
 }  // namespace engine
+
+namespace engine::render {
+
+inline StillGeometry::Group* StillGeometry::CellOf(const MeshRenderer& r) {
+  return Live(r.track_.cell);
+}
+inline StillGeometry::Group* StillGeometry::MergedOf(const MeshRenderer& r) {
+  return Live(r.track_.merged);
+}
+
+inline void StillGeometry::Note(const MeshRenderer& r, Group* cell, Group* merged) {
+  StillTrack& t = r.track_;
+  const Mesh* mesh = r.mesh_.get();
+  const Material* material = r.materials_.empty() ? nullptr : r.materials_[0].get();
+  const unsigned version = r.transform().version();
+  if (version == t.transformVersion && mesh == t.mesh &&
+      (mesh ? mesh->revision() : 0) == t.meshRevision && material == t.material &&
+      r.castShadows_ == t.castShadows) {
+    if (t.stillBuilds < kSettleBuilds) ++t.stillBuilds;
+  } else {
+    Changed(r, version, cell, merged);
+  }
+  if (cell) ++cell->seen;
+  if (!merged) return;
+  ++merged->seen;
+  // A merged group holds each member's colour in its vertices: a member must keep its look.
+  if (material &&
+      (material->shader() != merged->material->shader() || material->finalColor() != t.look))
+    LookChanged(*merged, t);
+}
+
+}  // namespace engine::render

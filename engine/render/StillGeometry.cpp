@@ -14,7 +14,7 @@ namespace {
 bool Mergeable(const StillTrack& t,
                const std::set<std::pair<std::uint64_t, std::uint64_t>>& restless) {
   if (t.mesh->subMeshCount() != 1 || !t.material) return false;
-  if (restless.contains({t.mesh->creationOrder(), t.material->creationOrder()})) return false;
+  if (restless.contains(t.kind)) return false;
   if (t.material->isTransparent() || t.material->shader() == ShaderKind::Dissolve) return false;
   // The colour moves into the vertices, which must have been white.
   if (!t.mesh->colors().empty()) return false;
@@ -24,41 +24,36 @@ bool Mergeable(const StillTrack& t,
 
 }  // namespace
 
-void StillGeometry::Note(const MeshRenderer& r) {
+void StillGeometry::Changed(const MeshRenderer& r, unsigned version, Group* cell, Group* merged) {
   StillTrack& t = r.track_;
-  const Mesh* mesh = r.sharedMesh().get();
-  const std::uint64_t revision = mesh ? mesh->revision() : 0;
-  const auto& materials = r.sharedMaterials();
-  const Material* material = materials.empty() ? nullptr : materials[0].get();
-  const unsigned version = r.transform().version();
-  Group* g = GroupOf(r);
-  if (version == t.transformVersion && mesh == t.mesh && revision == t.meshRevision &&
-      material == t.material) {
-    t.stillBuilds = std::min(t.stillBuilds + 1, kSettleBuilds);
-  } else {
-    t.transformVersion = version;
-    t.mesh = mesh;
-    t.meshRevision = revision;
-    t.material = material;
-    t.stillBuilds = 0;
-    if (g) Break(*g, t);
-  }
-  if (!g) return;
-  ++g->seen;
-  // A merged group holds each member's colour in its vertices: a member must keep its look.
-  if (g->mesh && material &&
-      (material->shader() != g->material->shader() || material->finalColor() != t.look))
-    Break(*g, t);
+  t.transformVersion = version;
+  t.mesh = r.sharedMesh().get();
+  t.meshRevision = t.mesh ? t.mesh->revision() : 0;
+  t.material = r.sharedMaterials().empty() ? nullptr : r.sharedMaterials()[0].get();
+  t.castShadows = r.castShadows();
+  t.stillBuilds = 0;
+  if (cell) Break(*cell, false, t);
+  if (merged) Break(*merged, true, t);
 }
 
-void StillGeometry::Break(Group& g, const StillTrack& t) {
+void StillGeometry::LookChanged(Group& merged, const StillTrack& t) {
+  Break(merged, true, t);
+}
+
+void StillGeometry::Break(Group& g, bool merged, const StillTrack& t) {
   g.broken = true;
-  if (g.mesh) restless_.insert(t.kind);
+  if (merged) restless_.insert(t.kind);
 }
 
-void StillGeometry::Check() {
-  for (std::size_t i = 0; i < groups_.size(); ++i) {
-    Group& g = groups_[i];
+bool StillGeometry::Check() {
+  const bool cells = Check(cells_, cellKeys_);
+  const bool merged = Check(merged_, mergedKeys_);
+  return cells || merged;
+}
+
+bool StillGeometry::Check(std::deque<Group>& groups, std::map<Key, Group*>& keys) {
+  bool fell = false;
+  for (Group& g : groups) {
     if (!g.live) continue;
     if (g.broken || g.seen != int(g.members.size())) {
       // Its members may be gone: only the generation tells them they left.
@@ -67,90 +62,125 @@ void StillGeometry::Check() {
       g.mesh.reset();
       g.material.reset();
       g.members.clear();
-      std::erase_if(cells_, [i](const auto& cell) { return cell.second == int(i); });
+      g.discs.clear();
+      g.discSettings = Vec3(-1.0f);
+      std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
+      fell = true;
     }
     g.seen = 0;
     g.broken = false;
   }
-}
-
-StillGeometry::Group* StillGeometry::GroupOf(const MeshRenderer& r) {
-  const StillTrack& t = r.track_;
-  if (t.group < 0 || std::size_t(t.group) >= groups_.size()) return nullptr;
-  Group& g = groups_[std::size_t(t.group)];
-  return g.live && g.generation == t.generation ? &g : nullptr;
+  return fell;
 }
 
 void StillGeometry::Offer(const MeshRenderer& r) {
-  const StillTrack& t = r.track_;
+  StillTrack& t = r.track_;
   if (t.stillBuilds < kSettleBuilds || !t.mesh || t.mesh->vertexCount() == 0) return;
+  if (CellOf(r)) {
+    // In a cell already: only a merged group is left to join.
+    if (!t.canMerge || MergedOf(r)) return;
+    if (restless_.contains(t.kind)) {
+      t.canMerge = false;
+      return;
+    }
+  }
   settled_.push_back(&r);
 }
 
-void StillGeometry::Merge() {
-  if (settled_.empty()) return;
-  for (const MeshRenderer* r : settled_)
-    r->track_.bounds = r->bounds();
-  std::vector<std::pair<CellKey, const MeshRenderer*>> keyed;
-  keyed.reserve(settled_.size());
-  for (const MeshRenderer* r : settled_) {
-    StillTrack& t = r->track_;
-    t.kind = {t.mesh->creationOrder(), t.material ? t.material->creationOrder() : 0};
-    const bool merge = Mergeable(t, restless_);
-    const float cell = merge ? kMergeCellSize : kCullCellSize;
-    keyed.push_back(
-        {{int(std::floor(t.bounds.center.x / cell)), int(std::floor(t.bounds.center.z / cell)),
-          merge ? int(t.material->shader()) : -1},
-         r});
+StillGeometry::Group& StillGeometry::Join(std::deque<Group>& groups, std::map<Key, Group*>& keys,
+                                          const Key& key,
+                                          const std::vector<const MeshRenderer*>& joining) {
+  Group*& slot = keys[key];
+  if (!slot) {
+    auto dead = std::find_if(groups.begin(), groups.end(), [](const Group& g) { return !g.live; });
+    slot = dead != groups.end() ? &*dead : &groups.emplace_back();
   }
-  settled_.clear();
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t first = 0; first < keyed.size();) {
-    const CellKey key = keyed[first].first;
-    std::size_t last = first + 1;
-    while (last < keyed.size() && keyed[last].first == key)
-      ++last;
-    auto cell = cells_.find(key);
-    // A lone renderer draws and culls as well on its own; one joining a live group rebuilds it.
-    if (cell != cells_.end() || last - first >= 2) {
-      int index = cell != cells_.end() ? cell->second : -1;
-      if (index < 0) {
-        auto dead =
-            std::find_if(groups_.begin(), groups_.end(), [](const Group& g) { return !g.live; });
-        if (dead == groups_.end()) dead = groups_.insert(groups_.end(), Group{});
-        index = int(dead - groups_.begin());
-        cells_[key] = index;
-        const int shader = std::get<2>(key);
-        groups_[std::size_t(index)].material =
-            shader < 0 ? nullptr : Material::Create(Vec4(1.0f), ShaderKind(shader));
-      }
-      Group& g = groups_[std::size_t(index)];
-      for (std::size_t i = first; i < last; ++i)
-        g.members.push_back(keyed[i].second);
-      Rebuild(index);
-    }
-    first = last;
-  }
+  Group& g = *slot;
+  g.members.insert(g.members.end(), joining.begin(), joining.end());
+  g.bounds = g.members.front()->track_.bounds;
+  for (const MeshRenderer* r : g.members)
+    g.bounds.Encapsulate(r->track_.bounds);
+  g.live = true;
+  g.discs.clear();
+  g.discSettings = Vec3(-1.0f);
+  return g;
 }
 
-void StillGeometry::Rebuild(int index) {
-  Group& g = groups_[std::size_t(index)];
-  g.bounds = g.members.front()->track_.bounds;
-  for (const MeshRenderer* r : g.members) {
-    r->track_.group = index;
-    r->track_.generation = g.generation;
-    g.bounds.Encapsulate(r->track_.bounds);
+void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettings) {
+  // Every live cell's members were noted in this build, so they are all still there.
+  for (Group& cell : cells_) {
+    if (!cell.live || cell.discSettings == shadowSettings) continue;
+    cell.discs.clear();
+    for (const MeshRenderer* r : cell.members)
+      if (r->castShadows())
+        if (auto disc = shadowOf(r->track_.bounds)) cell.discs.push_back(*disc);
+    cell.discSettings = shadowSettings;
   }
-  g.live = true;
-  if (!g.material) return;  // culled together, drawn one by one
+  if (settled_.empty()) return;
+  std::vector<std::pair<Key, const MeshRenderer*>> cells, merges;
+  for (const MeshRenderer* r : settled_) {
+    StillTrack& t = r->track_;
+    if (!CellOf(*r)) {
+      t.bounds = r->bounds();
+      t.kind = {t.mesh->creationOrder(), t.material ? t.material->creationOrder() : 0};
+      t.canMerge = Mergeable(t, restless_);
+      const Vec3& c = t.bounds.center;
+      cells.push_back(
+          {{int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize)), -1}, r});
+    }
+    const Vec3& c = t.bounds.center;
+    if (t.canMerge && !MergedOf(*r))
+      merges.push_back({{int(std::floor(c.x / kMergeSize)), int(std::floor(c.z / kMergeSize)),
+                         int(t.material->shader())},
+                        r});
+  }
+  settled_.clear();
+  // Each run of one key joins its group at once.
+  auto joinAll = [](std::vector<std::pair<Key, const MeshRenderer*>>& keyed, auto&& join) {
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const MeshRenderer*> run;
+    for (std::size_t first = 0; first < keyed.size();) {
+      std::size_t last = first;
+      run.clear();
+      while (last < keyed.size() && keyed[last].first == keyed[first].first)
+        run.push_back(keyed[last++].second);
+      join(keyed[first].first, run);
+      first = last;
+    }
+  };
+  joinAll(cells, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
+    Group& g = Join(cells_, cellKeys_, key, run);
+    for (const MeshRenderer* r : g.members)
+      r->track_.cell = {&g, g.generation};
+  });
+  joinAll(merges, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
+    Group& g = Join(merged_, mergedKeys_, key, run);
+    if (!g.material) g.material = Material::Create(Vec4(1.0f), ShaderKind(std::get<2>(key)));
+    for (const MeshRenderer* r : g.members)
+      r->track_.merged = {&g, g.generation};
+    MergeMeshes(g);
+  });
+}
+
+void StillGeometry::MergeMeshes(Group& g) {
   // Positions and normals as the vertex shader makes them from a member's model matrix
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
   // would be: merging moves no pixel.
+  std::size_t count = 0, indexCount = 0;
+  for (const MeshRenderer* r : g.members) {
+    count += r->sharedMesh()->vertices().size();
+    indexCount += r->sharedMesh()->GetTriangles(0).size();
+  }
   std::vector<Vec3> vertices, normals;
   std::vector<Vec2> uv;
   std::vector<Vec4> colors;
   std::vector<std::uint32_t> indices;
+  vertices.reserve(count);
+  normals.reserve(count);
+  uv.reserve(count);
+  colors.reserve(count);
+  indices.reserve(indexCount);
   for (const MeshRenderer* r : g.members) {
     const Mesh& m = *r->sharedMesh();
     const Mat4& model = r->transform().localToWorldMatrix();
