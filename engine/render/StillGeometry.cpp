@@ -130,8 +130,9 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
     }
     const Vec3& c = t.bounds.center;
     if (t.canMerge && !MergedOf(*r))
-      merges.push_back({{int(std::floor(c.x / kMergeSize)), int(std::floor(c.z / kMergeSize)),
-                         int(t.material->shader())},
+      // Squares centred on the origin, where a field is laid out, so it is not cut in four.
+      merges.push_back({{int(std::floor(c.x / kMergeSize + 0.5f)),
+                         int(std::floor(c.z / kMergeSize + 0.5f)), int(t.material->shader())},
                         r});
   }
   settled_.clear();
