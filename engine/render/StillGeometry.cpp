@@ -156,33 +156,49 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
       r->track_.cell = {&g, g.generation};
   });
   joinAll(merges, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
+    Group* existing = MergedAt(key);
+    const std::size_t kept = existing && existing->mesh ? existing->members.size() : 0;
     Group& g = Join(merged_, mergedKeys_, key, run);
     if (!g.material) g.material = Material::Create(Vec4(1.0f), ShaderKind(std::get<2>(key)));
     for (const MeshRenderer* r : g.members)
       r->track_.merged = {&g, g.generation};
-    MergeMeshes(g);
+    MergeMeshes(g, kept);
   });
 }
 
-void StillGeometry::MergeMeshes(Group& g) {
+StillGeometry::Group* StillGeometry::MergedAt(const Key& key) {
+  auto found = mergedKeys_.find(key);
+  return found == mergedKeys_.end() ? nullptr : found->second;
+}
+
+void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   // Positions and normals as the vertex shader makes them from a member's model matrix
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
-  // would be: merging moves no pixel.
-  std::size_t count = 0, indexCount = 0;
-  for (const MeshRenderer* r : g.members) {
-    count += r->sharedMesh()->vertices().size();
-    indexCount += r->sharedMesh()->GetTriangles(0).size();
-  }
+  // would be: merging moves no pixel. The first kept members are in the group's mesh already:
+  // their part is copied, not made again.
   std::vector<Vec3> vertices, normals;
   std::vector<Vec2> uv;
   std::vector<Vec4> colors;
   std::vector<std::uint32_t> indices;
+  if (kept > 0) {
+    vertices = g.mesh->vertices();
+    normals = g.mesh->normals();
+    uv = g.mesh->uv();
+    colors = g.mesh->colors();
+    indices = g.mesh->GetTriangles(0);
+  }
+  std::size_t count = vertices.size(), indexCount = indices.size();
+  for (std::size_t k = kept; k < g.members.size(); ++k) {
+    count += g.members[k]->sharedMesh()->vertices().size();
+    indexCount += g.members[k]->sharedMesh()->GetTriangles(0).size();
+  }
   vertices.reserve(count);
   normals.reserve(count);
   uv.reserve(count);
   colors.reserve(count);
   indices.reserve(indexCount);
-  for (const MeshRenderer* r : g.members) {
+  for (std::size_t k = kept; k < g.members.size(); ++k) {
+    const MeshRenderer* r = g.members[k];
     const Mesh& m = *r->sharedMesh();
     const Mat4& model = r->transform().localToWorldMatrix();
     const glm::mat3 linear(model);

@@ -124,7 +124,10 @@ class StillGeometry {
   // Adds renderers to the group at key (made if there is none) and returns it.
   static Group& Join(std::deque<Group>& groups, std::map<Key, Group*>& keys, const Key& key,
                      const std::vector<const MeshRenderer*>& joining);
-  void MergeMeshes(Group& g);
+  // The live merged group of a square and shader, if any.
+  Group* MergedAt(const Key& key);
+  // Makes g's mesh from its members, the first kept of which are in its mesh already.
+  void MergeMeshes(Group& g, std::size_t kept);
 
   std::deque<Group> cells_;                   // stay in place; a broken one is reused
   std::deque<Group> merged_;                  // stay in place; a broken one is reused

@@ -59,6 +59,21 @@ TEST_F(StillGeometryTest, PartsThatKeepStillForThirtyBuildsAreDrawnAsOneMesh) {
   EXPECT_EQ(list.opaque[0].mesh->colors()[24], Vec4(1, 0, 0, 1));
 }
 
+TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
+  Build(32);
+  auto& go = scene.CreateGameObject("late box");
+  go.transform().SetPosition(Vec3(4, 0.5f, 2));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  EXPECT_EQ(Build().opaque.size(), 2u) << "the merged four and the new box";
+  const auto& list = Build(31);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
+  EXPECT_EQ(list.stats.triangles, 1u + 5u * 12u);
+  EXPECT_EQ(list.opaque[0].mesh->vertices()[4 * 24], Vec3(4.25f, 0.25f, 1.75f))
+      << "a corner of the new box, in world space";
+}
+
 TEST_F(StillGeometryTest, APartThatMovesIsDrawnOnItsOwnFromTheNextBuildOn) {
   Build(32);
   ASSERT_EQ(Batches(), 1u);
