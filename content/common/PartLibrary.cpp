@@ -1,6 +1,7 @@
 #include "content/common/PartLibrary.h"
 
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -34,14 +35,21 @@ std::uint64_t ShapeHash(const engine::Mesh& m) {
   return h;
 }
 
+// The same bytes: what was built by the same code from the same numbers.
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 bool SameMesh(const engine::Mesh& a, const engine::Mesh& b) {
   if (a.name() != b.name() || a.subMeshCount() != b.subMeshCount()) return false;
   for (int s = 0; s < a.subMeshCount(); ++s)
-    if (a.GetTriangles(s) != b.GetTriangles(s)) return false;
-  return a.vertices() == b.vertices() && a.normals() == b.normals() &&
-         a.tangents() == b.tangents() && a.uv() == b.uv() && a.uv2() == b.uv2() &&
-         a.colors32() == b.colors32() && a.bounds().center == b.bounds().center &&
-         a.bounds().extents == b.bounds().extents;
+    if (!Same(a.GetTriangles(s), b.GetTriangles(s))) return false;
+  return Same(a.vertices(), b.vertices()) && Same(a.normals(), b.normals()) &&
+         Same(a.tangents(), b.tangents()) && Same(a.uv(), b.uv()) && Same(a.uv2(), b.uv2()) &&
+         Same(a.colors32(), b.colors32()) && Same(a.colors(), b.colors()) &&
+         a.bounds().center == b.bounds().center && a.bounds().extents == b.bounds().extents;
 }
 
 }  // namespace
