@@ -1,11 +1,14 @@
 // render_scenes [SCENE|all [BUILDS]] [--pictures DIR]: the draw list of five scenes of the game as
 // a player sees them (the idle start panel, a busy field at stage 5, the field of stage 20, the
-// donut chain seen from its first factory, a run in flight), played headless through the pointer.
-// Without arguments it prints each scene's draw calls, batches, instances and culled renderers.
-// With SCENE and BUILDS it builds that scene's draw list BUILDS times more, for instruction counts:
-// under valgrind
-// --tool=callgrind --toggle-collect='engine::render::DrawListBuilder::Build*' the total over BUILDS
-// + 1 builds (scripts/render-figures.sh divides it).
+// donut chain seen from its first factory, a run in flight), played headless through the pointer
+// and then drawn for 40 frames, one draw-list build a frame, so that still scenery settles. It
+// prints each scene's draw calls, batches, instances and culled renderers; with
+// RENDER_SCENES_BATCHES set, every batch too (vertices, instances, colour, the first object).
+// BUILDS more frames are drawn before the figures, for instruction counts under
+// valgrind --tool=callgrind --toggle-collect='engine::render::DrawListBuilder::Build*'
+// (bench/render/draw_list_instructions.sh differences two such counts). --pictures DIR writes each
+// scene drawn part by part and again with its still parts merged (SCENE-each.png,
+// SCENE-merged.png, the differing pixels in SCENE-differ.png) and counts the pixels that differ.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
