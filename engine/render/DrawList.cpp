@@ -160,8 +160,8 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
     const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
     if (!mesh || mesh->vertexCount() == 0) continue;
     const bool merged = mergedGroup != nullptr;
-    if (!cell || !merged) still_.Offer(*r);
-    if (cell && !cell->visible) continue;  // culled with its cell
+    if (note && (!cell || !merged)) still_.Offer(*r);  // once a build
+    if (cell && !cell->visible) continue;              // culled with its cell
     if (merged && (!shadows || !r->castShadows() || cell->inside)) continue;
     // A still renderer's bounds were kept when it joined its cell.
     const Bounds b = cell ? r->stillBounds() : r->bounds();
