@@ -2,7 +2,9 @@
 // matrices, per-instance data, and batches that share a mesh, sub-mesh and material (so many
 // identical objects cost one instanced draw), opaque ones grouped by shader and material,
 // transparent ones back to front, plus blob shadows and particles. DrawListBuilder fills it from
-// the scene's RenderRegistry (culling what the camera cannot see); the GL backend only replays it.
+// the scene's RenderRegistry (culling what the camera cannot see, still scenery by cells and
+// merged into one mesh per shader: StillGeometry); the GL backend only replays it. stats holds
+// the frame's draw calls for benchmarks, tests and the inspector.
 #pragma once
 
 #include <array>
@@ -96,7 +98,7 @@ class DrawListBuilder {
   std::vector<InstanceData> instances_;  // unsorted instance data of the items
   std::shared_ptr<Material> defaultMaterial_ =
       std::make_shared<Material>();  // for renderers without one
-  StillGeometry still_;              // still scenery merged per material and ground square
+  StillGeometry still_;  // still scenery: culled by cells, merged per shader and ground square
 };
 
 }  // namespace engine::render
