@@ -8,7 +8,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libopenal-dev libsndfile1-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libsndfile1-dev libstb-dev zlib1g-dev fonts-dejavu-core
   libimgui-dev libgl1 python3
   emscripten chromium
 )

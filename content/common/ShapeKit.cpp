@@ -1,5 +1,7 @@
 #include "content/common/ShapeKit.h"
 
+#include "content/common/PartLibrary.h"
+
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,11 +9,11 @@
 namespace content {
 
 std::shared_ptr<engine::Mesh> Share(engine::Mesh mesh) {
-  return std::make_shared<engine::Mesh>(std::move(mesh));
+  return PartLibrary::Instance().Mesh(std::move(mesh));
 }
 
 std::shared_ptr<engine::Material> Lit(const engine::Vec4& color) {
-  return engine::Material::Create(color);
+  return PartLibrary::Instance().Material(color);
 }
 
 engine::GameObject& AddPart(engine::GameObject& parent, std::string name,

@@ -25,6 +25,9 @@ struct LocalPose {
   engine::Vec3 scale{1.0f};     // per axis
 };
 
+// The shared mesh equal to mesh and the shared lit material of a colour (PartLibrary): parts of
+// the same shape and look draw together. Change a part's look through its renderer's
+// material(), which copies first.
 std::shared_ptr<engine::Mesh> Share(engine::Mesh mesh);
 std::shared_ptr<engine::Material> Lit(const engine::Vec4& color);
 
@@ -33,7 +36,7 @@ engine::GameObject& AddPart(engine::GameObject& parent, std::string name,
                             std::shared_ptr<engine::Mesh> mesh,
                             std::shared_ptr<engine::Material> material, const LocalPose& pose,
                             bool castShadows = true);
-// The same with a fresh mesh and a colour of its own.
+// The same with a mesh and a colour, shared with every part of the same shape and colour.
 engine::GameObject& AddPart(engine::GameObject& parent, std::string name, engine::Mesh mesh,
                             const engine::Vec4& color, const LocalPose& pose,
                             bool castShadows = true);

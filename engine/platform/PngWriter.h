@@ -1,5 +1,5 @@
-// PngWriter: writes RGBA pixels (top row first) as a PNG file with a fast compression setting,
-// so a headless picture costs milliseconds rather than a frame budget.
+// PngWriter: writes RGBA pixels (top row first) as a PNG file: one cheap row filter and zlib's
+// fastest deflate, so a headless picture costs milliseconds rather than a frame budget.
 #pragma once
 
 #include <cstdint>

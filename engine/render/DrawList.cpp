@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,16 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
   return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
+// The box lies wholly on the inner side of every plane.
+bool Inside(const std::array<Vec4, 6>& planes, const Bounds& b) {
+  for (const Vec4& p : planes) {
+    const float reach =
+        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
+    if (glm::dot(Vec3(p), b.center) + p.w - reach < 0.0f) return false;
+  }
+  return true;
+}
+
 bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
   for (const Vec4& p : planes) {
     const float reach =
@@ -27,6 +38,18 @@ bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
     if (glm::dot(Vec3(p), b.center) + p.w + reach < 0.0f) return false;
   }
   return true;
+}
+
+// The blob shadow under a box, if it is near enough the ground to cast one.
+std::optional<StillDisc> ShadowOf(const Bounds& b, const RenderSettings& settings) {
+  const float lift = b.min().y - settings.shadowPlaneY;
+  if (lift <= -b.size().y) return std::nullopt;
+  const float radius = std::max(b.extents.x, b.extents.z) * settings.shadowRadiusScale;
+  const float fade = glm::clamp(1.0f - std::max(lift, 0.0f) / 4.0f, 0.0f, 1.0f);
+  const Vec3 centre(b.center.x, settings.shadowPlaneY + 0.01f, b.center.z);
+  const Mat4 disc =
+      glm::scale(glm::translate(Mat4(1.0f), centre), Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
+  return StillDisc{disc, Vec4(0, 0, 0, settings.shadowStrength * fade)};
 }
 
 }  // namespace
@@ -60,42 +83,17 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
   const auto planes = FrustumPlanes(out.projection * out.view);
 
-  for (MeshRenderer* r : registry.meshRenderers()) {
-    const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
-    if (!mesh || mesh->vertexCount() == 0) continue;
-    const Bounds b = r->bounds();
-    if (!Visible(planes, b)) {
-      ++out.stats.culled;
-      continue;
-    }
-    const Mat4& model = r->transform().localToWorldMatrix();
-    const auto& materials = r->sharedMaterials();
-    const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
-    for (int s = 0; s < mesh->subMeshCount(); ++s) {
-      if (mesh->GetTriangles(s).empty()) continue;
-      const std::shared_ptr<Material>* material = &defaultMaterial_;
-      if (!materials.empty()) {
-        const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
-        if (m) material = &m;
-      }
-      const Material& mat = **material;
-      if (mat.finalColor().a <= 0.0f) continue;  // faded out completely
-      const auto index = std::uint32_t(instances_.size());
-      instances_.push_back({model, mat.finalColor()});
-      Item item{&mesh, material, s, int(mat.shader()), depth, index};
-      (mat.isTransparent() ? transparentItems_ : opaqueItems_).push_back(item);
-    }
-    if (level.shadows && r->castShadows()) {
-      const float lift = b.min().y - settings.shadowPlaneY;
-      if (lift > -b.size().y) {
-        const float radius = std::max(b.extents.x, b.extents.z) * settings.shadowRadiusScale;
-        const float fade = glm::clamp(1.0f - std::max(lift, 0.0f) / 4.0f, 0.0f, 1.0f);
-        const Vec3 centre(b.center.x, settings.shadowPlaneY + 0.01f, b.center.z);
-        const Mat4 disc = glm::scale(glm::translate(Mat4(1.0f), centre),
-                                     Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
-        out.shadows.push_back({disc, Vec4(0, 0, 0, settings.shadowStrength * fade)});
-      }
-    }
+  const auto& renderers = registry.meshRenderers();
+  // One pass notes every renderer and draws by the groups as they were; should a group fall
+  // apart in it (a member changed or is gone), the pass is drawn again without that group.
+  Gather(renderers, settings, level.shadows, planes, out, true);
+  if (still_.Check()) {
+    opaqueItems_.clear();
+    transparentItems_.clear();
+    instances_.clear();
+    out.shadows.clear();
+    out.stats.culled = 0;
+    Gather(renderers, settings, level.shadows, planes, out, false);
   }
 
   if (level.particles) {
@@ -110,23 +108,18 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   }
 
   // Opaque: grouped by shader, material, mesh and sub-mesh so identical objects share a draw;
-  // materials and meshes in the order they were made, so the order repeats from run to run.
+  // materials and meshes in the order they were made, so the order repeats from run to run. The
+  // key holds the low bits of each: should two ever meet there, they only draw apart.
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-    if (a.shader != b.shader) return a.shader < b.shader;
-    const std::uint64_t materialA = (*a.material)->creationOrder();
-    const std::uint64_t materialB = (*b.material)->creationOrder();
-    if (materialA != materialB) return materialA < materialB;
-    const std::uint64_t meshA = (*a.mesh)->creationOrder();
-    const std::uint64_t meshB = (*b.mesh)->creationOrder();
-    if (meshA != meshB) return meshA < meshB;
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-    return a.instance < b.instance;
+    return a.key != b.key ? a.key < b.key : a.instance < b.instance;
   });
   // Transparent: far to near, so blending composes; neighbours that match still share a draw.
   std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   Emit(opaqueItems_, out.opaque, out);
   Emit(transparentItems_, out.transparent, out);
+  still_.Settle([&settings](const Bounds& b) { return ShadowOf(b, settings); },
+                Vec3(settings.shadowPlaneY, settings.shadowRadiusScale, settings.shadowStrength));
 
   DrawStats& st = out.stats;
   st.drawCalls += int(out.opaque.size() + out.transparent.size()) + (out.drawSky ? 1 : 0) +
@@ -135,13 +128,94 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   st.triangles += (out.drawSky ? 1 : 0) + 2 * (out.shadows.size() + out.particles.size());
 }
 
+void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
+                             const RenderSettings& settings, bool shadows,
+                             const std::array<Vec4, 6>& planes, DrawList& out, bool note) {
+  const Mat4 identity(1.0f);
+  const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
+                          settings.shadowStrength);
+  for (StillGeometry::Group& cell : still_.cells()) {
+    if (!cell.live) continue;
+    cell.visible = Visible(planes, cell.bounds);
+    // Wholly in view, its members are not tested and their shadows come from its list (while
+    // that list was made with these settings; the members may be gone until noted, so it is
+    // made again only when they settle).
+    cell.inside = cell.visible && Inside(planes, cell.bounds) && cell.discSettings == discSettings;
+    if (!cell.visible) out.stats.culled += int(cell.members.size());
+    if (!cell.inside || !shadows) continue;
+    for (const StillDisc& d : cell.discs)
+      out.shadows.push_back({d.model, d.color});
+  }
+  for (StillGeometry::Group& g : still_.merged()) {
+    if (!g.live) continue;
+    g.visible = Visible(planes, g.bounds);
+    if (g.visible)
+      Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
+  }
+
+  for (const MeshRenderer* r : renderers) {
+    StillGeometry::Group* cell = still_.CellOf(*r);
+    StillGeometry::Group* mergedGroup = still_.MergedOf(*r);
+    if (note) still_.Note(*r, cell, mergedGroup);
+    const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
+    if (!mesh || mesh->vertexCount() == 0) continue;
+    const bool merged = mergedGroup != nullptr;
+    if (note && (!cell || !merged)) still_.Offer(*r);  // once a build
+    if (cell && !cell->visible) continue;              // culled with its cell
+    if (merged && (!shadows || !r->castShadows() || cell->inside)) continue;
+    // A still renderer's bounds were kept when it joined its cell.
+    const Bounds b = cell ? r->stillBounds() : r->bounds();
+    if (!(cell && cell->inside) && !Visible(planes, b)) {
+      if (!merged) ++out.stats.culled;
+      continue;
+    }
+    if (!merged) {
+      const Mat4& model = r->transform().localToWorldMatrix();
+      const auto& materials = r->sharedMaterials();
+      const float depth = -(out.view * Vec4(b.center, 1.0f)).z;
+      for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        if (mesh->GetTriangles(s).empty()) continue;
+        const std::shared_ptr<Material>* material = &defaultMaterial_;
+        if (!materials.empty()) {
+          const auto& m = materials[std::min(std::size_t(s), materials.size() - 1)];
+          if (m) material = &m;
+        }
+        Add(mesh, s, *material, model, depth);
+      }
+    }
+    // A member of a cell wholly in view had its shadow from the cell's list.
+    if (shadows && r->castShadows() && !(cell && cell->inside))
+      if (auto disc = ShadowOf(b, settings)) out.shadows.push_back({disc->model, disc->color});
+  }
+}
+
+void DrawListBuilder::Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
+                          const std::shared_ptr<Material>& material, const Mat4& model,
+                          float depth) {
+  const Material& mat = *material;
+  const Vec4 color = mat.finalColor();
+  if (color.a <= 0.0f) return;  // faded out completely
+  const auto index = std::uint32_t(instances_.size());
+  instances_.push_back({model, color});
+  const std::uint64_t key =
+      std::uint64_t(mat.shader()) << 62 | (mat.creationOrder() & 0x3fffff) << 40 |
+      (mesh->creationOrder() & 0xffffffff) << 8 | std::uint64_t(subMesh & 0xff);
+  (mat.isTransparent() ? transparentItems_ : opaqueItems_)
+      .push_back({key, index, depth, subMesh, &mesh, &material});
+}
+
 void DrawListBuilder::Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches,
                            DrawList& out) {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  int subMesh = -1;
   for (const Item& item : items) {
-    const bool same = !batches.empty() && batches.back().mesh.get() == item.mesh->get() &&
-                      batches.back().material.get() == item.material->get() &&
-                      batches.back().subMesh == item.subMesh;
-    if (!same) {
+    if (item.mesh->get() != mesh || item.material->get() != material || item.subMesh != subMesh) {
+      if (!batches.empty())
+        out.stats.triangles += batches.back().count * mesh->TriangleCount(subMesh);
+      mesh = item.mesh->get();
+      material = item.material->get();
+      subMesh = item.subMesh;
       DrawBatch batch;
       batch.mesh = *item.mesh;
       batch.material = *item.material;
@@ -151,8 +225,8 @@ void DrawListBuilder::Emit(std::vector<Item>& items, std::vector<DrawBatch>& bat
     }
     ++batches.back().count;
     out.instances.push_back(instances_[item.instance]);
-    out.stats.triangles += item.mesh->get()->TriangleCount(item.subMesh);
   }
+  if (mesh) out.stats.triangles += batches.back().count * mesh->TriangleCount(subMesh);
 }
 
 }  // namespace engine::render

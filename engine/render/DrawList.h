@@ -2,9 +2,12 @@
 // matrices, per-instance data, and batches that share a mesh, sub-mesh and material (so many
 // identical objects cost one instanced draw), opaque ones grouped by shader and material,
 // transparent ones back to front, plus blob shadows and particles. DrawListBuilder fills it from
-// the scene's RenderRegistry (culling what the camera cannot see); the GL backend only replays it.
+// the scene's RenderRegistry (culling what the camera cannot see, still scenery by cells and
+// merged into one mesh per shader: StillGeometry); the GL backend only replays it. stats holds
+// the frame's draw calls for benchmarks, tests and the inspector.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,10 +16,12 @@
 #include "engine/render/DrawStats.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StillGeometry.h"
 
 namespace engine {
 class Camera;
 class Mesh;
+class MeshRenderer;
 class RenderRegistry;
 }  // namespace engine
 
@@ -73,13 +78,19 @@ class DrawListBuilder {
  private:
   // One sub-mesh of one visible renderer, waiting to be sorted into batches.
   struct Item {
+    std::uint64_t key;                          // opaque order: shader, material, mesh, sub-mesh
+    std::uint32_t instance;                     // index into instances_, the tie-break
+    float depth;                                // view distance of the bounds centre
+    int subMesh;                                // which index list
     const std::shared_ptr<Mesh>* mesh;          // the renderer's mesh
     const std::shared_ptr<Material>* material;  // the renderer's material for this sub-mesh
-    int subMesh;                                // which index list
-    int shader;                                 // the material's shader, sorted first
-    float depth;                                // view distance of the bounds centre
-    std::uint32_t instance;                     // index into instances_
   };
+  // Every renderer's items and shadows by the still groups as they are; note: also tell the
+  // groups what each renderer is like now.
+  void Gather(const std::vector<MeshRenderer*>& renderers, const RenderSettings& settings,
+              bool shadows, const std::array<Vec4, 6>& planes, DrawList& out, bool note);
+  void Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
+           const std::shared_ptr<Material>& material, const Mat4& model, float depth);
   void Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches, DrawList& out);
 
   std::vector<Item> opaqueItems_;        // reused between frames
@@ -87,6 +98,7 @@ class DrawListBuilder {
   std::vector<InstanceData> instances_;  // unsorted instance data of the items
   std::shared_ptr<Material> defaultMaterial_ =
       std::make_shared<Material>();  // for renderers without one
+  StillGeometry still_;  // still scenery: culled by cells, merged per shader and ground square
 };
 
 }  // namespace engine::render

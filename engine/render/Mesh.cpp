@@ -6,9 +6,9 @@
 
 namespace engine {
 
-const Mesh::Arrays& Mesh::Read() const {
+const Mesh::Arrays& Mesh::Empty() {
   static const Arrays empty;
-  return arrays_ ? *arrays_ : empty;
+  return empty;
 }
 
 Mesh::Arrays& Mesh::Write() {
@@ -41,6 +41,10 @@ void Mesh::SetUV2(std::vector<Vec2> uv) {
 }
 void Mesh::SetColors32(std::vector<Color32> c) {
   Write().colors = std::move(c);
+  Touch();
+}
+void Mesh::SetColors(std::vector<Vec4> c) {
+  Write().colorsFloat = std::move(c);
   Touch();
 }
 void Mesh::SetColor(const Vec4& rgba) {

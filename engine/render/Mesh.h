@@ -1,5 +1,5 @@
 // Mesh: triangle geometry held on the CPU as a value type: vertices, normals, tangents, two UV
-// sets, 32-bit vertex colours and sub-meshes of 32-bit indices, with normal and bounds
+// sets, vertex colours (32-bit, or floats) and sub-meshes of 32-bit indices, with normal and bounds
 // recalculation. Every change bumps revision(), which tells the GPU cache to upload again. Copies
 // share their arrays until one of them changes (copy on write), so copying a mesh is cheap.
 // Triangles are wound so that cross(v1 - v0, v2 - v0) points out of the front face.
@@ -31,6 +31,8 @@ class Mesh {
   const std::vector<Vec2>& uv() const { return Read().uv; }
   const std::vector<Vec2>& uv2() const { return Read().uv2; }
   const std::vector<Color32>& colors32() const { return Read().colors; }
+  // Per-vertex colours as floats; where set, drawn instead of colors32().
+  const std::vector<Vec4>& colors() const { return Read().colorsFloat; }
   int vertexCount() const { return int(Read().vertices.size()); }
 
   void SetVertices(std::vector<Vec3> v);
@@ -39,6 +41,7 @@ class Mesh {
   void SetUV(std::vector<Vec2> uv);
   void SetUV2(std::vector<Vec2> uv);
   void SetColors32(std::vector<Color32> c);
+  void SetColors(std::vector<Vec4> c);
   // Every vertex the same colour.
   void SetColor(const Vec4& rgba);
 
@@ -84,9 +87,11 @@ class Mesh {
     std::vector<Vec2> uv;                               // first texture coordinates
     std::vector<Vec2> uv2;                              // second texture coordinates
     std::vector<Color32> colors;                        // per-vertex colour
+    std::vector<Vec4> colorsFloat;                      // per-vertex colour as floats
     std::vector<std::vector<std::uint32_t>> subMeshes;  // triangle lists
   };
-  const Arrays& Read() const;
+  const Arrays& Read() const { return arrays_ ? *arrays_ : Empty(); }
+  static const Arrays& Empty();
   // This mesh's own arrays, copied first when another mesh shares them.
   Arrays& Write();
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/StillGeometry.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ class MeshRenderer : public Component {
   // The mesh's box transformed to world space (empty at the object's position without a mesh).
   Bounds bounds() const;
   Bounds localBounds() const;
+  // The world bounds it had when the draw list found it still (valid while it stays so).
+  const Bounds& stillBounds() const { return track_.bounds; }
 
   // A few main fields, for the development inspector.
   void InspectFields(FieldSink& fields) override;
@@ -61,6 +65,41 @@ class MeshRenderer : public Component {
   mutable unsigned cachedTransformVersion_ = ~0u;     // transform version of cachedBounds_
   mutable std::uint64_t cachedMeshRevision_ = 0;      // mesh revision of cachedBounds_
   mutable const Mesh* cachedMesh_ = nullptr;          // mesh of cachedBounds_
+  mutable render::StillTrack track_;                  // the draw list's merging of still parts
+
+  friend class render::StillGeometry;
 };
 
 }  // namespace engine
+
+namespace engine::render {
+
+inline StillGeometry::Group* StillGeometry::CellOf(const MeshRenderer& r) {
+  return Live(r.track_.cell);
+}
+inline StillGeometry::Group* StillGeometry::MergedOf(const MeshRenderer& r) {
+  return Live(r.track_.merged);
+}
+
+inline void StillGeometry::Note(const MeshRenderer& r, Group* cell, Group* merged) {
+  StillTrack& t = r.track_;
+  const Mesh* mesh = r.mesh_.get();
+  const Material* material = r.materials_.empty() ? nullptr : r.materials_[0].get();
+  const unsigned version = r.transform().version();
+  if (version == t.transformVersion && mesh == t.mesh &&
+      (mesh ? mesh->revision() : 0) == t.meshRevision && material == t.material &&
+      r.castShadows_ == t.castShadows) {
+    if (t.stillBuilds < kSettleBuilds) ++t.stillBuilds;
+  } else {
+    Changed(r, version, cell, merged);
+  }
+  if (cell) ++cell->seen;
+  if (!merged) return;
+  ++merged->seen;
+  // A merged group holds each member's colour in its vertices: a member must keep its look.
+  if (material &&
+      (material->shader() != merged->material->shader() || material->finalColor() != t.look))
+    LookChanged(*merged, t);
+}
+
+}  // namespace engine::render

@@ -136,13 +136,13 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProjection", viewProjection);
-  meshProgram_.Set("uToLight", -glm::normalize(settings.lightDirection));
-  meshProgram_.Set("uLightColor", settings.lightColor * settings.lightIntensity);
-  meshProgram_.Set("uAmbientSky", settings.ambientSky);
-  meshProgram_.Set("uAmbientGround", settings.ambientGround);
-  meshProgram_.Set("uCameraPosition", list.cameraPosition);
+  frame_ = {viewProjection,
+            -glm::normalize(settings.lightDirection),
+            settings.lightColor * settings.lightIntensity,
+            settings.ambientSky,
+            settings.ambientGround,
+            list.cameraPosition};
+  UseMeshProgram(meshProgram_);
   if (!list.instances.empty())
     Upload(instanceBuffer_, list.instances.data(), list.instances.size() * sizeof(InstanceData));
   DrawBatches(list.opaque);
@@ -161,21 +161,39 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
   }
 
   if (!list.transparent.empty()) {
-    meshProgram_.Use();
+    UseMeshProgram(meshProgram_);
     DrawBatches(list.transparent);
   }
   DrawParticles(list, viewProjection);
+}
+
+void GlBackend::UseMeshProgram(GlProgram& program) {
+  program.Use();
+  program.Set("uViewProjection", frame_.viewProjection);
+  program.Set("uToLight", frame_.toLight);
+  program.Set("uLightColor", frame_.lightColor);
+  program.Set("uAmbientSky", frame_.ambientSky);
+  program.Set("uAmbientGround", frame_.ambientGround);
+  program.Set("uCameraPosition", frame_.cameraPosition);
+  current_ = &program;
 }
 
 void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches) {
   for (const DrawBatch& batch : batches) {
     const GlMesh* mesh = MeshFor(batch.mesh);
     const Material& material = *batch.material;
-    const int mode = material.shader() == ShaderKind::Unlit      ? 1
-                     : material.shader() == ShaderKind::Dissolve ? 2
-                                                                 : 0;
-    meshProgram_.Set("uMode", mode);
-    meshProgram_.Set("uDissolve", mode == 2 ? material.GetFloat("_Dissolve") : 0.0f);
+    const bool dissolve = material.shader() == ShaderKind::Dissolve;
+    GlProgram* program = &meshProgram_;
+    if (dissolve) {
+      if (!dissolveProgram_)
+        dissolveProgram_ = std::make_unique<GlProgram>("dissolve", shaders::kMeshVertex,
+                                                       shaders::kDissolveFragment);
+      if (!dissolveProgram_->valid()) continue;
+      program = dissolveProgram_.get();
+    }
+    if (program != current_) UseMeshProgram(*program);
+    program->Set("uMode", material.shader() == ShaderKind::Unlit ? 1 : 0);
+    if (dissolve) program->Set("uDissolve", material.GetFloat("_Dissolve"));
     // Uploading a mesh binds its own vertex buffer; the instance attributes read this one.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     mesh->DrawInstanced(batch.subMesh, GLsizei(batch.count),

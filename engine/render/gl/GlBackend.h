@@ -41,11 +41,26 @@ class GlBackend {
   const GlMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
   void DrawScene(const DrawList& list, const RenderSettings& settings, int width, int height);
   void DrawBatches(const std::vector<DrawBatch>& batches);
+  // Binds a mesh program with this frame's camera and light.
+  void UseMeshProgram(GlProgram& program);
   void DrawParticles(const DrawList& list, const Mat4& viewProjection);
   static void Upload(GLuint buffer, const void* data, std::size_t bytes);
 
-  bool valid_ = false;                                  // programs compiled
-  GlProgram meshProgram_;                               // lit / unlit / dissolve
+  bool valid_ = false;  // programs compiled
+  // The camera and light of the frame being drawn, for whichever mesh program draws.
+  struct FrameUniforms {
+    Mat4 viewProjection{1.0f};  // world to clip
+    Vec3 toLight{0.0f};         // unit, towards the light
+    Vec3 lightColor{0.0f};      // times intensity
+    Vec3 ambientSky{0.0f};      // ambient from above
+    Vec3 ambientGround{0.0f};   // ambient from below
+    Vec3 cameraPosition{0.0f};  // world
+  };
+
+  GlProgram meshProgram_;                               // lit / unlit
+  std::unique_ptr<GlProgram> dissolveProgram_;          // lit with dissolve, built when first drawn
+  GlProgram* current_ = nullptr;                        // the mesh program bound in this pass
+  FrameUniforms frame_;                                 // for the mesh programs
   GlProgram skyProgram_;                                // gradient
   GlProgram shadowProgram_;                             // blob discs
   GlProgram particleProgram_;                           // billboards

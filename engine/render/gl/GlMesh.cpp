@@ -14,7 +14,6 @@ namespace {
 struct Vertex {
   float position[3];
   float normal[3];
-  std::uint8_t color[4];
   float uv[2];
 };
 
@@ -40,9 +39,20 @@ GlMesh::GlMesh(const Mesh& mesh) {
     Vertex& v = vertices[i];
     const Vec3& p = mesh.vertices()[i];
     const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
-    const Color32 c = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
     const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
-    v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+    v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}};
+  }
+  // Colours in their own buffer: four bytes a vertex, or four floats where the mesh has them.
+  const bool floatColors = !mesh.colors().empty();
+  std::vector<Color32> bytes;
+  std::vector<Vec4> floats;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Color32 c = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
+    if (!floatColors)
+      bytes.push_back(c);
+    else
+      floats.push_back(i < mesh.colors().size() ? mesh.colors()[i]
+                                                : Vec4(c.r, c.g, c.b, c.a) / 255.0f);
   }
 
   glGenVertexArrays(1, &vao_);
@@ -62,12 +72,22 @@ GlMesh::GlMesh(const Mesh& mesh) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glGenBuffers(1, &cbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, cbo_);
+  if (floatColors)
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(floats.size() * sizeof(Vec4)), floats.data(),
+                 GL_STATIC_DRAW);
+  else
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size() * sizeof(Color32)), bytes.data(),
+                 GL_STATIC_DRAW);
+  glEnableVertexAttribArray(2);
+  if (floatColors)
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vec4)), nullptr);
+  else
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(sizeof(Color32)), nullptr);
   for (GLuint a = 4; a <= 8; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
@@ -79,6 +99,7 @@ GlMesh::~GlMesh() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
+  if (cbo_) glDeleteBuffers(1, &cbo_);
 }
 
 void GlMesh::DrawInstanced(int subMesh, GLsizei count, std::uintptr_t byteOffset) const {

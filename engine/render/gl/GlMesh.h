@@ -1,6 +1,7 @@
-// GlMesh: a Mesh uploaded to the GPU: one interleaved vertex buffer (position, normal, colour,
-// UV), one index buffer holding every sub-mesh, and a vertex array that also carries the
-// per-instance attributes (model matrix columns at locations 4-7, colour at 8). RAII.
+// GlMesh: a Mesh uploaded to the GPU: one interleaved vertex buffer (position, normal, UV), one
+// colour buffer (bytes, or floats for a mesh with float colours), one index buffer holding every
+// sub-mesh, and a vertex array that also carries the per-instance attributes (model matrix columns
+// at locations 4-7, colour at 8). RAII.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -35,6 +36,7 @@ class GlMesh {
   GLuint vao_ = 0;             // vertex array
   GLuint vbo_ = 0;             // vertices
   GLuint ibo_ = 0;             // indices of every sub-mesh
+  GLuint cbo_ = 0;             // vertex colours
   std::vector<Range> ranges_;  // one per sub-mesh
 };
 

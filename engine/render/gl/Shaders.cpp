@@ -1,5 +1,7 @@
 #include "engine/render/gl/Shaders.h"
 
+#include <string>
+
 namespace engine::render::gl::shaders {
 
 // Per-instance model matrix and colour; normals corrected for non-uniform scale (M S^-2 n).
@@ -30,9 +32,13 @@ void main() {
 }
 )";
 
-// uMode: 0 lit, 1 unlit, 2 lit with dissolve. Soft light: a squared half-Lambert term over a
-// sky/ground ambient, plus a faint rim so silhouettes read against the sky.
-const char* const kMeshFragment = R"(#version 300 es
+// uMode: 0 lit, 1 unlit. Soft light: a squared half-Lambert term over a sky/ground ambient, plus
+// a faint rim so silhouettes read against the sky. With DISSOLVE (the dissolve program, built
+// the first time a dissolving material is drawn) fragments are cut away by a noise as uDissolve
+// goes from 0 to 1, with a glowing edge; the plain program leaves that code out, which makes it
+// quicker to compile.
+namespace {
+const char* const kMeshFragmentBody = R"(
 precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
@@ -44,8 +50,9 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
-uniform float uDissolve;
 out vec4 fragColor;
+#ifdef DISSOLVE
+uniform float uDissolve;
 float Hash(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
   p *= 17.0;
@@ -58,17 +65,12 @@ float Noise(vec3 x) {
   return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
              mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
+#endif
 void main() {
   vec4 base = vColor;
   if (uMode == 1) {
     fragColor = base;
     return;
-  }
-  vec3 glow = vec3(0.0);
-  if (uMode == 2) {
-    float n = Noise(vWorld * 6.0);
-    if (n < uDissolve) discard;
-    glow = vec3(1.0, 0.55, 0.15) * (1.0 - smoothstep(0.0, 0.06, n - uDissolve)) * step(0.001, uDissolve);
   }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -76,10 +78,22 @@ void main() {
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 view = normalize(uCameraPosition - vWorld);
   float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
-  vec3 lit = base.rgb * (ambient + uLightColor * wrap * wrap) + rim + glow;
+  vec3 lit = base.rgb * (ambient + uLightColor * wrap * wrap) + rim;
+#ifdef DISSOLVE
+  float d = Noise(vWorld * 6.0);
+  if (d < uDissolve) discard;
+  lit += vec3(1.0, 0.55, 0.15) * (1.0 - smoothstep(0.0, 0.06, d - uDissolve)) * step(0.001, uDissolve);
+#endif
   fragColor = vec4(lit, base.a);
 }
 )";
+const std::string kMeshFragmentSource = std::string("#version 300 es\n") + kMeshFragmentBody;
+const std::string kDissolveFragmentSource =
+    std::string("#version 300 es\n#define DISSOLVE 1\n") + kMeshFragmentBody;
+}  // namespace
+
+const char* const kMeshFragment = kMeshFragmentSource.c_str();
+const char* const kDissolveFragment = kDissolveFragmentSource.c_str();
 
 // A triangle covering the screen; the view ray's elevation picks the gradient colour.
 const char* const kSkyVertex = R"(#version 300 es

@@ -1,0 +1,115 @@
+// Still scenery merged by the draw list: parts that keep still are drawn as one mesh per shader,
+// and a part that moves, changes colour or leaves is drawn on its own again from the next build.
+#include "engine/render/StillGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+class StillGeometryTest : public testing::Test {
+ protected:
+  StillGeometryTest() {
+    auto& cam = scene.CreateGameObject("camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<engine::Camera>();
+    cam.transform().SetPosition(Vec3(4, 12, -20));
+    cam.transform().LookAt(Vec3(4, 0, 0));
+    // Four boxes of four sizes in two colours, in one ground square: four draws while they are
+    // new.
+    for (int i = 0; i < 4; ++i) {
+      auto& go = scene.CreateGameObject("box");
+      go.transform().SetPosition(Vec3(float(i) * 2.0f + 1.0f, 0.5f, 0));
+      parts.push_back(&go.AddComponent<engine::MeshRenderer>(
+          std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(1.0f + 0.1f * float(i)))),
+          i % 2 ? red : blue));
+    }
+  }
+  const engine::render::DrawList& Build(int times = 1) {
+    for (int i = 1; i < times; ++i)
+      renderer.BuildDrawList(540, 960);
+    return renderer.BuildDrawList(540, 960);
+  }
+  std::size_t Batches() { return Build().opaque.size(); }
+
+  engine::Scene scene;
+  engine::render::Renderer& renderer = scene.Emplace<engine::render::Renderer>(scene);
+  std::shared_ptr<engine::Material> red = engine::Material::Create(Vec4(1, 0, 0, 1));
+  std::shared_ptr<engine::Material> blue = engine::Material::Create(Vec4(0, 0, 1, 1));
+  std::vector<engine::MeshRenderer*> parts;
+};
+
+TEST_F(StillGeometryTest, PartsThatKeepStillForThirtyBuildsAreDrawnAsOneMesh) {
+  EXPECT_EQ(Build(30).opaque.size(), 4u) << "not settled yet";
+  const auto& list = Build(2);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].count, 1u);
+  EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 4 * 24);
+  EXPECT_EQ(list.stats.triangles, 1u + 4u * 12u) << "the sky and four boxes";
+  // Each part keeps its colour, now in the merged vertices.
+  EXPECT_EQ(list.opaque[0].mesh->colors()[0], Vec4(0, 0, 1, 1));
+  EXPECT_EQ(list.opaque[0].mesh->colors()[24], Vec4(1, 0, 0, 1));
+}
+
+TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
+  Build(32);
+  auto& go = scene.CreateGameObject("late box");
+  go.transform().SetPosition(Vec3(4, 0.5f, 2));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  EXPECT_EQ(Build().opaque.size(), 2u) << "the merged four and the new box";
+  const auto& list = Build(31);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
+  EXPECT_EQ(list.stats.triangles, 1u + 5u * 12u);
+  EXPECT_EQ(list.opaque[0].mesh->vertices()[4 * 24], Vec3(4.25f, 0.25f, 1.75f))
+      << "a corner of the new box, in world space";
+}
+
+TEST_F(StillGeometryTest, APartThatMovesIsDrawnOnItsOwnFromTheNextBuildOn) {
+  Build(32);
+  ASSERT_EQ(Batches(), 1u);
+  parts[2]->transform().SetPosition(Vec3(4, 3, 0));
+  const auto& list = Build();
+  ASSERT_EQ(list.opaque.size(), 4u);
+  bool found = false;
+  for (const auto& instance : list.instances)
+    found = found || instance.model[3] == Vec4(4, 3, 0, 1);
+  EXPECT_TRUE(found) << "the moved box is drawn where it went";
+  // Still again, the other three merge again; the box that moved stays on its own.
+  EXPECT_EQ(Build(32).opaque.size(), 2u);
+}
+
+TEST_F(StillGeometryTest, APartSwitchedOffOrDestroyedIsNoLongerDrawnInTheNextBuild) {
+  Build(32);
+  ASSERT_EQ(Batches(), 1u);
+  parts[0]->gameObject().SetActive(false);
+  EXPECT_EQ(Build().stats.triangles, 1u + 3u * 12u);
+  Build(32);
+  scene.Destroy(parts[1]->gameObject());
+  scene.Step(0.02f);
+  EXPECT_EQ(Build().stats.triangles, 1u + 2u * 12u);
+}
+
+TEST_F(StillGeometryTest, APartWhoseColourChangesIsDrawnInTheNewColourInTheNextBuild) {
+  parts[3]->material();  // a material of its own, changed in place below
+  Build(32);
+  ASSERT_EQ(Batches(), 1u);
+  parts[3]->material().SetColor(Vec4(0, 1, 0, 1));
+  const auto& list = Build();
+  ASSERT_EQ(list.opaque.size(), 4u);
+  bool green = false;
+  for (const auto& instance : list.instances)
+    green = green || instance.color == Vec4(0, 1, 0, 1);
+  EXPECT_TRUE(green);
+}
+
+}  // namespace
