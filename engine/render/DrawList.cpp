@@ -162,7 +162,7 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
     const bool merged = mergedGroup != nullptr;
     if (note && (!cell || !merged)) still_.Offer(*r);  // once a build
     if (cell && !cell->visible) continue;              // culled with its cell
-    if (merged && (!shadows || !r->castShadows() || cell->inside)) continue;
+    if (merged && (!shadows || !r->castShadows() || (cell && cell->inside))) continue;
     // A still renderer's bounds were kept when it joined its cell.
     const Bounds b = cell ? r->stillBounds() : r->bounds();
     if (!(cell && cell->inside) && !Visible(planes, b)) {
