@@ -6,16 +6,25 @@
 #include "content/common/ScreenFraming.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
 
 void SeeThroughCover::Start() {
   for (const auto& ref : parts) {
-    if (!ref) continue;
-    for (const auto& material : ref->sharedMaterials())
-      if (material && std::find(_materials.begin(), _materials.end(), material) == _materials.end())
-        _materials.push_back(material);
+    engine::MeshRenderer* part = ref.Get();
+    if (!part) continue;
+    _own.push_back({ref, part->sharedMaterials()});
+    for (const auto& material : part->sharedMaterials()) {
+      if (!material) continue;
+      const bool known = std::any_of(_copies.begin(), _copies.end(),
+                                     [&](const auto& c) { return c.first == material; });
+      if (known) continue;
+      auto copy = engine::Material::Create(material->color(), material->shader());
+      copy->SetName(material->name());
+      _copies.emplace_back(material, std::move(copy));
+    }
   }
   _judgedAt = scene().time().time();
   ScreenFraming::Of(scene()).AddAfterFraming(*this, [this] { Judge(); });
@@ -52,8 +61,30 @@ void SeeThroughCover::Judge() {
       _opacity < target ? std::min(target, _opacity + step) : std::max(target, _opacity - step);
   if (next == _opacity) return;
   _opacity = next;
-  for (const auto& material : _materials)
-    material->SetOpacity(_opacity);
+  for (const auto& [own, copy] : _copies)
+    copy->SetOpacity(_opacity);
+  Swap(_opacity < 1.0f);
+}
+
+void SeeThroughCover::Swap(bool faded) {
+  if (faded == _swapped) return;
+  _swapped = faded;
+  for (const Own& own : _own) {
+    engine::MeshRenderer* part = own.renderer.Get();
+    if (!part) continue;
+    if (!faded) {
+      part->SetSharedMaterials(own.materials);
+      continue;
+    }
+    std::vector<std::shared_ptr<engine::Material>> copies;
+    copies.reserve(own.materials.size());
+    for (const auto& material : own.materials) {
+      auto c = std::find_if(_copies.begin(), _copies.end(),
+                            [&](const auto& entry) { return entry.first == material; });
+      copies.push_back(c != _copies.end() ? c->second : material);
+    }
+    part->SetSharedMaterials(std::move(copies));
+  }
 }
 
 }  // namespace content

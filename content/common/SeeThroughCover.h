@@ -2,8 +2,9 @@
 // character, so a character under it stays in sight. Each drawn frame (from ScreenFraming) it
 // compares where its parts and the character fall on the screen and eases the parts' opacity,
 // by the game time gone since it last looked, down to fadedOpacity while they cover it and back
-// to opaque once they do not.
-// Its parts' materials must be their own (not shared with parts that stay opaque).
+// to opaque once they do not. While it is not opaque its parts draw with faded copies of their
+// materials, so parts elsewhere that share a material with them stay as they are; back at full
+// opacity they get their own materials back (and batch with their kin again).
 #pragma once
 
 #include <memory>
@@ -34,10 +35,22 @@ class SeeThroughCover : public engine::Component {
  private:
   void Judge();
 
-  std::vector<std::shared_ptr<engine::Material>> _materials;  // the parts' materials, once each
-  float _opacity = 1.0f;                                      // the parts' opacity now
-  bool _covering = false;                                     // as judged this frame
-  double _judgedAt = 0.0;                                     // game time of the last look
+  // Swaps the parts to the faded copies (faded) or back to their own materials.
+  void Swap(bool faded);
+
+  // A part's own materials, kept while it draws with the faded copies.
+  struct Own {
+    engine::Ref<engine::MeshRenderer> renderer;                // the part
+    std::vector<std::shared_ptr<engine::Material>> materials;  // its own materials
+  };
+  std::vector<Own> _own;  // one per part, taken at start
+  // The faded copy of each of the parts' materials, once each, in the order first met.
+  std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>>
+      _copies;
+  bool _swapped = false;   // the parts draw with the copies
+  float _opacity = 1.0f;   // the parts' opacity now
+  bool _covering = false;  // as judged this frame
+  double _judgedAt = 0.0;  // game time of the last look
 };
 
 }  // namespace content

@@ -11,6 +11,8 @@ import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harnes
 // The game writes its record durably every 10 s (first at 10.5 s); the page sends each write on
 // to IndexedDB.
 const DURABLE_SAVE_MS = 12000;
+// The tutorial holds the stick for at most 3 s at a time, beginning with a look at the oil jack.
+const TUTORIAL_OPENING_MS = 4000;
 
 // Chromium, or one line saying why it cannot start (and the test fails).
 async function chromiumOrSay() {
@@ -47,9 +49,10 @@ test("a phone plays stage 1 by touch and finds its progress after a reload and i
   const touch = await finger(page);
   // TAP TO START sits across the lower fifth of the screen.
   await touch.tap([195, 681]);
-  await sleep(1500);
-  // The stick: a drag up and to the left walks the character into the pile beside it.
-  await touch.drag([195, 600], [150, 530], 1000);
+  // The tutorial's opening look at the oil jack holds the stick for its first seconds.
+  await sleep(TUTORIAL_OPENING_MS);
+  // The stick: a drag up and a little to the left walks the character into the pile above it.
+  await touch.drag([195, 600], [165, 520], 1800);
   await sleep(DURABLE_SAVE_MS);
   const carried = await savedRecord(page);
   assert.ok(carried, "the record was saved to IndexedDB");
@@ -153,8 +156,8 @@ test("a hidden page stops the game and saves at once; shown again, it goes on", 
   await sleep(1500);
   const touch = await finger(page);
   await touch.tap([195, 681]);
-  await sleep(1500);
-  await touch.drag([195, 600], [150, 530], 1000);
+  await sleep(TUTORIAL_OPENING_MS);
+  await touch.drag([195, 600], [165, 520], 1800);
   // Well before the game's first durable save at 10.5 s.
   assert.equal(await savedRecord(page), null, "nothing is saved yet");
   await setHidden(page, true);
