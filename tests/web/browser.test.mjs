@@ -1,6 +1,7 @@
 // The web build played by touch in headless Chromium at a phone's screen: load, tap to play, tap
 // TAP TO START, drag the character onto the pile of red oil, find the canisters in the saved
-// record, reload (and close the tab and open the page again) and find the progress kept; nothing
+// record, reload (and close the tab and open the page again) and find the progress kept (the
+// count of red oil picked up; a new idle phase starts with an empty backpack); nothing
 // reaches the console as an error. A browser that refuses IndexedDB: the game says progress
 // can't be saved and plays on. A hidden page: the game stops and saves at once, and goes on when
 // shown.
@@ -62,7 +63,11 @@ test("a phone plays stage 1 by touch and finds its progress after a reload and i
   await page.waitForFunction(() => window.oiljetTimings && window.oiljetTimings.firstFrame > 0, null, { timeout: 60000 });
   const kept = await savedRecord(page);
   assert.ok(kept, "the record is still there after the reload");
-  assert.equal(kept.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
+  // A new idle phase starts with an empty backpack (the game's rule), so what must survive is
+  // the progress: the red oil picked up so far, counted in the record.
+  const pickedUp = carried.stats.getOil01CountTotal;
+  assert.ok(pickedUp >= carried.player.stock.wheat, `red oil picked up: ${pickedUp}`);
+  assert.equal(kept.stats.getOil01CountTotal, pickedUp, "the red oil picked up was kept");
   assert.equal(kept.stageIndex, 0);
 
   // The tab closed and the page opened again.
@@ -70,7 +75,7 @@ test("a phone plays stage 1 by touch and finds its progress after a reload and i
   const reopened = await open(context, server.url, errors);
   const again = await savedRecord(reopened);
   assert.ok(again, "the record is there in a new tab");
-  assert.equal(again.player.stock.wheat, carried.player.stock.wheat, "the carried oil was kept");
+  assert.equal(again.stats.getOil01CountTotal, pickedUp, "the red oil picked up was kept");
 
   assert.deepEqual(errors, [], "no error reached the console");
 });
