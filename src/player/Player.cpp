@@ -224,7 +224,7 @@ void Player::AddStock(ItemType itemType, int count) {
     s.flour += count;
     if (count > 0) ProgressRecorder::OnPickedUp(itemType, count);
   } else if (itemType == ItemType::Money) {
-    store.money += count;
+    store.AddMoney(count);
   } else if (int d = ItemTypeExtension::GetDonutIndex(itemType); d >= 0) {
     s.donuts.at(static_cast<size_t>(d)) += count;
   } else if (int p = ItemTypeExtension::GetToppingIndex(itemType); p >= 0) {

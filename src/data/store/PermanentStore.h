@@ -80,6 +80,9 @@ class PermanentStore {
   // Uses up the goal's charge when the run phase begins.
   void InitializeRunGame();
   void ResetPlayerStock();
+  // The one way money changes: adds delta (a price is a negative delta), held at the limits of
+  // int64 instead of wrapping, and returns the new balance for the caller's display.
+  std::int64_t AddMoney(std::int64_t delta);
 
   std::string schemeVersion;                             // scheme of the record
   int stageIndex = 0;                                    // 0-based current stage
@@ -113,6 +116,9 @@ class PermanentStore {
   // Makes a loaded phase and grades usable by this build (an unknown phase is Idle, grades are
   // clamped to the rows of their master tables), with a warning for each repaired value.
   void RepairOutOfRangeValues();
+  // Clamps the saved counts that become objects at start (the goal's charge, the oil jack's and
+  // the oil changer's stock) to what the game can hold there, with a warning naming each field.
+  void ClampStockCounts();
   // Keeps an unreadable saved text under a new key of UnreadableKeyPrefix, drops the oldest
   // copies beyond MaxUnreadableCopies and says in the log where the text is.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
