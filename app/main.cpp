@@ -1,5 +1,8 @@
 // oiljet: the game. Parses the command line, opens the preference store and the resources,
 // builds the chosen scene and hands it to a host (a window, or headless with optional pictures).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +56,11 @@ bot::Bot* InstallBot(engine::Scene& scene, const app::Options& options, int stag
   b.stages = options.stages >= 0 ? options.stages : stages;
   b.skill = bot::ParseSkill(options.botSkill).value_or(bot::Skill::Perfect);
   b.reportPath = options.reportPath;
+  // Made here 0644 less the umask, which the bot's stream then keeps (it would give 0666).
+  if (!b.reportPath.empty()) {
+    const int fd = ::open(b.reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+  }
   if (!options.botKillAt.empty()) b.killAt = bot::ParseMoment(options.botKillAt);
   // The crash tests' kill: once the last save is on the disk, the process ends as a crash
   // would, with nothing more saved.

@@ -323,6 +323,23 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetrie
   }
 }
 
+TEST_F(PreferenceStoreTest, FailedSavesAreLoggedOncePerSpellOfFailures) {
+  auto faulty = std::make_shared<FaultyFileSystem>();
+  PreferenceStore store(dir_, faulty, PrefsWriteMode::Synchronous);
+  LogCapture cap;
+  const auto saves = [&](FaultyFileSystem::Step step, int count) {
+    faulty->failAt = step;
+    for (int i = 0; i < count; ++i)
+      store.Save();
+  };
+  saves(FaultyFileSystem::Step::Sync, 5);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+  saves(FaultyFileSystem::Step::None, 2);
+  saves(FaultyFileSystem::Step::Rename, 3);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 2) << "a new spell is logged again";
+  EXPECT_EQ(store.failedWrites(), 8);
+}
+
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   const std::string valid = R"({"version": 1, "strings": {"k": "v"}, "floats": {"f": 1}})";
   const std::string unreadable[] = {
