@@ -7,6 +7,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(oiljet_options INTERFACE Threads::Threads)
+if(OILJET_FUZZ)
+  # clang 14 cannot emit the function check beside the fuzzer's coverage ("Cannot represent a
+  # difference across sections"); GCC has no such check, so the other builds lack it too.
+  target_compile_options(oiljet_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-sanitize=function -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(oiljet_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(OILJET_SANITIZE)
   target_compile_options(oiljet_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)

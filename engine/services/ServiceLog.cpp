@@ -32,6 +32,16 @@ double ServiceLog::Decimal(float value) {
 bool ServiceLog::Open() {
   if (fd_ >= 0) return true;
   if (failed_) return false;
+  // As the saved progress beside it: never in a folder that another user owns or may write.
+  const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) == 0 &&
+      (dir.st_uid != ::geteuid() || (dir.st_mode & (S_IWGRP | S_IWOTH)))) {
+    failed_ = true;
+    ServicesLog.Warning("the service record '{}' is not written: its folder is open to other users",
+                        file_.string());
+    return false;
+  }
   fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ >= 0) {
     ::fchmod(fd_, 0600);  // an older file keeps the owner-only mode too

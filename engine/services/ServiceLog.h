@@ -2,13 +2,13 @@
 // JSON object a line, in call order, each with "service" ("ads", "attribution", "analytics"),
 // "kind", the event's own fields and the game time "t" in seconds. Installed on the scene as a
 // service (scene.Emplace<engine::ServiceLog>(scene.time(), file)). With a file the lines are
-// appended to it (created for its owner only, 0600, never through a symbolic link; opened on the
-// first line); without one they are kept in memory for tests. Keys and tokens are never handed to
-// it. The file holds whole lines only: a line that could not be written in full (a full disk) is
-// cut off again, and a partial last line left by a crash is dropped when the file is opened. A
-// file that reaches maxBytes is renamed to "<file>.1" (replacing the older one) and a new file
-// begun, so the record never takes more than twice that. Depends on engine/core and
-// nlohmann/json.
+// appended to it (created for its owner only, 0600, never through a symbolic link, never in a
+// folder another user owns or may write; opened on the first line); without one they are kept in
+// memory for tests. Keys and tokens are never handed to it. The file holds whole lines only: a line
+// that could not be written in full (a full disk) is cut off again, and a partial last line left by
+// a crash is dropped when the file is opened. A file that reaches maxBytes is renamed to "<file>.1"
+// (replacing the older one) and a new file begun, so the record never takes more than twice that.
+// Depends on engine/core and nlohmann/json.
 #pragma once
 
 #include <cstdint>

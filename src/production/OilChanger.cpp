@@ -93,7 +93,7 @@ void OilChanger::MoveSourcesToDistribution(Action onComplete, bool skipMotion) {
     if (auto* s = sourceRef.Get()) s->scene().Destroy(s->gameObject());
   });
   sequence.AppendInterval(wait);
-  sequence.AppendCallback([distributionRef, p2, r2] {
+  sequence.AppendCallback([distributionRef, p2 = p2, r2 = r2] {
     if (auto* d = distributionRef.Get()) {
       d->transform().SetPositionAndRotation(p2, r2);
       d->gameObject().SetActive(true);

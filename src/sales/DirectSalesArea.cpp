@@ -156,8 +156,9 @@ ContributionList DirectSalesArea::DetermineDesiredItemsOfTable(int tableIndex,
   // factories count, so the oil of the stage goal never becomes a customer's wish.
   for (const auto& [kind, count] : left) {
     if (remaining <= 0) break;
-    const bool weighted = std::any_of(weight.begin(), weight.end(),
-                                      [kind](const auto& entry) { return entry.first == kind; });
+    const bool weighted =
+        std::any_of(weight.begin(), weight.end(),
+                    [kind = kind](const auto& entry) { return entry.first == kind; });
     if (!weighted) continue;
     const int add = std::min(remaining, count);
     if (add < 1) continue;

@@ -104,6 +104,19 @@ std::vector<std::string> WholeLines(const std::filesystem::path& file) {
   return lines;
 }
 
+TEST(ServiceLog, AFolderOthersMayWriteGetsNoRecord) {
+  TempDir dir;
+  std::filesystem::permissions(dir.path, std::filesystem::perms(0777));
+  const auto file = dir.path / "analytics.jsonl";
+  engine::Scene scene;
+  engine::LogCapture log;
+  ServiceLog service(scene.time(), file);
+  service.Record("ads", "initialize");
+  service.Record("ads", "initialized");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
 TEST(ServiceLog, APartialLastLineLeftByACrashIsDroppedAndTheNextRunStartsOnANewLine) {
   TempDir dir;
   const auto file = dir.path / "analytics.jsonl";
