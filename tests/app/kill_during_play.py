@@ -92,9 +92,10 @@ def main():
                 fail("start %d logged '%s'" % (kill, word), log)
         if final and code != 0:
             fail("the last start exited %d" % code, log)
-        aside = [n for n in os.listdir(data) if ".corrupt-" in n or ".tmp" in n]
-        # A killed save may leave its temporary file; the next start removes it.
-        if any(".corrupt-" in n for n in aside):
+        # A kill before the game made its folder leaves none. A killed save may leave its
+        # temporary file; the next start removes it.
+        aside = [n for n in os.listdir(data) if ".corrupt-" in n] if os.path.isdir(data) else []
+        if aside:
             fail("a file was moved aside after kill %d: %s" % (kill, aside), log)
     record = read_record(prefs)
     if record is None:
