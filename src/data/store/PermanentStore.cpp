@@ -56,7 +56,7 @@ void ClampGrade(int& grade, size_t rows, std::string_view field) {
 void ClampCount(int& count, int most, std::string_view field) {
   const int clamped = std::clamp(count, 0, std::max(0, most));
   if (clamped == count) return;
-  DataLog.Warning("the saved {} {} is more than the game can hold there (0 to {}); {} is used.",
+  DataLog.Warning("the saved {} {} is outside what the game can hold there (0 to {}); {} is used.",
                   field, count, std::max(0, most), clamped);
   count = clamped;
 }

@@ -5,7 +5,8 @@
 // "PermanentStore" with scheme "0.1", fields in declaration order. Loading never fails outward:
 // an unreadable text is kept aside under "PermanentStore.unreadable.<UTC time>" and a new record
 // is used; saved values the build cannot use (an unknown phase, grades beyond the master tables,
-// lists longer than the build's sizes) are brought into range with a warning.
+// lists longer than the build's sizes, stock and goal counts beyond what the game can hold there)
+// are brought into range with a warning. Money changes only through AddMoney, which saturates.
 #pragma once
 
 #include <cstdint>
