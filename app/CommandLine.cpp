@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "tools/bot/BotOptions.h"
 
@@ -47,9 +48,9 @@ std::string HelpText() {
          "  --data-dir DIR      keep saved progress and settings in DIR\n"
          "  --resources DIR     read resources (master data, sounds) from DIR\n"
          "  --screenshot FILE   write a PNG of what the player sees at the time given by --at\n"
-         "  --at SECONDS        game time of the screenshot (default 0)\n"
+         "  --at SECONDS        game time of the screenshot (default 0, at most 1000000)\n"
          "  --frames N          headless: stop after N frames\n"
-         "  --seconds T         headless: stop at game time T\n"
+         "  --seconds T         headless: stop at game time T (at most 1000000)\n"
          "  --seed N            seed of the random source (default 1)\n"
          "  --size WxH          window / headless picture size in pixels (default 540x960)\n"
          "  --safe-area L,T,R,B pixels cut off at the left, top, right and bottom edges, as a\n"
@@ -72,7 +73,8 @@ std::string HelpText() {
          "                      and the saved data it starts from (see docs/replays.md)\n"
          "  --replay FILE       play FILE's recorded session again headless at full speed, into\n"
          "                      --data-dir (which must hold no saved data; default: a new\n"
-         "                      temporary folder), and save the record as the session did\n"
+         "                      temporary folder), and save the record as the session did;\n"
+         "                      a file gives at most 10000000 frames\n"
          "\n"
          "SIGTERM and SIGINT quit as closing the window does: progress is saved first.\n"
          "Exit codes: 0 done, 1 start-up failed or the screenshot could not be written,\n"
@@ -124,8 +126,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--at" || a == "--seconds") {
       double d = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, d) || d < 0) {
-        error = a + " needs a non-negative number, not '" + v + "'";
+      // NaN and infinity are refused too: a run must have an end.
+      if (!ParseNumber(v, d) || !std::isfinite(d) || d < 0 || d > kMaxGameSeconds) {
+        error = a + " needs a number of game seconds from 0 to 1000000, not '" + v + "'";
         return std::nullopt;
       }
       (a == "--at" ? o.screenshotAt : o.seconds) = d;

@@ -10,6 +10,8 @@
 namespace app {
 
 inline constexpr int kMaxScreenSide = 8192;  // the largest --size side or --safe-area cut, pixels
+// The largest --seconds and --at: over eleven days of game time, some minutes of a headless run.
+inline constexpr double kMaxGameSeconds = 1000000;
 
 struct Options {
   bool help = false;            // print the options and quit

@@ -1,6 +1,9 @@
 // oiljet: the game. Parses the command line, opens the preference store and the resources,
 // builds the chosen scene and hands it to a host (a window, or headless with optional pictures;
 // in the web build, the page's canvas, with the store on IndexedDB).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +63,11 @@ bot::Bot* InstallBot(engine::Scene& scene, const app::Options& options, int stag
   b.skill = bot::ParseSkill(options.botSkill).value_or(bot::Skill::Perfect);
   b.reportPath = options.reportPath;
   b.seed = options.seed;
+  // Made here 0644 less the umask, which the bot's stream then keeps (it would give 0666).
+  if (!b.reportPath.empty()) {
+    const int fd = ::open(b.reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+  }
   if (!options.botKillAt.empty()) b.killAt = bot::ParseMoment(options.botKillAt);
   // The crash tests' kill: once the last save is on the disk, the process ends as a crash
   // would, with nothing more saved.

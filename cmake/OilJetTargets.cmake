@@ -15,6 +15,14 @@ if(EMSCRIPTEN)
   target_compile_options(oiljet_flags INTERFACE -fexceptions)
   target_link_options(oiljet_flags INTERFACE -fexceptions)
 endif()
+if(OILJET_FUZZ)
+  # clang 14 cannot emit the function check beside the fuzzer's coverage ("Cannot represent a
+  # difference across sections"); GCC has no such check, so the other builds lack it too.
+  target_compile_options(oiljet_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                -fno-sanitize=function -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined)
+  target_link_options(oiljet_flags INTERFACE -fsanitize=address,undefined)
+endif()
 if(OILJET_SANITIZE)
   target_compile_options(oiljet_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=undefined)

@@ -10,7 +10,7 @@ PACKAGES=(
   libglfw3-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libopenal-dev libsndfile1-dev libstb-dev zlib1g-dev fonts-dejavu-core
   libimgui-dev libgl1 python3
-  emscripten chromium
+  emscripten chromium clang libclang-rt-dev
 )
 
 missing=()

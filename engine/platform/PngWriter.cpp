@@ -1,5 +1,8 @@
 #include "engine/platform/PngWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -84,7 +87,10 @@ bool WritePng(const std::string& path, int width, int height,
     return false;
   }
   const auto closer = [](std::FILE* f) { std::fclose(f); };
-  std::unique_ptr<std::FILE, decltype(closer)> file(std::fopen(path.c_str(), "wb"), closer);
+  // 0644 less the umask: fopen would give 0666, writable by everyone under umask 000.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::unique_ptr<std::FILE, decltype(closer)> file(fd >= 0 ? ::fdopen(fd, "wb") : nullptr, closer);
+  if (fd >= 0 && !file) ::close(fd);
   if (!file) {
     Log::Error("screenshot: cannot open '{}' for writing", path);
     return false;

@@ -57,9 +57,11 @@ struct ReplayEvent {
 
 class ReplayFile {
  public:
-  static constexpr int kFormatVersion = 1;         // the format this build writes and reads
-  static constexpr int kMaxScreenSide = 8192;      // the largest screen side a file gives, pixels
-  static constexpr long kMaxFrames = 1000000000L;  // the largest frame number a file gives
+  static constexpr int kFormatVersion = 1;     // the format this build writes and reads
+  static constexpr int kMaxScreenSide = 8192;  // the largest screen side a file gives, pixels
+  // The largest frame number a file gives: 46 hours at 60 frames a second, some minutes of
+  // headless replay.
+  static constexpr long kMaxFrames = 10000000L;
 
   ReplayHeader header;               // what the session ran with
   std::optional<std::string> start;  // the preference file's bytes at the start; none: fresh

@@ -38,6 +38,7 @@ PreferenceStore::~PreferenceStore() {
 void PreferenceStore::Load() {
   if (const PrefsIoResult made = fs_->CreateDirectories(directory_); !made.ok())
     Log::Error("Preferences folder unavailable, saves will fail: {}", made.error);
+  fs_->RemoveLeftovers(filePath_);
 
   std::string reason;
   try {

@@ -7,10 +7,10 @@
 //   the order of the saves. A crash at any instant leaves the old or the new file, never a torn
 //   one.
 // - A failed write keeps the previous file, is counted in failedWrites() and logged as an error
-//   with the path and the OS reason; the next Save writes again. In background mode the error is
-//   logged on the store's thread at its next Save or WaitForPendingWrites (the writer thread
-//   itself never logs). saveFailure() tells at any time whether the latest write failed, for a
-//   host to show or to turn into its exit code.
+//   with the path and the OS reason, once per spell of failures; the next Save writes again. In
+//   background mode the error is logged on the store's thread at its next Save or
+//   WaitForPendingWrites (the writer thread itself never logs). saveFailure() tells at any time
+//   whether the latest write failed, for a host to show or to turn into its exit code.
 // - A prefs file that cannot be read (not JSON, a number beyond a double, wrong shape, truncated,
 //   larger than kMaxPrefsFileBytes, I/O error) is moved aside to "prefs.json.corrupt-<n>" (kept,
 //   never overwritten), a warning names both paths and the reason (quoting at most an excerpt of

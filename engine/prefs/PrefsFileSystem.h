@@ -53,8 +53,11 @@ class PrefsFileSystem {
   // "-2", ...); never overwrites anything.
   virtual PrefsMoveResult MoveAside(const std::filesystem::path& file) = 0;
   // Creates the folder when missing, for its owner only (0700 whatever the umask); parents
-  // made on the way get the usual 0755 (less the umask).
+  // made on the way get the usual 0755 (less the umask). Each folder made is synced in its
+  // parent. An existing folder that another user owns or may write fails.
   virtual PrefsIoResult CreateDirectories(const std::filesystem::path& directory) = 0;
+  // Removes temporary files that a save interrupted by a crash left beside `file`.
+  virtual void RemoveLeftovers(const std::filesystem::path& /*file*/) {}
 };
 
 }  // namespace engine

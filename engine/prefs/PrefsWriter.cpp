@@ -83,10 +83,14 @@ void PrefsWriter::WriteOne(const std::string& text) {
   }
   std::lock_guard lock(mutex_);
   lastFailure_ = result.error;
+  const bool spellBegins = !failing_;
+  failing_ = !result.ok();
   if (result.ok()) return;
   failed_.fetch_add(1, std::memory_order_relaxed);
-  errors_.push_back(
-      fmt::format("Preferences could not be saved to {}: {}", file_.string(), result.error));
+  // One message per spell of failures: a full disk would otherwise repeat it at every save.
+  if (spellBegins)
+    errors_.push_back(
+        fmt::format("Preferences could not be saved to {}: {}", file_.string(), result.error));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // PrefsWriter: writes the preference file's texts in the order they are handed over, on a
 // background thread (or on the caller's thread in synchronous mode, for hosts without threads).
 // A newer text replaces an older one that has not started yet, so at most one write waits.
-// Failures are counted and their messages kept for the owner to log on its own thread.
+// Failures are counted; the first of each spell of failures keeps its message for the owner to
+// log on its own thread.
 // Depends on PrefsFileSystem.
 #pragma once
 
@@ -66,6 +67,7 @@ class PrefsWriter {
   bool stopping_ = false;               // the destructor asked the thread to finish
   std::vector<std::string> errors_;     // failure messages not yet taken
   std::string lastFailure_;             // the latest finished write's error, empty if it worked
+  bool failing_ = false;                // the latest finished write failed
   std::atomic<int> failed_{0};          // failed writes so far
   std::thread thread_;                  // started by the first Submit in background mode
 };

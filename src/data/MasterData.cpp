@@ -1,6 +1,8 @@
 #include "data/MasterData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -207,6 +209,7 @@ void MasterData::Load(const TextReader& read) {
   if (constants.empty()) throw MasterDataError(kConstants, "the payload is empty");
   t.constants = constants.front();
   RowCheck(kConstants, 1)
+      .NotNegative("moneyPerDistance", t.constants.moneyPerDistance)
       .NotNegative("stage1RequiredFlour", t.constants.stage1RequiredFlour)
       .NotNegative("wheatGardenMaxRows", t.constants.wheatGardenMaxRows)
       .NotNegative("workerMaxStocks", t.constants.workerMaxStocks);
@@ -350,6 +353,18 @@ void MasterData::Load(const TextReader& read) {
     t.jetpackGrades.push_back(zeroBased);
   }
   t.jetpackMaxGradeOfStage = MaxGradeOfStage(jetpacks, stageCount);
+  // One flight pays a 32-bit amount: the longest flight at this rate must fit.
+  double longestFlight = 0;
+  for (const auto& j : jetpacks)
+    longestFlight = std::max(longestFlight, static_cast<double>(j.flyingDistance));
+  if (const double pay = longestFlight * t.constants.moneyPerDistance;
+      !(pay <= std::numeric_limits<std::int32_t>::max()))
+    throw MasterDataError(
+        kConstants,
+        fmt::format("row 1: moneyPerDistance is {}, but a flight of {} pays {:.0f}, more "
+                    "than the most one flight may pay ({})",
+                    t.constants.moneyPerDistance, longestFlight, pay,
+                    std::numeric_limits<std::int32_t>::max()));
 
   // 15. Player shop targets, in file order.
   const auto shopRows = ReadRecords<InternalShopTarget>(read, kPlayerShopTargets);

@@ -201,7 +201,7 @@ Collectable* Player::PopAnyItem(const std::vector<ItemType>& itemTypes) {
 void Player::AddStock(ItemType itemType, int count) {
   auto& store = Store::PermanentStore::Instance();
   if (itemType == ItemType::Money) {
-    store.money += count;
+    store.AddMoney(count);
   } else if (itemType == ItemType::Unchi) {
     _stockUnchiCount += static_cast<float>(count);
   } else {

@@ -396,7 +396,10 @@ void DonutsFactory::PlayChimneyMotion(Unit& unit, Action onComplete, bool /*skip
 
 void DonutsFactory::PutDonutAt(int k, Collectable& donut, bool animate) {
   if (DistributionAt(k)) return;
-  if (k >= MaxStock().distributions) ProductionLog.Warning(OverCapacityWarning);
+  // Logged once per spell of overflow, not once per donut.
+  const bool over = k >= MaxStock().distributions;
+  if (over && !_overCapacityWarned) ProductionLog.Warning(OverCapacityWarning);
+  _overCapacityWarned = over;
   _distributions[k] = donut;
   const engine::Vec3 target = DistributionLocalPosition(k);
   auto& t = donut.transform();

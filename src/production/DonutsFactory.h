@@ -101,8 +101,9 @@ class DonutsFactory : public BaseFactory {
   void PlayChimneyMotion(Unit& unit, Action onComplete, bool skipMotion);
   void ForgetFinishedSequences();
 
-  engine::Ref<IdleGameRegistry> _idleGame;                 // the idle controller
-  bool _started = false;                                   // Start ran: the record is in use
+  engine::Ref<IdleGameRegistry> _idleGame;  // the idle controller
+  bool _started = false;                    // Start ran: the record is in use
+  bool _overCapacityWarned = false;         // the pile's overflow was logged, until it ends
   std::map<int, engine::Ref<Collectable>> _distributions;  // output position -> donut
   engine::Ref<DonutsFactoryModel> _activeModel;            // the model shown, or none
   std::vector<engine::tween::Sequence> _movingSequences;   // running legacy-model motions

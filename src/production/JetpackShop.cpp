@@ -106,7 +106,7 @@ void JetpackShop::ChargeMoney() {
   if (!CanChargeMoney()) throw engine::InvalidOperationException(ChargeRefusedMessage);
   auto& store = Store::PermanentStore::Instance();
   // Money and grade change together, in one step.
-  store.money -= NextRequiredMoney();
+  store.AddMoney(-std::int64_t{NextRequiredMoney()});
   store.player.jetpackGrade += 1;
   if (IdleGameRegistry* idle = IdleGameRegistry::Instance()) idle->UpdateDisplayCounts();
   UpdatePanelDisplay();

@@ -98,7 +98,10 @@ Collectable& OilFactory::CreateDistribution() {
 
 void OilFactory::MoveDistributionTo(int positionIndex, Collectable& distribution, bool animate) {
   if (!_distributions.Place(positionIndex, distribution)) return;
-  if (positionIndex >= MaxStock().distributions) ProductionLog.Warning(OverCapacityWarning);
+  // Logged once per spell of overflow, not once per canister.
+  const bool over = positionIndex >= MaxStock().distributions;
+  if (over && !_overCapacityWarned) ProductionLog.Warning(OverCapacityWarning);
+  _overCapacityWarned = over;
   const engine::Vec3 target =
       DistributionPile::LocalPositionOf(distribution.GetItemType(), positionIndex);
   if (!animate) {

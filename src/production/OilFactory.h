@@ -97,8 +97,9 @@ class OilFactory : public BaseFactory {
   }
 
   engine::Ref<IdleGameRegistry> _idleGame;  // the idle controller
-  bool _started = false;                      // Start ran: the saved record is in use
-  DistributionPile _distributions;            // the output pile
+  bool _started = false;                    // Start ran: the saved record is in use
+  bool _overCapacityWarned = false;         // the pile's overflow was logged, until it ends
+  DistributionPile _distributions;          // the output pile
 
  private:
   std::vector<engine::tween::Sequence> _movingSequences;  // running production sequences

@@ -1,8 +1,10 @@
 #include "publishing/StageProgress.h"
 
+#include "data/store/Stats.h"
+
 void StageProgress::Record(int& total, int& inStage, int stageIndex, ProgressEvent event,
                            int count) {
-  total += count;
-  inStage += count;
+  Store::Stats::Raise(total, count);
+  Store::Stats::Raise(inStage, count);
   if (inStage == count && event) event(stageIndex);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/GamePhase.h"
 #include "data/MasterData.h"
@@ -53,7 +54,11 @@ std::int32_t RunGameController::RoundHalfToEven(double x) {
   double whole = std::floor(x);
   const double rest = x - whole;
   if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return static_cast<std::int32_t>(whole);
+  // Held at the 32-bit limits (NaN counts as 0): a cast of a double beyond them is undefined.
+  constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+  if (std::isnan(whole)) return 0;
+  return static_cast<std::int32_t>(std::clamp(whole, kLeast, kMost));
 }
 
 std::int32_t RunGameController::EarnedMoney(double score, double moneyPerDistance) {
@@ -206,11 +211,11 @@ void RunGameController::OnPlayerFlied(TapTimingJudge judge) {
   auto& store = Store::PermanentStore::Instance();
   Store::Stats& stats = store.stats;
   if (stats.jumpCountTotal == stats.jumpCompleteCountTotal) {
-    ++stats.jumpCountTotal;
+    Store::Stats::Raise(stats.jumpCountTotal);
     GameAnalyticsEventTracker::Event_JumpTotalCount(stats.jumpCountTotal);
   }
   if (stats.jumpCountInStage == stats.jumpCompleteCountInStage) {
-    ++stats.jumpCountInStage;
+    Store::Stats::Raise(stats.jumpCountInStage);
     GameAnalyticsEventTracker::Progress_04_JumpCount(store.stageIndex, stats.jumpCountInStage);
   }
 }
@@ -245,8 +250,7 @@ void RunGameController::Pay(int clearedStageIndex) {
   auto& store = Store::PermanentStore::Instance();
   const std::int32_t earned = EarnedMoney(_score, MasterData::Constants().moneyPerDistance);
   const std::int64_t from = store.money;
-  store.money = from + earned;
-  tw::Virtual::Int64(scene(), from, store.money, CountUpSeconds,
+  tw::Virtual::Int64(scene(), from, store.AddMoney(earned), CountUpSeconds,
                      [](std::int64_t value) {
                        if (Game* game = Game::Instance())
                          if (UI::PlayerBalancePanel* panel = game->BalancePanel())
@@ -256,8 +260,8 @@ void RunGameController::Pay(int clearedStageIndex) {
       .SetLink(gameObject());
 
   Store::Stats& stats = store.stats;
-  ++stats.jumpCompleteCountTotal;
-  ++stats.jumpCompleteCountInStage;
+  Store::Stats::Raise(stats.jumpCompleteCountTotal);
+  Store::Stats::Raise(stats.jumpCompleteCountInStage);
   GameAnalyticsEventTracker::Event_JumpCompleteTotalCount(stats.jumpCompleteCountTotal);
   GameAnalyticsEventTracker::Progress_05_JumpCompleteCount(clearedStageIndex,
                                                            stats.jumpCompleteCountInStage);

@@ -64,6 +64,10 @@ std::string SafeAreaError(const std::string& value) {
          value + "'";
 }
 
+std::string SecondsError(const std::string& option, const std::string& value) {
+  return option + " needs a number of game seconds from 0 to 1000000, not '" + value + "'";
+}
+
 class CommandLineBadTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineBadTest, ABadScreenOptionIsRefusedWithAClearMessage) {
@@ -87,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SizeCapitalX", {"--size", "1080X2400"}, SizeError("1080X2400")},
         BadCase{"SizeFraction", {"--size", "1080.5x2400"}, SizeError("1080.5x2400")},
         BadCase{"SizeSpaces", {"--size", "1080 x 2400"}, SizeError("1080 x 2400")},
+        BadCase{"SecondsNan", {"--seconds", "nan"}, SecondsError("--seconds", "nan")},
+        BadCase{"SecondsInfinite", {"--seconds", "inf"}, SecondsError("--seconds", "inf")},
+        BadCase{"SecondsBeyondTheLimit",
+                {"--seconds", "1000000.5"},
+                SecondsError("--seconds", "1000000.5")},
+        BadCase{
+            "AtInfinite", {"--at", "inf", "--screenshot", "s.png"}, SecondsError("--at", "inf")},
+        BadCase{"AtNegativeNan", {"--at", "-nan"}, SecondsError("--at", "-nan")},
         BadCase{"SafeAreaMissing", {"--safe-area"}, "--safe-area needs a value"},
         BadCase{"SafeAreaThreeEdges", {"--safe-area", "0,90,0"}, SafeAreaError("0,90,0")},
         BadCase{"SafeAreaFiveEdges", {"--safe-area", "0,90,0,60,1"}, SafeAreaError("0,90,0,60,1")},
@@ -106,6 +118,19 @@ TEST(CommandLineHelpTest, TheHelpTextNamesTheScreenOptions) {
   EXPECT_NE(help.find("--size WxH"), std::string::npos);
   EXPECT_NE(help.find("(default 540x960)"), std::string::npos);
   EXPECT_NE(help.find("--safe-area L,T,R,B"), std::string::npos);
+}
+
+TEST(CommandLineHelpTest, TheHelpTextGivesTheLongestRunsAndReplays) {
+  const std::string help = app::HelpText();
+  EXPECT_NE(help.find("stop at game time T (at most 1000000)"), std::string::npos);
+  EXPECT_NE(help.find("a file gives at most 10000000 frames"), std::string::npos);
+}
+
+TEST(CommandLineGoodTest, TheLongestRunIsAccepted) {
+  std::string error;
+  const auto options = app::ParseCommandLine({"--seconds", "1000000"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->seconds, 1000000.0);
 }
 
 // ---- --record and --replay ----

@@ -9,10 +9,11 @@ if(CASE STREQUAL "number-beyond-double")
   set(expect_code 0)
   set(expect "could not be read")
 elseif(CASE STREQUAL "quit-save-fails")
-  # A folder where the save's temp file goes: every save fails, the last one included.
-  file(MAKE_DIRECTORY ${WORK}/data/prefs.json.tmp)
+  # A data folder other users may write is refused: every save fails, the last one included.
+  file(CHMOD ${WORK}/data PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE
+       GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
   set(expect_code 3)
-  set(expect "progress could not be saved")
+  set(expect "may be written by other users")
 endif()
 execute_process(COMMAND ${OILJET} ${args}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

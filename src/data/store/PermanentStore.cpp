@@ -13,6 +13,7 @@
 #include "data/MasterData.h"
 #include "data/store/PermanentStoreText.h"
 #include "data/store/PlayerPrefsRepository.h"
+#include "data/store/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WallClock.h"
@@ -48,6 +49,35 @@ void ClampGrade(int& grade, size_t rows, std::string_view field) {
   DataLog.Warning("the saved {} {} is not a grade of the master data (0 to {}); {} is used.", field,
                   grade, last, clamped);
   grade = clamped;
+}
+
+// Clamps a loaded count to 0 ... most, with a warning naming the field: such a count becomes
+// that many objects at start, so a planted or runaway one must not take the game's memory.
+void ClampCount(int& count, int most, std::string_view field) {
+  const int clamped = std::clamp(count, 0, std::max(0, most));
+  if (clamped == count) return;
+  DataLog.Warning("the saved {} {} is outside what the game can hold there (0 to {}); {} is used.",
+                  field, count, std::max(0, most), clamped);
+  count = clamped;
+}
+
+// A facility's capacity at a saved grade: the running facility works at grade 1 or above, on the
+// clamped row of its table; nullptr while no table is loaded.
+const Stock* CapacityAt(const std::vector<Stock>& table, int grade) {
+  if (table.empty()) return nullptr;
+  const int last = static_cast<int>(table.size()) - 1;
+  return &table[static_cast<size_t>(std::clamp(grade, std::min(1, last), last))];
+}
+
+// Clamps a facility's loaded stock to its capacity, naming the fields under prefix.
+void ClampStock(Stock& stock, const Stock* capacity, std::string_view prefix) {
+  if (!capacity) return;
+  for (size_t i = 0; i < stock.sources.size(); ++i)
+    ClampCount(stock.sources[i], i < capacity->sources.size() ? capacity->sources[i] : 0,
+               fmt::format("{}.stock.sources[{}]", prefix, i));
+  ClampCount(stock.processing, capacity->processing, fmt::format("{}.stock.processing", prefix));
+  ClampCount(stock.distributions, capacity->distributions,
+             fmt::format("{}.stock.distributions", prefix));
 }
 
 // The UTC time now to the second, "20250131T235959Z": fixed width, so such keys sort by time.
@@ -198,6 +228,7 @@ void PermanentStore::LoadFromPlayerPrefs() {
       workers = std::move(saved.workers);
       CutToBuildSizes();
       RepairOutOfRangeValues();
+      ClampStockCounts();
     }
     FillLackedElements();
   } catch (const std::exception& e) {
@@ -248,6 +279,20 @@ void PermanentStore::RepairOutOfRangeValues() {
                fmt::format("donutsFactories[{}].grade", i));
 }
 
+void PermanentStore::ClampStockCounts() {
+  if (const auto& jetpacks = MasterData::JetpackGrades(); !jetpacks.empty()) {
+    const JetpackGrade& row = jetpacks[static_cast<size_t>(
+        std::clamp(player.jetpackGrade, 0, static_cast<int>(jetpacks.size()) - 1))];
+    const int required[] = {row.requiredOil01, row.requiredOil02};
+    for (size_t i = 0; i < goal.chargedCounts.size() && i < 2; ++i)
+      ClampCount(goal.chargedCounts[i], required[i], fmt::format("goal.chargedCounts[{}]", i));
+  }
+  ClampStock(oilJack.stock, CapacityAt(MasterData::OilJackMaxStocksOfGrade(), oilJack.grade),
+             "oilJack");
+  ClampStock(oilChanger.stock,
+             CapacityAt(MasterData::OilChangerMaxStocksOfGrade(), oilChanger.grade), "oilChanger");
+}
+
 void PermanentStore::KeepUnreadableText(const std::string& text, const std::string& reason) {
   if (text.empty()) {
     DataLog.Warning(
@@ -276,6 +321,11 @@ void PermanentStore::KeepUnreadableText(const std::string& text, const std::stri
         "kept aside ({}); a new record is used.",
         reason, e.what());
   }
+}
+
+std::int64_t PermanentStore::AddMoney(std::int64_t delta) {
+  money = SaturatingAdd(money, delta);
+  return money;
 }
 
 void PermanentStore::Save(bool flush) const {

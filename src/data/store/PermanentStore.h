@@ -5,7 +5,8 @@
 // "PermanentStore" with scheme "0.1", fields in declaration order. Loading never fails outward:
 // an unreadable text is kept aside under "PermanentStore.unreadable.<UTC time>" and a new record
 // is used; saved values the build cannot use (an unknown phase, grades beyond the master tables,
-// lists longer than the build's sizes) are brought into range with a warning.
+// lists longer than the build's sizes, stock and goal counts beyond what the game can hold there)
+// are brought into range with a warning. Money changes only through AddMoney, which saturates.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +81,9 @@ class PermanentStore {
   // Uses up the goal's charge when the run phase begins.
   void InitializeRunGame();
   void ResetPlayerStock();
+  // The one way money changes: adds delta (a price is a negative delta), held at the limits of
+  // int64 instead of wrapping, and returns the new balance for the caller's display.
+  std::int64_t AddMoney(std::int64_t delta);
 
   std::string schemeVersion;                             // scheme of the record
   int stageIndex = 0;                                    // 0-based current stage
@@ -113,6 +117,9 @@ class PermanentStore {
   // Makes a loaded phase and grades usable by this build (an unknown phase is Idle, grades are
   // clamped to the rows of their master tables), with a warning for each repaired value.
   void RepairOutOfRangeValues();
+  // Clamps the saved counts that become objects at start (the goal's charge, the oil jack's and
+  // the oil changer's stock) to what the game can hold there, with a warning naming each field.
+  void ClampStockCounts();
   // Keeps an unreadable saved text under a new key of UnreadableKeyPrefix, drops the oldest
   // copies beyond MaxUnreadableCopies and says in the log where the text is.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);

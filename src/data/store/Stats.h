@@ -1,11 +1,15 @@
 // Store::Stats: counters of the player's actions, for ever (Total) and in the current stage.
 #pragma once
 
+#include "data/store/Saturating.h"
 #include "engine/resources/Json.h"
 
 namespace Store {
 
 struct Stats {
+  // Raises a counter of this record by count, held at the int limit instead of wrapping.
+  static void Raise(int& counter, int count = 1) { counter = SaturatingAdd(counter, count); }
+
   int jumpCountTotal = 0;                    // take-offs ever
   int jumpCountInStage = 0;                  // take-offs in this stage
   int jumpCompleteCountTotal = 0;            // landings ever

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -60,7 +61,11 @@ TEST(RunGameControllerMoney, RoundsTheProductHalfToEven) {
                                          {1.25, 2.0, 2},
                                          {0.75, 2.0, 2},
                                          {-2.5, 1.0, -2},
-                                         {7.0, 0.5, 4}})
+                                         {7.0, 0.5, 4},
+                                         // beyond 32 bits the pay stays at the limit
+                                         {360.0, 3e7, 2147483647},
+                                         {-1e12, 1.0, -2147483647 - 1},
+                                         {std::nan(""), 1.0, 0}})
     EXPECT_EQ(RunGameController::EarnedMoney(c.score, c.rate), c.expected)
         << c.score << " × " << c.rate;
 }
@@ -99,6 +104,25 @@ TEST(RunGameController, AFlightPastTheGoalLinePaysAdvancesTheStageAndSavesIdleNe
   EXPECT_EQ(saved["nextGamePhase"], 2);
   EXPECT_EQ(saved["stageIndex"], 1);
   EXPECT_EQ(saved["money"], 50 + earned);
+}
+
+TEST(RunGameController, MoneyAndCountersAtTheirLimitsStayThereAfterAFlight) {
+  RunDriver d([](Store::PermanentStore& store) {
+    store.money = 9223372036854775707;  // 100 below the int64 limit
+    store.stats.jumpCountTotal = 2147483647;
+    store.stats.jumpCompleteCountTotal = 2147483647;
+    store.stats.jumpCountInStage = 2147483647;
+    store.stats.jumpCompleteCountInStage = 2147483647;
+  });
+  d.TapStart();
+  ASSERT_TRUE(d.FlyPerfect());
+  ASSERT_TRUE(d.WaitForResult());
+  EXPECT_EQ(d.store().money, 9223372036854775807);
+  EXPECT_EQ(d.store().stats.jumpCountTotal, 2147483647);
+  EXPECT_EQ(d.store().stats.jumpCompleteCountTotal, 2147483647);
+  const auto saved =
+      nlohmann::json::parse(d.idle.prefs.store().GetString(Store::PermanentStore::PlayerPrefsKey));
+  EXPECT_EQ(saved["money"], 9223372036854775807);
 }
 
 TEST(RunGameController, AFlightShortOfTheGoalLinePaysAndKeepsTheStage) {

@@ -198,8 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 5: the session ends at frame 8, before frame 9 of an earlier line"},
         MalformedCase{"LinesAfterEnd", kHead + "0 dt 0.1\nend 8\n8 up 1 1\n",
                       "line 5: nothing may follow the end (line 4)"},
+        MalformedCase{"EndBeyondTheLongestSession", kHead + "0 dt 0.1\nend 1000000000\n",
+                      "line 4: 'end' needs the frames stepped, a whole number up to 10000000"},
         MalformedCase{"FrameWithSign", kHead + "+1 dt 0.1\n",
-                      "line 3: '+1' is not a frame number (a whole number up to 1000000000) or "
+                      "line 3: '+1' is not a frame number (a whole number up to 10000000) or "
                       "'end'"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -50,6 +51,16 @@ class PreferenceStoreTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path file() const { return dir_ / "prefs.json"; }
+  // The names of the save's temporary files in the folder, sorted.
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir_, ec))
+      if (entry.path().filename().string().starts_with("prefs.json.tmp"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   fs::path dir_;  // the store's folder
 };
@@ -98,7 +109,7 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveARestartInBothModes) {
     EXPECT_EQ(reopened.GetString("PermanentStore"), R"({"stageIndex":3})");
     EXPECT_EQ(reopened.GetFloat("DebugTimer__TotalTime"), 12.5f);
     EXPECT_FALSE(reopened.HasKey("after"));
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
     const std::string text = ReadAll(file());
     EXPECT_NE(text.find(R"("version": 1)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("DebugTimer__TotalTime": 12.5)"), std::string::npos) << text;
@@ -249,8 +260,8 @@ class FaultyFileSystem : public PosixPrefsFileSystem {
   std::atomic<Step> failAt{Step::None};  // the step that fails next
 
  protected:
-  int OpenForWrite(const fs::path& f, int& fd) override {
-    return failAt == Step::Open ? EIO : PosixPrefsFileSystem::OpenForWrite(f, fd);
+  int CreateExclusive(const fs::path& f, int& fd) override {
+    return failAt == Step::Open ? EIO : PosixPrefsFileSystem::CreateExclusive(f, fd);
   }
   int WriteAll(int fd, std::string_view text) override {
     if (failAt != Step::Write) return PosixPrefsFileSystem::WriteAll(fd, text);
@@ -298,7 +309,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetrie
     EXPECT_TRUE(cap.Contains(LogLevel::Error, std::strerror(EIO)));
     EXPECT_NE(store.saveFailure().find(std::strerror(EIO)), std::string::npos)
         << store.saveFailure();
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
     if (!c.replaced) {
       EXPECT_EQ(ReadAll(file()), before);
     }
@@ -310,6 +321,23 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetrie
     EXPECT_EQ(store.saveFailure(), "") << "the latest write worked";
     EXPECT_EQ(PreferenceStore(dir_).GetString("k"), "new");
   }
+}
+
+TEST_F(PreferenceStoreTest, FailedSavesAreLoggedOncePerSpellOfFailures) {
+  auto faulty = std::make_shared<FaultyFileSystem>();
+  PreferenceStore store(dir_, faulty, PrefsWriteMode::Synchronous);
+  LogCapture cap;
+  const auto saves = [&](FaultyFileSystem::Step step, int count) {
+    faulty->failAt = step;
+    for (int i = 0; i < count; ++i)
+      store.Save();
+  };
+  saves(FaultyFileSystem::Step::Sync, 5);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+  saves(FaultyFileSystem::Step::None, 2);
+  saves(FaultyFileSystem::Step::Rename, 3);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 2) << "a new spell is logged again";
+  EXPECT_EQ(store.failedWrites(), 8);
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -485,6 +513,122 @@ TEST_F(PreferenceStoreTest, TheFolderAndTheFileAreForTheOwnerOnly) {
     EXPECT_EQ(permissions(data), fs::perms(0700));
     EXPECT_EQ(permissions(data / "prefs.json"), fs::perms(0600));
   }
+}
+
+// The real file system, with a link planted at each temporary name just before the save creates
+// it, as another user racing the save would.
+class RacedFileSystem : public PosixPrefsFileSystem {
+ public:
+  fs::path victim;                // where each planted link points
+  std::vector<fs::path> planted;  // the names that were taken by a link
+  int raced = 1;                  // how many creations find a link
+
+ protected:
+  int CreateExclusive(const fs::path& f, int& fd) override {
+    if (static_cast<int>(planted.size()) < raced) {
+      fs::create_symlink(victim, f);
+      planted.push_back(f);
+    }
+    return PosixPrefsFileSystem::CreateExclusive(f, fd);
+  }
+};
+
+TEST_F(PreferenceStoreTest, ASaveNeverOpensAPlantedLinkAndUsesAFreshTemporaryName) {
+  const fs::path victim = fs::temp_directory_path() / ("oiljet-victim-" + std::to_string(getpid()));
+  WriteAll(victim, "secret");
+  fs::permissions(victim, fs::perms(0600));
+  fs::create_directories(dir_);
+  fs::permissions(dir_, fs::perms(0700));
+  // The name older builds used, linked to the victim, as the attack was seen.
+  fs::create_symlink(victim, dir_ / "prefs.json.tmp");
+  auto raced = std::make_shared<RacedFileSystem>();
+  raced->victim = victim;
+  raced->raced = 3;
+  {
+    PreferenceStore store(dir_, raced, PrefsWriteMode::Synchronous);
+    store.SetString("k", "v");
+    store.Save();
+    EXPECT_EQ(store.saveFailure(), "");
+  }
+  EXPECT_EQ(ReadAll(victim), "secret");
+  EXPECT_EQ(raced->planted.size(), 3u);
+  EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular);
+  EXPECT_EQ(PreferenceStore(dir_).GetString("k"), "v");
+  // The planted links stay as they were: links are never followed, removed or written.
+  for (const fs::path& link : raced->planted)
+    EXPECT_EQ(fs::symlink_status(link).type(), fs::file_type::symlink);
+  EXPECT_EQ(fs::symlink_status(dir_ / "prefs.json.tmp").type(), fs::file_type::symlink);
+  fs::remove(victim);
+}
+
+TEST_F(PreferenceStoreTest, AFolderOthersMayWriteIsRefusedWithTheSaveFailure) {
+  struct Case {
+    fs::perms mode;        // the existing data folder's mode
+    const char* expected;  // what the failure says
+  };
+  const Case cases[] = {{fs::perms(0777), "may be written by other users (mode 0777)"},
+                        {fs::perms(0770), "may be written by other users (mode 0770)"},
+                        {fs::perms(0702), "may be written by other users (mode 0702)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::permissions(dir_, c.mode);
+    LogCapture cap;
+    PreferenceStore store(dir_, nullptr, PrefsWriteMode::Synchronous);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, c.expected)) << "said at start";
+    store.SetString("k", "v");
+    store.Save();
+    EXPECT_EQ(store.failedWrites(), 1);
+    EXPECT_NE(store.saveFailure().find(c.expected), std::string::npos) << store.saveFailure();
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFolderOfAnotherUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  fs::create_directories(dir_);
+  fs::permissions(dir_, fs::perms(0700));
+  ASSERT_EQ(::chown(dir_.c_str(), 65534, 65534), 0);
+  PreferenceStore store(dir_, nullptr, PrefsWriteMode::Synchronous);
+  store.SetString("k", "v");
+  store.Save();
+  EXPECT_EQ(store.failedWrites(), 1);
+  EXPECT_NE(store.saveFailure().find("belongs to another user (uid 65534)"), std::string::npos)
+      << store.saveFailure();
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(PreferenceStoreTest, TemporariesLeftByACrashAreRemovedAtStartButNothingElse) {
+  fs::create_directories(dir_);
+  fs::permissions(dir_, fs::perms(0700));
+  WriteAll(dir_ / "prefs.json.tmp", "older build");
+  WriteAll(dir_ / "prefs.json.tmp-123-4", "crashed save");
+  WriteAll(dir_ / "other.tmp-1", "not ours");
+  fs::create_symlink("/etc/hostname", dir_ / "prefs.json.tmp-9-9");
+  PreferenceStore store(dir_, nullptr, PrefsWriteMode::Synchronous);
+  EXPECT_EQ(TempFiles(), std::vector<std::string>{"prefs.json.tmp-9-9"});
+  EXPECT_TRUE(fs::exists(dir_ / "other.tmp-1"));
+}
+
+// Records the folders the store syncs, on the real file system.
+class SyncRecordingFileSystem : public PosixPrefsFileSystem {
+ public:
+  std::vector<fs::path> synced;  // folders synced, in order
+
+ protected:
+  int SyncDirectory(const fs::path& d) override {
+    synced.push_back(d);
+    return PosixPrefsFileSystem::SyncDirectory(d);
+  }
+};
+
+TEST_F(PreferenceStoreTest, EveryFolderMadeIsSyncedInItsParent) {
+  auto recording = std::make_shared<SyncRecordingFileSystem>();
+  PreferenceStore store(dir_ / "share" / "oiljet", recording, PrefsWriteMode::Synchronous);
+  EXPECT_EQ(recording->synced,
+            (std::vector<fs::path>{fs::temp_directory_path(), dir_, dir_ / "share"}));
 }
 
 TEST_F(PreferenceStoreTest, DefaultDirectoryFollowsXdgThenHome) {

@@ -3,15 +3,24 @@
 // never written through a symbolic link.
 #include "engine/services/ServiceLog.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -80,6 +89,95 @@ TEST(ServiceLog, ASymbolicLinkInItsPlaceIsNotFollowed) {
   ServiceLog log(scene.time(), file);
   log.Record("ads", "initialize");
   EXPECT_EQ(ReadAll(target), "kept\n");
+}
+
+// The lines of a file; each must be a whole JSON object.
+std::vector<std::string> WholeLines(const std::filesystem::path& file) {
+  const std::string text = ReadAll(file);
+  EXPECT_TRUE(text.empty() || text.back() == '\n') << "the file ends inside a line";
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(nlohmann::json::accept(line)) << "a broken line: " << line;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(ServiceLog, AFolderOthersMayWriteGetsNoRecord) {
+  TempDir dir;
+  std::filesystem::permissions(dir.path, std::filesystem::perms(0777));
+  const auto file = dir.path / "analytics.jsonl";
+  engine::Scene scene;
+  engine::LogCapture log;
+  ServiceLog service(scene.time(), file);
+  service.Record("ads", "initialize");
+  service.Record("ads", "initialized");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST(ServiceLog, APartialLastLineLeftByACrashIsDroppedAndTheNextRunStartsOnANewLine) {
+  TempDir dir;
+  const auto file = dir.path / "analytics.jsonl";
+  std::ofstream(file) << "{\"service\":\"ads\",\"kind\":\"a\",\"t\":0.0}\n{\"service\":\"ad";
+  engine::Scene scene;
+  ServiceLog(scene.time(), file).Record("ads", "b");
+  EXPECT_EQ(ReadAll(file),
+            "{\"service\":\"ads\",\"kind\":\"a\",\"t\":0.0}\n"
+            "{\"service\":\"ads\",\"kind\":\"b\",\"t\":0.0}\n");
+}
+
+// A file-size limit makes the disk full in the middle of a line, in a child process.
+TEST(ServiceLog, ALineThatMeetsAFullDiskIsCutOffAndWarnedOncePerSpell) {
+  TempDir dir;
+  const auto file = dir.path / "analytics.jsonl";
+  const std::string line = R"({"service":"ads","kind":"abcdefgh","t":0.0})";  // 44 bytes + \n
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 45 * 2 + 20;  // two lines and part of a third
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    engine::LogCapture log;
+    engine::Scene scene;
+    ServiceLog service(scene.time(), file);
+    for (int i = 0; i < 5; ++i)
+      service.Record("ads", "abcdefgh");
+    limit.rlim_cur = unlimited;  // room again
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    service.Record("ads", "abcdefgh");
+    ::_exit(log.Count(engine::LogLevel::Warning));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "warnings";
+  EXPECT_EQ(WholeLines(file), (std::vector<std::string>{line, line, line}));
+}
+
+TEST(ServiceLog, AFullFileIsRotatedToOneOlderFile) {
+  TempDir dir;
+  const auto file = dir.path / "analytics.jsonl";
+  engine::Scene scene;
+  {
+    ServiceLog service(scene.time(), file, 100);  // two 45-byte lines a file
+    for (int i = 0; i < 7; ++i)
+      service.Record("ads", "line" + std::to_string(i));
+  }
+  const auto old = std::filesystem::path(file.string() + ".1");
+  EXPECT_EQ(WholeLines(old),
+            (std::vector<std::string>{R"({"service":"ads","kind":"line4","t":0.0})",
+                                      R"({"service":"ads","kind":"line5","t":0.0})"}));
+  EXPECT_EQ(WholeLines(file),
+            std::vector<std::string>{R"({"service":"ads","kind":"line6","t":0.0})"});
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".2"));
+  // A new run on a full file rotates it before its first line.
+  ServiceLog(scene.time(), file, 60).Record("ads", "next");
+  EXPECT_EQ(WholeLines(file),
+            std::vector<std::string>{R"({"service":"ads","kind":"next","t":0.0})"});
 }
 
 }  // namespace

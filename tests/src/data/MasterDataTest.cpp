@@ -293,6 +293,12 @@ TEST_F(MasterDataTest, ImpossibleValuesAreRefusedNamingFileRowAndField) {
        "row 1: workerMaxStocks is -5, but it must be 0 or more"},
       {"constants", R"([{"moneyPerDistance":1,"stage1RequiredFlour":-6}])",
        "row 1: stage1RequiredFlour is -6, but it must be 0 or more"},
+      {"constants", R"([{"moneyPerDistance":-1}])",
+       "row 1: moneyPerDistance is -1, but it must be 0 or more"},
+      // 100 m at 3e7 a metre is 3e9, beyond what one flight may pay.
+      {"constants", R"([{"moneyPerDistance":3e7}])",
+       "row 1: moneyPerDistance is 30000000, but a flight of 100 pays 3000000000, more than the "
+       "most one flight may pay (2147483647)"},
   };
   MasterTexts(4).Load();
   for (const Case& c : cases) {

@@ -99,4 +99,21 @@ TEST(OilJack, APileSavedBeyondTheCapacityIsLaidOutWithAWarning) {
       << "placed all the same";
 }
 
+TEST(OilJack, APileFarBeyondTheCapacityIsWarnedOnceNotPerCanister) {
+  OilJack* jack = nullptr;
+  engine::LogCapture log;
+  IdleField field(AddJack(&jack), [](Store::PermanentStore& store) {
+    const int grade = std::max(store.oilJack.grade, 1);
+    store.oilJack.stock = {
+        {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + 40};
+    store.oilJack.isActive = true;
+  });
+  int warnings = 0;
+  for (const engine::LogEntry& e : log.Entries())
+    warnings += e.level == engine::LogLevel::Warning && e.channel == "production" &&
+                e.message == "置こうとした処理後アイテムの数が、定義された最大数を超えています";
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(jack->distributions().size(), jack->MaxStock().distributions + 40);
+}
+
 }  // namespace

@@ -27,6 +27,9 @@ TEST(StageProgressTest, BothCountersRiseAndOnlyTheFirstStepOfAStageSendsTheEvent
       {7, 1, 1, 8, 2, {}},
       {0, 0, 3, 3, 3, {"Progress:Stage03_03_PutInGoalUU"}},
       {5, 2, 3, 8, 5, {}},
+      // At the int limit the counters stay there instead of wrapping.
+      {2147483647, 2147483646, 1, 2147483647, 2147483647, {}},
+      {2147483646, 0, 3, 2147483647, 3, {"Progress:Stage03_03_PutInGoalUU"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.total << "/" << c.inStage << " + " << c.count);

@@ -46,7 +46,8 @@ class PermanentStoreTest : public ::testing::Test {
                           R"("maxStocksProcessing":1,"maxStocksDistribution":6)"))
         .Set("donutsFactoryGrades", GradeRows(2, R"("processCountPerMin":10)"))
         .Set("jetpackGrades",
-             GradeRows(6, R"("minStageNumber":1,"flyingDistance":100,"requiredOil01":10)"))
+             GradeRows(6, R"("minStageNumber":1,"flyingDistance":100,"requiredOil01":10,)"
+                          R"("requiredOil02":10)"))
         .Load();
     PermanentStore::SetMaxGardensCount(3);
     PermanentStore::SetMaxFruitsAreasCount(2);
@@ -440,6 +441,92 @@ TEST_F(PermanentStoreTest, LongListsAreCutToTheBuildsSizesWithAWarning) {
 }
 
 // A huge high-score list (200 000 entries) is cut on load, so the autosave text is of normal size.
+// Counts that become that many objects at start are held to what the game can hold there (the
+// goal's requirement, the facility's capacity at its grade), with a warning naming each field.
+TEST_F(PermanentStoreTest, HugeStockCountsAreHeldToWhatTheGameCanHoldWithAWarning) {
+  using nlohmann::json;
+  struct Case {
+    const char* field;  // the saved field, as the warning names it
+    std::function<void(json&)> edit;
+    std::function<void(const PermanentStore&)> check;
+  };
+  const Case cases[] = {
+      {"goal.chargedCounts[0]",
+       [](json& j) {
+         j["goal"]["chargedCounts"] = {2147483647, 3};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{10, 3}));
+       }},
+      {"goal.chargedCounts[1]",
+       [](json& j) {
+         j["goal"]["chargedCounts"] = {4, 100000};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{4, 10}));
+       }},
+      {"goal.chargedCounts[1]",
+       [](json& j) {
+         j["goal"]["chargedCounts"] = {0, -7};
+       },
+       [](const PermanentStore& s) {
+         EXPECT_EQ(s.goal.chargedCounts, (std::vector<int>{0, 0}));
+       }},
+      {"oilJack.stock.distributions",
+       [](json& j) { j["oilJack"]["stock"]["distributions"] = 10000000; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilJack.stock.distributions, 8); }},
+      {"oilJack.stock.processing",
+       [](json& j) { j["oilJack"]["stock"]["processing"] = 2147483647; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilJack.stock.processing, 1); }},
+      {"oilChanger.stock.sources[0]",
+       [](json& j) { j["oilChanger"]["stock"]["sources"] = {100000}; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilChanger.stock.sources, std::vector<int>{6}); }},
+      {"oilChanger.stock.processing", [](json& j) { j["oilChanger"]["stock"]["processing"] = 50; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilChanger.stock.processing, 1); }},
+      {"oilChanger.stock.distributions",
+       [](json& j) { j["oilChanger"]["stock"]["distributions"] = 2147483647; },
+       [](const PermanentStore& s) { EXPECT_EQ(s.oilChanger.stock.distributions, 6); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    StoreEdited([&](json& j) {
+      j["money"] = 500;
+      c.edit(j);
+    });
+    engine::LogCapture log;
+    PermanentStore s = Loaded();
+    c.check(s);
+    EXPECT_EQ(s.money, 500);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field));
+
+    s.Save(false);
+    log.Clear();
+    c.check(Loaded());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  }
+}
+
+// Money has one way to change, which holds the balance at the int64 limits.
+TEST_F(PermanentStoreTest, AddMoneyHoldsTheBalanceAtTheInt64Limits) {
+  struct Case {
+    std::int64_t before, delta, after;
+  };
+  const Case cases[] = {
+      {500, 250, 750},
+      {500, -500, 0},
+      {9223372036854775707, 120, 9223372036854775807},
+      {9223372036854775807, 1, 9223372036854775807},
+      {-9223372036854775807 - 1, -1, -9223372036854775807 - 1},
+  };
+  for (const Case& c : cases) {
+    PermanentStore s;
+    s.money = c.before;
+    EXPECT_EQ(s.AddMoney(c.delta), c.after) << c.before << " + " << c.delta;
+    EXPECT_EQ(s.money, c.after);
+  }
+}
+
 TEST_F(PermanentStoreTest, AHugeHighScoreListIsCutAndTheSaveStaysSmall) {
   StoreEdited([](nlohmann::json& j) {
     j["money"] = 777;
