@@ -6,14 +6,15 @@
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
 #include "player/Player.h"
-#include "production/Jetpack.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/InitialWheatPackages.h"
+#include "production/Jetpack.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
 #include "shop/PlayerShop.h"
 #include "stage/IdleGameController.h"
+#include "tools/lookshots/LookShotPaths.h"
 #include "tools/shotkit/ShotSession.h"
 
 namespace lookshots {
@@ -22,30 +23,10 @@ namespace {
 
 using engine::Vec3;
 
-struct Paths {
-  std::filesystem::path dir;        // the pictures
-  std::filesystem::path resources;  // the game's resources
-  shotkit::SessionSetup Setup(const char* name, std::function<void(Store::PermanentStore&)> saved,
-                              shotkit::Frame frame = {}) const {
-    return {.tool = "lookshots",
-            .data = dir / "data" / name,
-            .resources = resources,
-            .frame = frame,
-            .saved = std::move(saved),
-            .onShot = [](const shotkit::Session&, const std::filesystem::path& file, bool written) {
-              std::printf("%s%s\n", file.string().c_str(), written ? "" : "  (not written)");
-            }};
-  }
-};
-
-void PastTheFirstRun(Store::PermanentStore& store) {
-  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-}
-
 // 15 and 16: the second stage one hand-over short of its goal, the backpack still holding oil:
 // the character walks into the goal tank, the stage clears, the banner shows and the rest of the
 // oil flies into the jetpack on display; then the walk to the gate with the jetpack on.
-bool StageClear(const Paths& out) {
+bool StageClear(const Out& out) {
   shotkit::Session s(out.Setup("clear", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 1;
@@ -70,7 +51,7 @@ bool StageClear(const Paths& out) {
 }
 
 // 17: the character behind the player shop's booth, under its awning, which fades.
-bool UnderTheAwning(const Paths& out) {
+bool UnderTheAwning(const Out& out) {
   shotkit::Session s(out.Setup("awning", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 1;
@@ -86,7 +67,7 @@ bool UnderTheAwning(const Paths& out) {
 // 19 and 20: the guide arrow on the second stage. With red oil in the backpack it points from the
 // screen's top edge to the oil changer's intake, out of view; emptied at the changer and with
 // the starting pile in view it points down at the pile.
-bool GuideArrows(const Paths& out) {
+bool GuideArrows(const Out& out) {
   shotkit::Session s(out.Setup("guide", [](Store::PermanentStore& store) {
     PastTheFirstRun(store);
     store.stageIndex = 1;
@@ -107,7 +88,7 @@ bool GuideArrows(const Paths& out) {
 
 // 18: a busy later stage on a tall notched phone, the character up by the far hedge between the
 // oil jack and the oil changer, where the camera stops at the field's edge.
-bool TallBusyField(const Paths& out) {
+bool TallBusyField(const Out& out) {
   shotkit::Frame tall;
   tall.width = 1080;
   tall.height = 2400;
@@ -140,7 +121,7 @@ bool TallBusyField(const Paths& out) {
 }  // namespace
 
 bool IdleLookShots(const std::filesystem::path& dir, const std::filesystem::path& resources) {
-  const Paths out{dir, resources};
+  const Out out{dir, resources};
   bool ok = StageClear(out);
   ok = UnderTheAwning(out) && ok;
   ok = TallBusyField(out) && ok;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "rungame/RunGameController.h"
 #include "rungame/RunGamePlayerController.h"
+#include "tools/lookshots/LookShotPaths.h"
 #include "tools/shotkit/ShotSession.h"
 #include "ui/RunGameClearPanel.h"
 #include "ui/RunGameStartPanel.h"
@@ -23,23 +24,13 @@ using RunGame::RunGamePlayerState;
 shotkit::SessionSetup RunSetup(const std::filesystem::path& dir,
                                const std::filesystem::path& resources, const char* name,
                                std::function<void(Store::PermanentStore&)> saved) {
-  return {.tool = "lookshots",
-          .data = dir / "data" / name,
-          .resources = resources,
-          .saved =
-              [saved](Store::PermanentStore& store) {
-                if (saved) saved(store);
-                store.nextGamePhase = GamePhase::Run;
-              },
-          .onShot =
-              [](const shotkit::Session&, const std::filesystem::path& file, bool written) {
-                std::printf("%s%s\n", file.string().c_str(), written ? "" : "  (not written)");
-              }};
+  return Out{dir, resources}.Setup(name, [saved](Store::PermanentStore& store) {
+    if (saved) saved(store);
+    store.nextGamePhase = GamePhase::Run;
+  });
 }
 
-void Flown(Store::PermanentStore& store) {
-  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-}
+constexpr auto Flown = PastTheFirstRun;
 
 constexpr engine::Vec2 kMiddle{270.0f, 480.0f};
 

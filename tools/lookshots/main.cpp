@@ -31,6 +31,7 @@
 #include "stage/IdleGameController.h"
 #include "stage/PathToRunGame.h"
 #include "tools/lookshots/IdleLookShots.h"
+#include "tools/lookshots/LookShotPaths.h"
 #include "tools/lookshots/RunHintShots.h"
 #include "tools/shotkit/ShotArgs.h"
 #include "tools/shotkit/ShotSession.h"
@@ -42,31 +43,8 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-// The common paths of every picture.
-struct Out {
-  std::filesystem::path dir;        // the pictures
-  std::filesystem::path resources;  // the game's resources
-  // A game scene keeping its record in its own folder under dir/data; each picture's path is
-  // printed once it is written.
-  shotkit::SessionSetup Setup(const char* name,
-                              std::function<void(Store::PermanentStore&)> saved = nullptr,
-                              shotkit::Frame frame = {}) const {
-    return {.tool = "lookshots",
-            .data = dir / "data" / name,
-            .resources = resources,
-            .frame = frame,
-            .saved = std::move(saved),
-            .onShot = [](const shotkit::Session&, const std::filesystem::path& file, bool written) {
-              std::printf("%s%s\n", file.string().c_str(), written ? "" : "  (not written)");
-            }};
-  }
-};
-
-// A record past the first run, so that no tutorial or first-flight pause shows.
-void PastTheFirstRun(Store::PermanentStore& store) {
-  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-}
+using lookshots::Out;
+using lookshots::PastTheFirstRun;
 
 // 01 and 02: a fresh game at its start panel, then the tutorial's arrow at the oil changer's
 // output with the character standing at its intake (the intake balloon is expanded).
