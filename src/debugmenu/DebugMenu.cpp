@@ -113,7 +113,9 @@ void DebugMenu::OnChangeItemCount(ItemType itemType, float v) {
 void DebugMenu::OnChangeMoney(float v) {
   // The slider runs from 0 to 1; held there, the power always fits the integer it is cut to.
   const double t = std::isnan(v) ? 0.0 : std::clamp(double(v), 0.0, 1.0);
-  Store::PermanentStore::Instance().money = std::int64_t(std::int32_t(std::pow(10.0, 8.0 * t))) - 1;
+  const std::int64_t target = std::int64_t(std::int32_t(std::pow(10.0, 8.0 * t))) - 1;
+  auto& store = Store::PermanentStore::Instance();
+  store.AddMoney(target - store.money);  // through the record's one money path
   RefreshIdleCounts();
 }
 
