@@ -31,14 +31,21 @@ Module.oiljetStorageSync = function() {
 };
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
-  FS.mkdir("/oiljet");
+  // The folder is this page's alone, as the store wants its folder (0700): the browser's file
+  // system makes folders 0777 and has no other users.
+  FS.mkdir("/oiljet", 0o700);
   FS.mount(IDBFS, {}, "/oiljet");
+  FS.chmod("/oiljet", 0o700);
   addRunDependency("oiljet-storage");
   let done = false;
   const finish = function(error) {
     if (done) return;
     done = true;
     if (error) Module.oiljetStorage.failure = Module.oiljetStorageRefusal(error);
+    try {
+      FS.chmod("/oiljet", 0o700);  // what IndexedDB gave back may carry the old mode
+    } catch (ignored) {
+    }
     removeRunDependency("oiljet-storage");
   };
   try {
