@@ -32,8 +32,35 @@ std::string GradeRows(int count, const std::string& fields) {
 // A game of 10 stages with two donut factories, three gardens, two units per fruit area, two
 // sales tables and one worker; 3 player grades, 3 oil jack grades, 2 oil changer grades, 2 donut
 // factory grades and 6 jetpack grades.
+// A saved field damaged by edit, and what the load must make of it (check).
+struct RepairCase {
+  const char* field;  // the saved field, as the warning names it
+  std::function<void(nlohmann::json&)> edit;
+  std::function<void(const Store::PermanentStore&)> check;
+};
+
 class PermanentStoreTest : public ::testing::Test {
  protected:
+  // The record with the case's damage loads repaired with one warning naming the field, the
+  // rest of it (money) as saved; what is saved back loads again without a warning.
+  void ExpectRepairedWithOneWarning(const RepairCase& c) {
+    SCOPED_TRACE(c.field);
+    StoreEdited([&](nlohmann::json& j) {
+      j["money"] = 500;
+      c.edit(j);
+    });
+    engine::LogCapture log;
+    Store::PermanentStore s = Loaded();
+    c.check(s);
+    EXPECT_EQ(s.money, 500);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field));
+    s.Save(false);
+    log.Clear();
+    c.check(Loaded());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  }
+
   void SetUp() override {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // the warnings are checked, not shown
     testing_support::MasterTexts(10)
@@ -308,11 +335,7 @@ TEST_F(PermanentStoreTest, NullListsAndStockReadAsAbsent) {
 // the rows of their master tables.
 TEST_F(PermanentStoreTest, OutOfRangePhaseAndGradesAreRepairedWithAWarning) {
   using nlohmann::json;
-  struct Case {
-    const char* field;  // the saved field, as the warning names it
-    std::function<void(json&)> edit;
-    std::function<void(const PermanentStore&)> check;
-  };
+  using Case = RepairCase;
   const Case cases[] = {
       {"nextGamePhase", [](json& j) { j["nextGamePhase"] = 99; },
        [](const PermanentStore& s) { EXPECT_EQ(s.nextGamePhase, GamePhase::Idle); }},
@@ -333,25 +356,8 @@ TEST_F(PermanentStoreTest, OutOfRangePhaseAndGradesAreRepairedWithAWarning) {
       {"donutsFactories[1].grade", [](json& j) { j["donutsFactories"][1]["grade"] = 9; },
        [](const PermanentStore& s) { EXPECT_EQ(s.donutsFactories[1].grade, 1); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    StoreEdited([&](json& j) {
-      j["money"] = 500;
-      c.edit(j);
-    });
-    engine::LogCapture log;
-    PermanentStore s = Loaded();
-    c.check(s);
-    EXPECT_EQ(s.money, 500);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field));
-
-    // What is saved back is the repaired value: the next start loads it without a warning.
-    s.Save(false);
-    log.Clear();
-    c.check(Loaded());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-  }
+  for (const Case& c : cases)
+    ExpectRepairedWithOneWarning(c);
 }
 
 // Lists longer than the build's sizes are cut to them, the first entries kept, with a warning
@@ -445,11 +451,7 @@ TEST_F(PermanentStoreTest, LongListsAreCutToTheBuildsSizesWithAWarning) {
 // goal's requirement, the facility's capacity at its grade), with a warning naming each field.
 TEST_F(PermanentStoreTest, HugeStockCountsAreHeldToWhatTheGameCanHoldWithAWarning) {
   using nlohmann::json;
-  struct Case {
-    const char* field;  // the saved field, as the warning names it
-    std::function<void(json&)> edit;
-    std::function<void(const PermanentStore&)> check;
-  };
+  using Case = RepairCase;
   const Case cases[] = {
       {"goal.chargedCounts[0]",
        [](json& j) {
@@ -487,24 +489,8 @@ TEST_F(PermanentStoreTest, HugeStockCountsAreHeldToWhatTheGameCanHoldWithAWarnin
        [](json& j) { j["oilChanger"]["stock"]["distributions"] = 2147483647; },
        [](const PermanentStore& s) { EXPECT_EQ(s.oilChanger.stock.distributions, 6); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    StoreEdited([&](json& j) {
-      j["money"] = 500;
-      c.edit(j);
-    });
-    engine::LogCapture log;
-    PermanentStore s = Loaded();
-    c.check(s);
-    EXPECT_EQ(s.money, 500);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field));
-
-    s.Save(false);
-    log.Clear();
-    c.check(Loaded());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-  }
+  for (const Case& c : cases)
+    ExpectRepairedWithOneWarning(c);
 }
 
 // Money has one way to change, which holds the balance at the int64 limits.
