@@ -25,14 +25,19 @@ async function chromiumOrSay() {
   }
 }
 
-test("a phone plays stage 1 by touch and finds its progress after a reload and in a new tab", async (t) => {
+// Chromium and the page's server for one test, closed when it ends, and a phone's browser context.
+async function phoneBrowser(t) {
   const browser = await chromiumOrSay();
   const server = await serve();
   t.after(async () => {
     await browser.close();
     server.stop();
   });
-  const context = await browser.newContext(phone);
+  return { server, context: await browser.newContext(phone) };
+}
+
+test("a phone plays stage 1 by touch and finds its progress after a reload and in a new tab", async (t) => {
+  const { server, context } = await phoneBrowser(t);
   const errors = [];
 
   const page = await open(context, server.url, errors);
@@ -81,13 +86,7 @@ test("a phone plays stage 1 by touch and finds its progress after a reload and i
 });
 
 test("a browser that refuses its storage gets the notice and play goes on", async (t) => {
-  const browser = await chromiumOrSay();
-  const server = await serve();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
-  const context = await browser.newContext(phone);
+  const { server, context } = await phoneBrowser(t);
   // As a private window of some browsers, or a profile out of quota: IndexedDB refuses to open.
   await context.addInitScript(() => {
     IDBFactory.prototype.open = function () {
@@ -148,13 +147,7 @@ const framesIn = (page, ms) =>
   );
 
 test("a hidden page stops the game and saves at once; shown again, it goes on", async (t) => {
-  const browser = await chromiumOrSay();
-  const server = await serve();
-  t.after(async () => {
-    await browser.close();
-    server.stop();
-  });
-  const context = await browser.newContext(phone);
+  const { server, context } = await phoneBrowser(t);
   const errors = [];
   const page = await open(context, server.url, errors);
   await page.tap("#tap");
