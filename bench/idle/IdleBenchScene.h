@@ -15,7 +15,6 @@
 
 #include "content/common/GameSystems.h"
 #include "content/game/GameScene.h"
-#include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "game/Collectable.h"
 #include "game/GameContext.h"
 #include "player/Player.h"
 #include "production/FactorySourceReceiver.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "content/donuts/DonutPalette.h"
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Shapes.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 
 namespace content {

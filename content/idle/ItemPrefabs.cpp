@@ -4,10 +4,10 @@
 
 #include "content/common/Palette.h"
 #include "content/common/ShapeKit.h"
-#include "data/Collectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Shapes.h"
+#include "game/Collectable.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "production/Jetpack.h"
-#include "production/JetpackShop.h"
+#include "shop/JetpackShop.h"
 
 namespace content {
 

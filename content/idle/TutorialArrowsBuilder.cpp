@@ -7,9 +7,9 @@
 #include "engine/render/Shapes.h"
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
-#include "production/JetpackShop.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
+#include "shop/JetpackShop.h"
 #include "stage/IdleGameController.h"
 #include "stage/Tutorial.h"
 

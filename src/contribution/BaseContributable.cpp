@@ -1,7 +1,7 @@
 #include "contribution/BaseContributable.h"
 
-#include "data/Collectable.h"
 #include "engine/core/Scene.h"
+#include "game/Collectable.h"
 
 engine::Vec3 BaseContributable::ReceivingItemPosition() const {
   return transform().position() + engine::Vec3(0, 1, 0);

@@ -6,13 +6,13 @@
 
 #include "contribution/BaseContributable.h"
 #include "contribution/IContributor.h"
-#include "data/Collectable.h"
 #include "data/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Collectable.h"
 #include "sound/ArrivalCue.h"
 #include "ui/ContributionBalloon.h"
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/Collectable.h"
 #include "game/Helper.h"
 #include "player/Player.h"
 #include "publishing/AdTimer.h"

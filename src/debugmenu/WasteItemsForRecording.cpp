@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 
 namespace DebugMenu {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "game/SceneInstance.h"
 #include "sound/Sound.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 
 namespace tw = engine::tween;
 namespace math = engine::math;

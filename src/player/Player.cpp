@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "contribution/IReceiver.h"
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/TableLookup.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/Helper.h"
 #include "game/IdleGameRegistry.h"
 #include "player/HumanAnimation.h"

@@ -1,11 +1,11 @@
 #include "player/TrashBox.h"
 
 #include "contribution/IContributor.h"
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Collectable.h"
 #include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;

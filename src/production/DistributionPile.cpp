@@ -1,8 +1,8 @@
 #include "production/DistributionPile.h"
 
-#include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "engine/core/Errors.h"
+#include "game/Collectable.h"
 
 engine::Vec3 DistributionPile::LocalPositionOf(ItemType kind, int i) {
   return ItemInterval::Get(kind, static_cast<float>(i % 5 - 2), static_cast<float>(i / 15),

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/TableLookup.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 #include "production/DonutsFactoryModel.h"
 #include "production/DonutsFactorySourceStorage.h"

@@ -1,10 +1,10 @@
 #include "production/DonutsFactorySourceStorage.h"
 
-#include "data/Collectable.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "production/ItemBox.h"
 #include "sound/ArrivalCue.h"
 

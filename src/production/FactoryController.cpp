@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Collectable.h"
 #include "engine/core/Scene.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "game/IdleGameRegistry.h"
 #include "production/BaseFactory.h"

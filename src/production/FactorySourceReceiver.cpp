@@ -1,10 +1,10 @@
 #include "production/FactorySourceReceiver.h"
 
 #include "contribution/IContributor.h"
-#include "data/Collectable.h"
 #include "data/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 #include "production/BaseFactory.h"
 #include "production/FactoryController.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "contribution/IContributor.h"
-#include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "data/ItemTypeExtension.h"
 #include "data/Tags.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "game/Helper.h"
 #include "game/IdleGameRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "data/Collectable.h"
 #include "engine/core/GameObject.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 
 namespace {

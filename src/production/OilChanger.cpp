@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/Collectable.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 #include "production/FactoryController.h"
 #include "production/OilChangerModel.h"

@@ -1,10 +1,10 @@
 #include "production/OilChangerSourceStorage.h"
 
-#include "data/Collectable.h"
 #include "data/ItemInterval.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Collectable.h"
 #include "sound/ArrivalCue.h"
 
 namespace tw = engine::tween;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/IdleGameRegistry.h"
 #include "production/FactoryController.h"
 #include "production/ProductionLog.h"

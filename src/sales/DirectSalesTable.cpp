@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/TableLookup.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/Helper.h"
 #include "game/IdleGameRegistry.h"
 #include "player/Player.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "data/MasterData.h"
 #include "data/store/PermanentStore.h"
@@ -11,6 +10,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/Helper.h"
 #include "game/IdleGameRegistry.h"
 #include "player/HumanAnimation.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "contribution/ContributionArea.h"
-#include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
@@ -25,11 +25,11 @@
 #include "production/FactorySourceReceiver.h"
 #include "production/GoalOilReceiver.h"
 #include "production/InitialWheatPackages.h"
-#include "production/JetpackShop.h"
 #include "production/OilChanger.h"
 #include "production/OilJack.h"
 #include "rungame/RunGameController.h"
 #include "rungame/RunGamePlayerController.h"
+#include "shop/JetpackShop.h"
 #include "shop/PlayerShop.h"
 #include "stage/IdleGameController.h"
 #include "ui/ContributionBalloon.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Collectable.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "game/Collectable.h"
 #include "player/HumanAnimation.h"
 #include "player/TrashBox.h"
 #include "production/FactorySourceReceiver.h"

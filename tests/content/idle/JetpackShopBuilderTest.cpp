@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "production/Jetpack.h"
-#include "production/JetpackShop.h"
+#include "shop/JetpackShop.h"
 #include "stage/IdleGameController.h"
 #include "tests/content/support/SandboxDriver.h"
 #include "ui/JetpackShopPanel.h"

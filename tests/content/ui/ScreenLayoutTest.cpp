@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "production/GoalOilReceiver.h"
-#include "production/JetpackShop.h"
+#include "shop/JetpackShop.h"
 #include "stage/IdleGameController.h"
 #include "tests/content/support/SandboxDriver.h"
 #include "ui/IdleGameStartPanel.h"

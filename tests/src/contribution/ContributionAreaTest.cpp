@@ -10,7 +10,6 @@
 
 #include "contribution/BaseContributable.h"
 #include "contribution/IContributor.h"
-#include "data/Collectable.h"
 #include "data/Tags.h"
 #include "data/store/ConfigStore.h"
 #include "engine/audio/AudioDevice.h"
@@ -21,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "sound/Sound.h"

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "data/Collectable.h"
 #include "data/MasterData.h"
 #include "data/store/PlayerPrefsRepository.h"
 #include "engine/core/Errors.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Json.h"
+#include "game/Collectable.h"
 #include "player/Player.h"
 #include "publishing/AdTimer.h"
 #include "tests/src/debugmenu/MenuField.h"

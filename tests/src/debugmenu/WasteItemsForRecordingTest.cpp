@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Collectable.h"
 #include "engine/physics/Collider.h"
+#include "game/Collectable.h"
 #include "tests/src/support/IdleField.h"
 
 namespace {

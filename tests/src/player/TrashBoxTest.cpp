@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "data/Collectable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Collectable.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "tests/src/support/IdleField.h"

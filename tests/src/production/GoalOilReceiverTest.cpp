@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Collectable.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Collectable.h"
 #include "player/Player.h"
 #include "player/PlayerMove.h"
 #include "production/Jetpack.h"

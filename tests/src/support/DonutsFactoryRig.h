@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "data/Collectable.h"
 #include "data/ItemTypeExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "game/IdleGameRegistry.h"
 #include "production/DonutsFactory.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "data/Collectable.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Collectable.h"
 #include "game/Game.h"
 #include "stage/IdleGameController.h"
 #include "tests/src/support/TempPrefs.h"

@@ -1,4 +1,4 @@
-#include "data/Collectable.h"
+#include "game/Collectable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "data/Collectable.h"
+#include "game/Collectable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The jetpack shop: prices and the maximum grade, purchases (refused, exact, twice), and opening
 // and closing on the player's steps and the panel's buttons.
-#include "production/JetpackShop.h"
+#include "shop/JetpackShop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "production/JetpackShop.h"
+#include "shop/JetpackShop.h"
 
 #include "data/ContributionList.h"
 #include "data/GamePhase.h"
