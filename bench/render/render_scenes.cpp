@@ -33,6 +33,7 @@
 #include "rungame/RunGamePlayerController.h"
 #include "sales/DonutChain.h"
 #include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotRecords.h"
 #include "tools/shotkit/ShotSession.h"
 #include "ui/RunGameStartPanel.h"
 
@@ -40,10 +41,7 @@ namespace {
 
 using engine::Vec3;
 
-// A record past the first run: no tutorial, no first-flight pause.
-void PastTheFirstRun(Store::PermanentStore& store) {
-  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-}
+using shotkit::PastTheFirstRun;
 
 // One measured scene: how its session starts and how it is brought to the measured moment.
 struct SceneCase {
@@ -57,19 +55,8 @@ const SceneCase kCases[] = {
     {"idle", nullptr, false, [](shotkit::Session& s) { s.Seconds(1.5f); }},
     {"busy",
      [](Store::PermanentStore& store) {
-       PastTheFirstRun(store);
-       store.stageIndex = 4;
-       store.money = 10465;
-       store.player.capacityGrade = 3;
+       shotkit::BusyField(store);
        store.player.speedGrade = 2;
-       store.player.jetpackGrade = 4;
-       store.player.stock.wheat = 6;
-       store.player.stock.flour = 5;
-       store.oilJack.grade = 2;
-       store.oilJack.stock.distributions = 10;
-       store.oilChanger.grade = 2;
-       store.oilChanger.stock.distributions = 8;
-       store.goal.chargedCounts = {5, 3};
      },
      false,
      [](shotkit::Session& s) {

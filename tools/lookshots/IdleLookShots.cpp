@@ -15,6 +15,7 @@
 #include "shop/PlayerShop.h"
 #include "stage/IdleGameController.h"
 #include "tools/lookshots/LookShotPaths.h"
+#include "tools/shotkit/ShotRecords.h"
 #include "tools/shotkit/ShotSession.h"
 
 namespace lookshots {
@@ -93,23 +94,7 @@ bool TallBusyField(const Out& out) {
   tall.width = 1080;
   tall.height = 2400;
   tall.safeArea = engine::Rect{0.0f, 60.0f, 1080.0f, 2400.0f - 90.0f - 60.0f};
-  shotkit::Session s(out.Setup(
-      "tall-busy",
-      [](Store::PermanentStore& store) {
-        PastTheFirstRun(store);
-        store.stageIndex = 4;
-        store.money = 10465;
-        store.player.capacityGrade = 3;
-        store.player.jetpackGrade = 4;
-        store.player.stock.wheat = 6;
-        store.player.stock.flour = 5;
-        store.oilJack.grade = 2;
-        store.oilJack.stock.distributions = 10;
-        store.oilChanger.grade = 2;
-        store.oilChanger.stock.distributions = 8;
-        store.goal.chargedCounts = {5, 3};
-      },
-      tall));
+  shotkit::Session s(out.Setup("tall-busy", shotkit::BusyField, tall));
   s.StartIdle();
   const Vec3 jack = s.scene.FindObjectOfType<OilJack>()->transform().position();
   const Vec3 changer = s.scene.FindObjectOfType<OilChanger>()->transform().position();

@@ -1,6 +1,6 @@
 // LookShotPaths: what every look-and-feel picture shares — where the pictures and the resources
 // are, a game scene per picture with its record in its own folder, each written picture's path
-// printed, and the record of a player past the first run.
+// printed; the records it starts from are ShotRecords'.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/store/PermanentStore.h"
+#include "tools/shotkit/ShotRecords.h"
 #include "tools/shotkit/ShotSession.h"
 
 namespace lookshots {
@@ -32,9 +33,6 @@ struct Out {
   }
 };
 
-// A record past the first run, so that no tutorial or first-flight pause shows.
-inline void PastTheFirstRun(Store::PermanentStore& store) {
-  store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 1;
-}
+using shotkit::PastTheFirstRun;
 
 }  // namespace lookshots

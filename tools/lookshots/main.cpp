@@ -34,6 +34,7 @@
 #include "tools/lookshots/LookShotPaths.h"
 #include "tools/lookshots/RunHintShots.h"
 #include "tools/shotkit/ShotArgs.h"
+#include "tools/shotkit/ShotRecords.h"
 #include "tools/shotkit/ShotSession.h"
 #include "ui/IdleGameStartPanel.h"
 #include "ui/RunGameClearPanel.h"
@@ -71,19 +72,8 @@ bool StartAndTutorial(const Out& out) {
 // character between the oil jack and the oil changer, where every balloon shows at once.
 bool BusyField(const Out& out) {
   shotkit::Session s(out.Setup("busy", [](Store::PermanentStore& store) {
-    PastTheFirstRun(store);
-    store.stageIndex = 4;
-    store.money = 10465;
-    store.player.capacityGrade = 3;
+    shotkit::BusyField(store);
     store.player.speedGrade = 2;
-    store.player.jetpackGrade = 4;
-    store.player.stock.wheat = 6;
-    store.player.stock.flour = 5;
-    store.oilJack.grade = 2;
-    store.oilJack.stock.distributions = 10;  // full at grade 2
-    store.oilChanger.grade = 2;
-    store.oilChanger.stock.distributions = 8;  // full at grade 2
-    store.goal.chargedCounts = {5, 3};
   }));
   s.StartIdle();
   const Vec3 jack = s.scene.FindObjectOfType<OilJack>()->transform().position();
