@@ -67,6 +67,30 @@ function(oiljet_module name dir)
   endif()
 endfunction()
 
+# oiljet_walled_library(PREFIX NAME [INCLUDE_AS dir] [USES name ...] [LINKS target ...]): the
+# static library PREFIX_NAME from every .cpp under NAME in the current folder. It puts a view
+# holding only that folder on the include path, reached as "NAME/..." (or "INCLUDE_AS/NAME/..."),
+# and links PREFIX_<use> for each of USES, so an include of a folder it may not use is a build
+# error. The game's subsystems (src/) and the authored scene's parts (content/) are built so.
+function(oiljet_walled_library prefix name)
+  cmake_parse_arguments(ARG "" "INCLUDE_AS" "USES;LINKS" ${ARGN})
+  set(view ${CMAKE_CURRENT_BINARY_DIR}/views/${name})
+  set(link ${view})
+  if(ARG_INCLUDE_AS)
+    set(link ${view}/${ARG_INCLUDE_AS})
+  endif()
+  file(MAKE_DIRECTORY ${link})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${link}/${name} SYMBOLIC)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  set(deps)
+  foreach(use IN LISTS ARG_USES)
+    list(APPEND deps ${prefix}_${use})
+  endforeach()
+  add_library(${prefix}_${name} STATIC ${sources})
+  target_include_directories(${prefix}_${name} PUBLIC ${view})
+  target_link_libraries(${prefix}_${name} PUBLIC oiljet_flags ${ARG_LINKS} ${deps})
+endfunction()
+
 # oiljet_test(NAME DIR DEPS ...): one GoogleTest program from every .cpp under DIR.
 function(oiljet_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
