@@ -50,7 +50,7 @@ struct PublishingSettings {
   static std::optional<PublishingSettings> FromText(const std::string& text, std::string& error);
 };
 
-OILJET_JSON_FIELDS(PublishingSettings, adjustAppToken, adjustLogLevel, maxSDKKey,
+ENGINE_JSON_FIELDS(PublishingSettings, adjustAppToken, adjustLogLevel, maxSDKKey,
                    maxIOSInterstitialAdUnitId, maxIOSBannerAdUnitId, maxIOSRewardedAdUnitId,
                    maxAndroidInterstitialAdUnitId, maxAndroidBannerAdUnitId,
                    maxAndroidRewardedAdUnitId, showBannerAd, maxVerboseLogging, adTimerInterval)

@@ -1,4 +1,4 @@
-// Json: the JSON object mapper. OILJET_JSON_FIELDS(Type, fields...) maps a plain record's public
+// Json: the JSON object mapper. ENGINE_JSON_FIELDS(Type, fields...) maps a plain record's public
 // fields by name onto nlohmann::json and nlohmann::ordered_json; ToText / FromText turn records
 // into compact text and back. Depends on nlohmann/json only.
 //
@@ -17,9 +17,9 @@
 //
 // Usage, in the namespace of the record, after it:
 //   struct Stock { std::vector<int> sources; int processing = 0; };
-//   OILJET_JSON_FIELDS(Stock, sources, processing)
-//   struct OilJackState : BaseFactoryState {};
-//   OILJET_JSON_FIELDS_DERIVED(OilJackState, BaseFactoryState)
+//   ENGINE_JSON_FIELDS(Stock, sources, processing)
+//   struct Shelf : Stock { int width = 0; };
+//   ENGINE_JSON_FIELDS_DERIVED(Shelf, Stock, width)
 // A class template writes its to_json / from_json by hand with json::WriteField / json::ReadField.
 #pragma once
 
@@ -253,49 +253,49 @@ T FromText(std::string_view text) {
 
 // Applies macro(field) to every argument (each EXPAND level rescans four times over, enough for
 // more than 300 fields); handles an empty list too.
-#define OILJET_JSON_PARENS ()
-#define OILJET_JSON_EXPAND(...) \
-  OILJET_JSON_EXPAND4(OILJET_JSON_EXPAND4(OILJET_JSON_EXPAND4(OILJET_JSON_EXPAND4(__VA_ARGS__))))
-#define OILJET_JSON_EXPAND4(...) \
-  OILJET_JSON_EXPAND3(OILJET_JSON_EXPAND3(OILJET_JSON_EXPAND3(OILJET_JSON_EXPAND3(__VA_ARGS__))))
-#define OILJET_JSON_EXPAND3(...) \
-  OILJET_JSON_EXPAND2(OILJET_JSON_EXPAND2(OILJET_JSON_EXPAND2(OILJET_JSON_EXPAND2(__VA_ARGS__))))
-#define OILJET_JSON_EXPAND2(...) \
-  OILJET_JSON_EXPAND1(OILJET_JSON_EXPAND1(OILJET_JSON_EXPAND1(OILJET_JSON_EXPAND1(__VA_ARGS__))))
-#define OILJET_JSON_EXPAND1(...) __VA_ARGS__
-#define OILJET_JSON_FOR_EACH(macro, ...) \
-  __VA_OPT__(OILJET_JSON_EXPAND(OILJET_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define OILJET_JSON_FOR_EACH_STEP(macro, first, ...) \
-  macro(first) __VA_OPT__(OILJET_JSON_FOR_EACH_AGAIN OILJET_JSON_PARENS(macro, __VA_ARGS__))
-#define OILJET_JSON_FOR_EACH_AGAIN() OILJET_JSON_FOR_EACH_STEP
+#define ENGINE_JSON_PARENS ()
+#define ENGINE_JSON_EXPAND(...) \
+  ENGINE_JSON_EXPAND4(ENGINE_JSON_EXPAND4(ENGINE_JSON_EXPAND4(ENGINE_JSON_EXPAND4(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND4(...) \
+  ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND3(...) \
+  ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND2(...) \
+  ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND1(...) __VA_ARGS__
+#define ENGINE_JSON_FOR_EACH(macro, ...) \
+  __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_JSON_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(ENGINE_JSON_FOR_EACH_AGAIN ENGINE_JSON_PARENS(macro, __VA_ARGS__))
+#define ENGINE_JSON_FOR_EACH_AGAIN() ENGINE_JSON_FOR_EACH_STEP
 
-#define OILJET_JSON_WRITE_ONE(field) ::engine::json::WriteField(oiljet_j, #field, oiljet_v.field);
-#define OILJET_JSON_READ_ONE(field) ::engine::json::ReadField(oiljet_j, #field, oiljet_v.field);
+#define ENGINE_JSON_WRITE_ONE(field) ::engine::json::WriteField(engine_j, #field, engine_v.field);
+#define ENGINE_JSON_READ_ONE(field) ::engine::json::ReadField(engine_j, #field, engine_v.field);
 
 // Defines to_json / from_json for a plain record, fields in the order given.
-#define OILJET_JSON_FIELDS(Type, ...)                          \
-  template <::engine::json::BasicJson OiljetJson>              \
-  void to_json(OiljetJson& oiljet_j, const Type& oiljet_v) {   \
-    oiljet_j = OiljetJson::object();                           \
-    (void)oiljet_v;                                            \
-    OILJET_JSON_FOR_EACH(OILJET_JSON_WRITE_ONE, __VA_ARGS__)   \
+#define ENGINE_JSON_FIELDS(Type, ...)                          \
+  template <::engine::json::BasicJson EngineJson>              \
+  void to_json(EngineJson& engine_j, const Type& engine_v) {   \
+    engine_j = EngineJson::object();                           \
+    (void)engine_v;                                            \
+    ENGINE_JSON_FOR_EACH(ENGINE_JSON_WRITE_ONE, __VA_ARGS__)   \
   }                                                            \
-  template <::engine::json::BasicJson OiljetJson>              \
-  void from_json(const OiljetJson& oiljet_j, Type& oiljet_v) { \
-    ::engine::json::detail::RequireObject(oiljet_j);           \
-    (void)oiljet_v;                                            \
-    OILJET_JSON_FOR_EACH(OILJET_JSON_READ_ONE, __VA_ARGS__)    \
+  template <::engine::json::BasicJson EngineJson>              \
+  void from_json(const EngineJson& engine_j, Type& engine_v) { \
+    ::engine::json::detail::RequireObject(engine_j);           \
+    (void)engine_v;                                            \
+    ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_ONE, __VA_ARGS__)    \
   }
 
-// As OILJET_JSON_FIELDS for a record derived from a mapped Base: Base's fields come first.
-#define OILJET_JSON_FIELDS_DERIVED(Type, Base, ...)            \
-  template <::engine::json::BasicJson OiljetJson>              \
-  void to_json(OiljetJson& oiljet_j, const Type& oiljet_v) {   \
-    to_json(oiljet_j, static_cast<const Base&>(oiljet_v));     \
-    OILJET_JSON_FOR_EACH(OILJET_JSON_WRITE_ONE, __VA_ARGS__)   \
+// As ENGINE_JSON_FIELDS for a record derived from a mapped Base: Base's fields come first.
+#define ENGINE_JSON_FIELDS_DERIVED(Type, Base, ...)            \
+  template <::engine::json::BasicJson EngineJson>              \
+  void to_json(EngineJson& engine_j, const Type& engine_v) {   \
+    to_json(engine_j, static_cast<const Base&>(engine_v));     \
+    ENGINE_JSON_FOR_EACH(ENGINE_JSON_WRITE_ONE, __VA_ARGS__)   \
   }                                                            \
-  template <::engine::json::BasicJson OiljetJson>              \
-  void from_json(const OiljetJson& oiljet_j, Type& oiljet_v) { \
-    from_json(oiljet_j, static_cast<Base&>(oiljet_v));         \
-    OILJET_JSON_FOR_EACH(OILJET_JSON_READ_ONE, __VA_ARGS__)    \
+  template <::engine::json::BasicJson EngineJson>              \
+  void from_json(const EngineJson& engine_j, Type& engine_v) { \
+    from_json(engine_j, static_cast<Base&>(engine_v));         \
+    ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_ONE, __VA_ARGS__)    \
   }

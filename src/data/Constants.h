@@ -14,6 +14,6 @@ struct Constants {
   float workerSpeed = 0.0f;                  // walking speed of a worker
   int workerMaxStocks = 0;                   // items a worker carries at most
 };
-OILJET_JSON_FIELDS(Constants, moneyPerDistance, wheatGrowingPeriod, wheatGrowingAccelerateRatio,
+ENGINE_JSON_FIELDS(Constants, moneyPerDistance, wheatGrowingPeriod, wheatGrowingAccelerateRatio,
                    gardenFruitsGrowingPeriod, treeFruitsGrowingPeriod, stage1RequiredFlour,
                    wheatGardenMaxRows, workerSpeed, workerMaxStocks)

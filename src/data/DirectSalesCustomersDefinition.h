@@ -10,5 +10,5 @@ struct DirectSalesCustomersDefinition {
   int minDesiredDonuts = 0;  // fewest donuts a customer wants
   int maxDesiredDonuts = 0;  // most donuts a customer wants
 };
-OILJET_JSON_FIELDS(DirectSalesCustomersDefinition, stageNumber, minCustomers, maxCustomers,
+ENGINE_JSON_FIELDS(DirectSalesCustomersDefinition, stageNumber, minCustomers, maxCustomers,
                    minDesiredDonuts, maxDesiredDonuts)

@@ -9,5 +9,5 @@ struct DirectSalesTableDefinition {
   int requiredWheat = 0;   // red oil to contribute to open it
   int requiredFlour = 0;   // yellow oil to contribute to open it
 };
-OILJET_JSON_FIELDS(DirectSalesTableDefinition, tableNumber, minStageNumber, requiredWheat,
+ENGINE_JSON_FIELDS(DirectSalesTableDefinition, tableNumber, minStageNumber, requiredWheat,
                    requiredFlour)

@@ -13,5 +13,5 @@ struct DonutsFactoryGrade {
   int maxStocksProcessing = 0;    // items in process at once
   int maxStocksDistribution = 0;  // output pile capacity
 };
-OILJET_JSON_FIELDS(DonutsFactoryGrade, grade, requiredWheat, requiredFlour, processCountPerMin,
+ENGINE_JSON_FIELDS(DonutsFactoryGrade, grade, requiredWheat, requiredFlour, processCountPerMin,
                    maxStocksSource1, maxStocksSource2, maxStocksProcessing, maxStocksDistribution)

@@ -9,5 +9,5 @@ struct FruitsGardenDefinition {
   int requiredWheat = 0;   // red oil to contribute
   int requiredFlour = 0;   // yellow oil to contribute
 };
-OILJET_JSON_FIELDS(FruitsGardenDefinition, gardenNumber, minStageNumber, requiredWheat,
+ENGINE_JSON_FIELDS(FruitsGardenDefinition, gardenNumber, minStageNumber, requiredWheat,
                    requiredFlour)

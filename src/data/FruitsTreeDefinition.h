@@ -9,4 +9,4 @@ struct FruitsTreeDefinition {
   int requiredWheat = 0;   // red oil to contribute
   int requiredFlour = 0;   // yellow oil to contribute
 };
-OILJET_JSON_FIELDS(FruitsTreeDefinition, treeNumber, minStageNumber, requiredWheat, requiredFlour)
+ENGINE_JSON_FIELDS(FruitsTreeDefinition, treeNumber, minStageNumber, requiredWheat, requiredFlour)

@@ -9,4 +9,4 @@ struct GardenDefinition {
   int requiredWheat = 0;   // red oil to contribute
   int requiredFlour = 0;   // yellow oil to contribute
 };
-OILJET_JSON_FIELDS(GardenDefinition, gardenNumber, minStageNumber, requiredWheat, requiredFlour)
+ENGINE_JSON_FIELDS(GardenDefinition, gardenNumber, minStageNumber, requiredWheat, requiredFlour)

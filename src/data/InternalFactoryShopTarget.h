@@ -14,5 +14,5 @@ struct InternalFactoryShopTarget {
   int targetGrade = 0;     // 1-based grade that the row grants
   bool isPrior = false;    // offered before rows that are not prior
 };
-OILJET_JSON_FIELDS(InternalFactoryShopTarget, minStageNumber, requiredWheat, requiredFlour, target,
+ENGINE_JSON_FIELDS(InternalFactoryShopTarget, minStageNumber, requiredWheat, requiredFlour, target,
                    targetGrade, isPrior)

@@ -13,4 +13,4 @@ struct InternalShopTarget {
   int targetGrade = 0;     // 1-based grade that the row grants
   bool isPrior = false;    // offered before rows that are not prior
 };
-OILJET_JSON_FIELDS(InternalShopTarget, minStageNumber, requiredCharge, target, targetGrade, isPrior)
+ENGINE_JSON_FIELDS(InternalShopTarget, minStageNumber, requiredCharge, target, targetGrade, isPrior)

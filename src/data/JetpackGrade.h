@@ -11,5 +11,5 @@ struct JetpackGrade {
   int requiredOil02 = 0;     // yellow oil the stage goal asks for at this grade
   int requiredCharge = 0;    // money to buy this grade
 };
-OILJET_JSON_FIELDS(JetpackGrade, grade, minStageNumber, flyingDistance, requiredOil01,
+ENGINE_JSON_FIELDS(JetpackGrade, grade, minStageNumber, flyingDistance, requiredOil01,
                    requiredOil02, requiredCharge)

@@ -12,5 +12,5 @@ struct OilChangerGrade {
   int maxStocksProcessing = 0;    // items in process at once
   int maxStocksDistribution = 0;  // output pile capacity
 };
-OILJET_JSON_FIELDS(OilChangerGrade, grade, minStageNumber, requiredCharge, processCountPerMin,
+ENGINE_JSON_FIELDS(OilChangerGrade, grade, minStageNumber, requiredCharge, processCountPerMin,
                    maxStocksSource, maxStocksProcessing, maxStocksDistribution)

@@ -10,5 +10,5 @@ struct OilJackGrade {
   float processCountPerMin = 0;   // red oil produced per minute
   int maxStocksDistribution = 0;  // output pile capacity
 };
-OILJET_JSON_FIELDS(OilJackGrade, grade, minStageNumber, requiredCharge, processCountPerMin,
+ENGINE_JSON_FIELDS(OilJackGrade, grade, minStageNumber, requiredCharge, processCountPerMin,
                    maxStocksDistribution)

@@ -9,4 +9,4 @@ struct PlayerGrade {
   int maxStocks = 0;       // backpack capacity, read at the player's capacityGrade
   int maxStackHeight = 0;  // items per pile column on the back, read at capacityGrade
 };
-OILJET_JSON_FIELDS(PlayerGrade, grade, speed, maxStocks, maxStackHeight)
+ENGINE_JSON_FIELDS(PlayerGrade, grade, speed, maxStocks, maxStackHeight)

@@ -26,7 +26,7 @@ struct Stage {
   int requiredWheat04 = 0;    // part of the file format, not read
   int requiredFlour04 = 0;    // part of the file format, not read
 };
-OILJET_JSON_FIELDS(Stage, stageNumber, donutsNumber01, salesGoalDonuts01, donutsPrice01,
+ENGINE_JSON_FIELDS(Stage, stageNumber, donutsNumber01, salesGoalDonuts01, donutsPrice01,
                    requiredWheat01, requiredFlour01, donutsNumber02, salesGoalDonuts02,
                    donutsPrice02, requiredWheat02, requiredFlour02, donutsNumber03,
                    salesGoalDonuts03, donutsPrice03, requiredWheat03, requiredFlour03,

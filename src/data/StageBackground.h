@@ -10,4 +10,4 @@ struct StageBackground {
   std::string ground;      // ground colour text, see MasterData
   std::string decoration;  // scenery text, see MasterData
 };
-OILJET_JSON_FIELDS(StageBackground, stageNumber, ground, decoration)
+ENGINE_JSON_FIELDS(StageBackground, stageNumber, ground, decoration)

@@ -27,7 +27,7 @@ struct GameAnalyticsSettings {
   static GameAnalyticsSettings Load(const engine::Resources& resources);
 };
 
-OILJET_JSON_FIELDS(GameAnalyticsSettings, gameAnalyticsIosGameKey, gameAnalyticsIosSecretKey,
+ENGINE_JSON_FIELDS(GameAnalyticsSettings, gameAnalyticsIosGameKey, gameAnalyticsIosSecretKey,
                    gameAnalyticsAndroidGameKey, gameAnalyticsAndroidSecretKey)
 
 }  // namespace Lumbra

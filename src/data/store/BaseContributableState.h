@@ -12,6 +12,6 @@ struct BaseContributableState {
   int grade = 0;                   // current grade index
   std::vector<int> contributions;  // handed in so far, one count per requirement of the next grade
 };
-OILJET_JSON_FIELDS(BaseContributableState, maxGrade, grade, contributions)
+ENGINE_JSON_FIELDS(BaseContributableState, maxGrade, grade, contributions)
 
 }  // namespace Store

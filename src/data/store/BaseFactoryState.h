@@ -10,6 +10,6 @@ struct BaseFactoryState : BaseContributableState {
   bool isActive = false;  // the facility is built and working
   Stock stock;            // what it holds now
 };
-OILJET_JSON_FIELDS_DERIVED(BaseFactoryState, BaseContributableState, isActive, stock)
+ENGINE_JSON_FIELDS_DERIVED(BaseFactoryState, BaseContributableState, isActive, stock)
 
 }  // namespace Store

@@ -32,6 +32,6 @@ class ConfigStore {
  private:
   void Initialize();
 };
-OILJET_JSON_FIELDS(ConfigStore, schemeVersion, soundEnabled, vibrationEnabled)
+ENGINE_JSON_FIELDS(ConfigStore, schemeVersion, soundEnabled, vibrationEnabled)
 
 }  // namespace Store

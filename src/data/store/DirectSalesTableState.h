@@ -8,6 +8,6 @@ namespace Store {
 struct DirectSalesTableState : BaseContributableState {
   bool isActive = false;  // the table is open
 };
-OILJET_JSON_FIELDS_DERIVED(DirectSalesTableState, BaseContributableState, isActive)
+ENGINE_JSON_FIELDS_DERIVED(DirectSalesTableState, BaseContributableState, isActive)
 
 }  // namespace Store

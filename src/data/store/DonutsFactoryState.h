@@ -6,6 +6,6 @@
 namespace Store {
 
 struct DonutsFactoryState : BaseFactoryState {};
-OILJET_JSON_FIELDS_DERIVED(DonutsFactoryState, BaseFactoryState)
+ENGINE_JSON_FIELDS_DERIVED(DonutsFactoryState, BaseFactoryState)
 
 }  // namespace Store

@@ -6,6 +6,6 @@
 namespace Store {
 
 struct FactoryShopState : BaseContributableState {};
-OILJET_JSON_FIELDS_DERIVED(FactoryShopState, BaseContributableState)
+ENGINE_JSON_FIELDS_DERIVED(FactoryShopState, BaseContributableState)
 
 }  // namespace Store

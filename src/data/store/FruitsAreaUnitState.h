@@ -6,6 +6,6 @@
 namespace Store {
 
 struct FruitsAreaUnitState : BaseContributableState {};
-OILJET_JSON_FIELDS_DERIVED(FruitsAreaUnitState, BaseContributableState)
+ENGINE_JSON_FIELDS_DERIVED(FruitsAreaUnitState, BaseContributableState)
 
 }  // namespace Store

@@ -6,6 +6,6 @@
 namespace Store {
 
 struct GardenUnitState : BaseContributableState {};
-OILJET_JSON_FIELDS_DERIVED(GardenUnitState, BaseContributableState)
+ENGINE_JSON_FIELDS_DERIVED(GardenUnitState, BaseContributableState)
 
 }  // namespace Store

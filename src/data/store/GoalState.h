@@ -10,6 +10,6 @@ namespace Store {
 struct GoalState {
   std::vector<int> chargedCounts;  // [0] red oil, [1] yellow oil
 };
-OILJET_JSON_FIELDS(GoalState, chargedCounts)
+ENGINE_JSON_FIELDS(GoalState, chargedCounts)
 
 }  // namespace Store

@@ -6,6 +6,6 @@
 namespace Store {
 
 struct OilChangerState : BaseFactoryState {};
-OILJET_JSON_FIELDS_DERIVED(OilChangerState, BaseFactoryState)
+ENGINE_JSON_FIELDS_DERIVED(OilChangerState, BaseFactoryState)
 
 }  // namespace Store

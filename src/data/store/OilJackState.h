@@ -6,6 +6,6 @@
 namespace Store {
 
 struct OilJackState : BaseFactoryState {};
-OILJET_JSON_FIELDS_DERIVED(OilJackState, BaseFactoryState)
+ENGINE_JSON_FIELDS_DERIVED(OilJackState, BaseFactoryState)
 
 }  // namespace Store

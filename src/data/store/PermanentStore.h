@@ -124,7 +124,7 @@ class PermanentStore {
   // copies beyond MaxUnreadableCopies and says in the log where the text is.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
 };
-OILJET_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,
+ENGINE_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,
                    money, highScoreByStage, player, oilJack, oilChanger, goal, playerShop,
                    donutsFactories, gardens, fruitsAreas1, fruitsAreas2, fruitsAreas3, fruitsAreas4,
                    factoryShop, directSalesTables, workers, stats, forgotToUpgradeJetpack)

@@ -6,6 +6,6 @@
 namespace Store {
 
 struct PlayerShopState : BaseContributableState {};
-OILJET_JSON_FIELDS_DERIVED(PlayerShopState, BaseContributableState)
+ENGINE_JSON_FIELDS_DERIVED(PlayerShopState, BaseContributableState)
 
 }  // namespace Store

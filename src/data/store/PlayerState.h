@@ -14,6 +14,6 @@ struct PlayerState {
   int speedGrade = 0;           // walking-speed grade index
   int jetpackGrade = 0;         // jetpack grade index; sets the stage goal
 };
-OILJET_JSON_FIELDS(PlayerState, stock, soldDonuts, capacityGrade, speedGrade, jetpackGrade)
+ENGINE_JSON_FIELDS(PlayerState, stock, soldDonuts, capacityGrade, speedGrade, jetpackGrade)
 
 }  // namespace Store

@@ -25,6 +25,6 @@ struct PlayerStock {
   // Every counted unit: red and yellow oil, donuts and toppings.
   int Total() const;
 };
-OILJET_JSON_FIELDS(PlayerStock, wheat, flour, donuts, toppings)
+ENGINE_JSON_FIELDS(PlayerStock, wheat, flour, donuts, toppings)
 
 }  // namespace Store

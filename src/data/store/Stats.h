@@ -33,7 +33,7 @@ struct Stats {
     putToGoalOilReceiverCountInStage = 0;
   }
 };
-OILJET_JSON_FIELDS(Stats, jumpCountTotal, jumpCountInStage, jumpCompleteCountTotal,
+ENGINE_JSON_FIELDS(Stats, jumpCountTotal, jumpCountInStage, jumpCompleteCountTotal,
                    jumpCompleteCountInStage, getOil01CountTotal, getOil01CountInStage,
                    getOil02CountTotal, getOil02CountInStage, putToOilChangerCountTotal,
                    putToOilChangerCountInStage, putToGoalOilReceiverCountTotal,

@@ -13,6 +13,6 @@ struct Stock {
   int processing = 0;        // items being processed
   int distributions = 0;     // finished items in the output pile
 };
-OILJET_JSON_FIELDS(Stock, sources, processing, distributions)
+ENGINE_JSON_FIELDS(Stock, sources, processing, distributions)
 
 }  // namespace Store

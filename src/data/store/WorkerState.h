@@ -6,6 +6,6 @@
 namespace Store {
 
 struct WorkerState : BaseFactoryState {};
-OILJET_JSON_FIELDS_DERIVED(WorkerState, BaseFactoryState)
+ENGINE_JSON_FIELDS_DERIVED(WorkerState, BaseFactoryState)
 
 }  // namespace Store

@@ -17,7 +17,7 @@ struct Item {
   int count = 0;     // how many
   std::string name;  // label
 };
-OILJET_JSON_FIELDS(Item, count, name)
+ENGINE_JSON_FIELDS(Item, count, name)
 
 struct Record {
   std::string zeta = "z";         // written first although it sorts last
@@ -31,21 +31,21 @@ struct Record {
   std::vector<Item> items;        // a list of records
   std::vector<std::string> tags;  // a list of texts
 };
-OILJET_JSON_FIELDS(Record, zeta, money, phase, speed, score, flag, counts, item, items, tags)
+ENGINE_JSON_FIELDS(Record, zeta, money, phase, speed, score, flag, counts, item, items, tags)
 
 struct Base {
   int maxGrade = 0;  // first base field
   int grade = 0;     // second base field
 };
-OILJET_JSON_FIELDS(Base, maxGrade, grade)
+ENGINE_JSON_FIELDS(Base, maxGrade, grade)
 
 struct Middle : Base {
   bool isActive = false;  // the middle record's own field
 };
-OILJET_JSON_FIELDS_DERIVED(Middle, Base, isActive)
+ENGINE_JSON_FIELDS_DERIVED(Middle, Base, isActive)
 
 struct Leaf : Middle {};  // no fields of its own
-OILJET_JSON_FIELDS_DERIVED(Leaf, Middle)
+ENGINE_JSON_FIELDS_DERIVED(Leaf, Middle)
 
 struct Wide {
   int f01 = 1, f02 = 2, f03 = 3, f04 = 4, f05 = 5, f06 = 6, f07 = 7, f08 = 8, f09 = 9, f10 = 10,
@@ -54,7 +54,7 @@ struct Wide {
       f29 = 29, f30 = 30, f31 = 31, f32 = 32, f33 = 33, f34 = 34, f35 = 35, f36 = 36, f37 = 37,
       f38 = 38, f39 = 39, f40 = 40, f41 = 41, f42 = 42, f43 = 43, f44 = 44, f45 = 45;  // many
 };
-OILJET_JSON_FIELDS(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15,
+ENGINE_JSON_FIELDS(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15,
                    f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31,
                    f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43, f44, f45)
 
@@ -62,7 +62,7 @@ struct Reals {
   double d = 0;  // a double to round-trip
   float f = 0;   // a float to round-trip
 };
-OILJET_JSON_FIELDS(Reals, d, f)
+ENGINE_JSON_FIELDS(Reals, d, f)
 
 }  // namespace sample
 
