@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/DataVersion.h"
+#include "app/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WallClock.h"
@@ -127,6 +128,7 @@ std::optional<ReplaySession> ReplaySession::Begin(Options& options,
     }
     if (read.ok()) session.file_.start = read.bytes;
     engine::platform::ReplayHeader& h = session.file_.header;
+    h.magic = product::kReplayMagic;
     h.seed = options.seed;
     h.dataVersion = dataVersion;
     h.width = options.width;
@@ -147,7 +149,7 @@ std::optional<ReplaySession> ReplaySession::Begin(Options& options,
     return std::nullopt;
   }
   std::string why;
-  auto file = ReplayFile::Parse(read.bytes, why);
+  auto file = ReplayFile::Parse(read.bytes, product::kReplayMagic, why);
   if (!file) {
     // "FILE:LINE: why", as compilers name a place in a file ("line N: why" from Parse).
     error = session.path_.string() + ":" + (why.starts_with("line ") ? why.substr(5) : why);

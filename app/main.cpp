@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Product.h"
 #include "app/ReplaySession.h"
 #include "app/SceneCatalog.h"
 #include "content/publishing/PublishingBuilder.h"
@@ -111,16 +112,17 @@ int main(int argc, char** argv) {
   // Resources: the folder given, or the one found beside the program.
   std::filesystem::path resourceRoot = options->resourcesDir;
   if (resourceRoot.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
+    auto found = engine::Resources::FindRoot(argv[0], app::product::kResourcesVariable);
     if (!found) return Fail("oiljet: no resources folder found; pass --resources DIR");
     resourceRoot = *found;
   }
   engine::Resources resources(resourceRoot);
 
   // Saved progress and settings.
-  std::filesystem::path dataDir = options->dataDir.empty()
-                                      ? engine::PreferenceStore::DefaultDirectory()
-                                      : std::filesystem::path(options->dataDir);
+  std::filesystem::path dataDir =
+      options->dataDir.empty()
+          ? engine::PreferenceStore::DefaultDirectory(app::product::kDataFolder)
+          : std::filesystem::path(options->dataDir);
   // --record and --replay, begun before the saved data opens (a replay sets its options).
   int sessionExit = 1;
   auto session = app::ReplaySession::Begin(*options, resources, dataDir, error, sessionExit);
@@ -138,10 +140,13 @@ int main(int argc, char** argv) {
 
   // The scene owns the game: its services, then its objects.
   engine::Scene scene(options->seed);
-  // A headless run has nobody listening: unless OILJET_AUDIO asks for an output, its sound goes
-  // to a silent device instead of a mixer thread.
-  std::shared_ptr<engine::AudioDevice> audio;
-  if (options->headless && !std::getenv("OILJET_AUDIO")) audio = engine::AudioDevice::OpenSilent();
+  // The sound output the environment asks for. A headless run has nobody listening: unless the
+  // environment asks for an output, its sound goes to a silent device instead of a mixer thread.
+  const char* audioVariable = app::product::kAudioVariable;
+  const std::shared_ptr<engine::AudioDevice> audio =
+      options->headless && !std::getenv(audioVariable)
+          ? engine::AudioDevice::OpenSilent()
+          : engine::AudioDevice::Open(engine::AudioOutput::FromEnvironment(audioVariable));
   InstallGameContext(scene, prefs, resources, audio);
 
   // The master data is read once up front so that a broken file stops start-up with one line.
@@ -199,6 +204,7 @@ int main(int argc, char** argv) {
   }
 
   engine::platform::HostOptions host;
+  host.title = app::product::kTitle;
   host.width = options->width;
   host.height = options->height;
   host.safeAreaInsets = options->safeArea;

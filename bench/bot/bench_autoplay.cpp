@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Product.h"
 #include "content/common/GameSystems.h"
 #include "content/game/GameScene.h"
 #include "data/MasterData.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   std::filesystem::path resources;
   if (const char* source = std::getenv("OILJET_SOURCE_DIR"))
     resources = std::filesystem::path(source) / "resources";
-  else if (auto found = engine::Resources::FindRoot(argv[0]))
+  else if (auto found = engine::Resources::FindRoot(argv[0], app::product::kResourcesVariable))
     resources = *found;
   else {
     std::fprintf(stderr, "bench_autoplay: no resources folder found; set OILJET_SOURCE_DIR\n");

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Product.h"
 #include "content/common/GameSystems.h"
 #include "content/game/GameScene.h"
 #include "data/store/PermanentStore.h"
@@ -112,7 +113,7 @@ class IdleBenchScene {
 inline std::optional<std::filesystem::path> FindResources(const char* argv0) {
   if (const char* source = std::getenv("OILJET_SOURCE_DIR"))
     return std::filesystem::path(source) / "resources";
-  return engine::Resources::FindRoot(argv0);
+  return engine::Resources::FindRoot(argv0, app::product::kResourcesVariable);
 }
 
 }  // namespace bench_support

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Product.h"
 #include "content/donuts/DonutChainBuilder.h"
 #include "data/store/PermanentStore.h"
 #include "engine/core/GameObject.h"
@@ -103,7 +104,7 @@ const SceneCase kCases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto resources = engine::Resources::FindRoot(argv[0]);
+  auto resources = engine::Resources::FindRoot(argv[0], app::product::kResourcesVariable);
   if (const char* source = std::getenv("OILJET_SOURCE_DIR"))
     resources = std::filesystem::path(source) / "resources";
   if (!resources) {

@@ -123,7 +123,7 @@ void AlsoftConfig::Apply(const std::string& drivers, const std::filesystem::path
 }
 
 void AlsoftConfig::HandOverSettings(const std::string& text) {
-  settingsFd_ = ::memfd_create("oiljet-alsoft.conf", MFD_CLOEXEC);
+  settingsFd_ = ::memfd_create("alsoft.conf", MFD_CLOEXEC);
   if (settingsFd_ < 0) {
     Log::Warning("Audio: cannot hand the {} output's settings to OpenAL: {}",
                  AudioOutput::Name(Choice().kind), std::strerror(errno));

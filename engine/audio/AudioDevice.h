@@ -26,9 +26,9 @@ class AudioDevice {
   struct Private {};  // keeps construction to Open
 
  public:
-  // Opens the output, falling back to a silent device (with a warning) when it cannot.
-  static std::shared_ptr<AudioDevice> Open(
-      const AudioOutput& output = AudioOutput::FromEnvironment());
+  // Opens the output (the system's default one unless told), falling back to a silent device
+  // (with a warning) when it cannot.
+  static std::shared_ptr<AudioDevice> Open(const AudioOutput& output = AudioOutput{});
   // A silent device: no OpenAL; channels track their playing time themselves.
   static std::shared_ptr<AudioDevice> OpenSilent();
 

@@ -18,11 +18,11 @@ std::optional<AudioOutput> AudioOutput::Parse(std::string_view text) {
   return std::nullopt;
 }
 
-AudioOutput AudioOutput::FromEnvironment() {
-  const char* value = std::getenv("OILJET_AUDIO");
+AudioOutput AudioOutput::FromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
   if (!value) return AudioOutput{};
   if (auto output = Parse(value)) return *output;
-  Log::Warning("Audio: unknown OILJET_AUDIO value \"{}\"; using the default output", value);
+  Log::Warning("Audio: unknown {} value \"{}\"; using the default output", variable, value);
   return AudioOutput{};
 }
 

@@ -1,8 +1,8 @@
 // AudioOutput: where the engine's sound goes — the system's default output, OpenAL Soft's null or
 // wave-file backend, an in-process loopback mix, or a silent device without OpenAL. Chosen by the
-// OILJET_AUDIO environment variable or by the caller. Depends on the standard library only.
+// caller, or by an environment variable the app names. Depends on the standard library only.
 //
-//   OILJET_AUDIO     output
+//   value            output
 //   (unset), default the system's output; OpenAL's null output when the machine has none
 //   null             OpenAL Soft's null backend (mixes in real time, plays nothing)
 //   wave:<file>      OpenAL Soft's wave backend, writing the mix to <file>
@@ -22,10 +22,11 @@ struct AudioOutput {
   Kind kind = Kind::Default;       // which output
   std::filesystem::path waveFile;  // Wave: the file the mix is written to
 
-  // The output named by an OILJET_AUDIO value; nullopt for an unknown or incomplete one.
+  // The output a value as above names; nullopt for an unknown or incomplete one.
   static std::optional<AudioOutput> Parse(std::string_view text);
-  // The output OILJET_AUDIO asks for; an unknown value logs a warning and gives Default.
-  static AudioOutput FromEnvironment();
+  // The output the environment variable `variable` asks for: Default when it is unset, and an
+  // unknown value logs a warning and gives Default.
+  static AudioOutput FromEnvironment(const char* variable);
   // A short name for logs: "default", "null", "wave", "loopback", "off".
   static const char* Name(Kind kind);
 };

@@ -11,7 +11,7 @@ namespace {
 spdlog::logger& Console() {
   static std::shared_ptr<spdlog::logger> logger = [] {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-    auto l = std::make_shared<spdlog::logger>("oiljet", sink);
+    auto l = std::make_shared<spdlog::logger>("engine", sink);
     l->set_pattern("%H:%M:%S.%e [%l] %v");
     l->set_level(spdlog::level::info);
     return l;

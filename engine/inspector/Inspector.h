@@ -10,7 +10,7 @@
 // nothing but open() while it is closed. Frames can be built without a GL context (for tests);
 // drawing starts on the first frame that has one. Depends on engine core, render, ui (the font
 // file), prefs, platform and Dear ImGui (Debian's libimgui-dev), and is left out of a shipping
-// build entirely (OILJET_INSPECTOR=OFF).
+// build entirely (the build's inspector option off).
 #pragma once
 
 #include <imgui.h>

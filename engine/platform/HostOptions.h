@@ -40,7 +40,7 @@ struct HostOptions {
   double runUntilGameTime = -1.0;  // stop once game time reaches this; -1 no limit
   std::string screenshotPath;      // headless: PNG written here when set
   double screenshotAt = -1.0;      // game time of the picture; -1 after the last frame
-  std::string title = "Oil Jet";   // window title
+  std::string title;               // window title (the app gives its product's name)
   double speed = 1.0;              // windowed: scene steps per frame (see SpeedSteps)
   std::function<void()> onQuit;    // called once on a clean quit (flush the preference store)
   // Browser: called each time the page is hidden (a phone may discard a hidden tab without

@@ -11,7 +11,6 @@ namespace {
 
 using Kind = ReplayEvent::Kind;
 
-constexpr std::string_view kMagic = "oiljet-replay";
 constexpr float kMaxFrameSeconds = 1000.0f;  // a frame time beyond this is a broken file
 
 // The words of the event lines, by kind.
@@ -90,16 +89,19 @@ std::string Join(const std::vector<std::string>& words) {
   return out;
 }
 
-// Reads the header line's fields into `header`; false with `error` (without the line number).
-bool ParseHeader(std::string_view line, ReplayHeader& header, std::string& error) {
+// Reads the header line, which begins with `magic`, into `header`; false with `error` (without
+// the line number).
+bool ParseHeader(std::string_view line, std::string_view magic, ReplayHeader& header,
+                 std::string& error) {
   const std::vector<std::string_view> words = Split(line);
-  if (words[0] != kMagic) {
-    error = "this is not a replay file (it must begin with 'oiljet-replay')";
+  if (magic.empty() || words[0] != magic) {
+    error = fmt::format("this is not a replay file (it must begin with '{}')", magic);
     return false;
   }
+  header.magic = magic;
   int version = 0;
   if (words.size() < 2 || !ParseWhole(words[1], version)) {
-    error = "the header gives no format version after 'oiljet-replay'";
+    error = fmt::format("the header gives no format version after '{}'", magic);
     return false;
   }
   if (version != ReplayFile::kFormatVersion) {
@@ -291,7 +293,7 @@ std::string ReplayFile::HeadText(const ReplayHeader& h, const std::optional<std:
   return fmt::format(
       "{} {} seed={} data={} size={}x{} safe={},{},{},{} clock={} id={} flags={}\n"
       "start {}\n",
-      kMagic, kFormatVersion, h.seed, h.dataVersion, h.width, h.height, s.left, s.top, s.right,
+      h.magic, kFormatVersion, h.seed, h.dataVersion, h.width, h.height, s.left, s.top, s.right,
       s.bottom, h.clockSeconds, h.advertisingId.empty() ? "-" : h.advertisingId,
       h.flags.empty() ? "-" : Join(h.flags), start ? Escape(*start) : "-");
 }
@@ -336,7 +338,8 @@ long ReplayFile::FramesToPlay() const {
   return events.empty() ? 0 : events.back().frame + 1;
 }
 
-std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& error) {
+std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string_view magic,
+                                            std::string& error) {
   ReplayFile file;
   int number = 0;   // the line's number, from 1
   int content = 0;  // lines that are neither empty nor comments
@@ -358,7 +361,7 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
     ++content;
     if (content == 1) {
       std::string why;
-      if (!ParseHeader(line, file.header, why)) return fail(why);
+      if (!ParseHeader(line, magic, file.header, why)) return fail(why);
       continue;
     }
     if (content == 2) {

@@ -19,6 +19,7 @@ namespace engine::platform {
 
 // What a session ran with: everything besides its input that decides what it did.
 struct ReplayHeader {
+  std::string magic;               // the file's first word, the app's name for its replays
   std::uint64_t seed = 1;          // the scene's random seed
   std::string dataVersion;         // the build's data version (an opaque word, no spaces)
   int width = 540;                 // screen pixels at the start
@@ -68,7 +69,7 @@ class ReplayFile {
   std::vector<ReplayEvent> events;   // in order of frames (never decreasing)
   std::optional<long> endFrame;      // frames stepped at a clean quit; none after a crash
 
-  // The first two lines: the header and the start.
+  // The first two lines: the header (beginning with its magic word) and the start.
   static std::string HeadText(const ReplayHeader& header, const std::optional<std::string>& start);
   // One event's line, with its newline.
   static std::string EventLine(const ReplayEvent& event);
@@ -77,8 +78,10 @@ class ReplayFile {
   // The whole file.
   std::string Text() const;
 
-  // The file in `text`; on a fault nullopt, with `error` set to "line N: what is wrong".
-  static std::optional<ReplayFile> Parse(std::string_view text, std::string& error);
+  // The file in `text`, which must begin with the word `magic`; on a fault nullopt, with `error`
+  // set to "line N: what is wrong".
+  static std::optional<ReplayFile> Parse(std::string_view text, std::string_view magic,
+                                         std::string& error);
 
   // The frames a replay steps: endFrame, or without it up to and including the frame of the last
   // event (a session that crashed did so in or after that frame).

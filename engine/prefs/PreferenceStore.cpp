@@ -155,15 +155,15 @@ void PreferenceStore::ReportWriteErrors() {
     Log::Error(message);
 }
 
-fs::path PreferenceStore::DefaultDirectory() {
+fs::path PreferenceStore::DefaultDirectory(std::string_view folder) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-    return fs::path(data) / "oiljet";
+    return fs::path(data) / folder;
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
     if (const passwd* user = ::getpwuid(::getuid())) home = user->pw_dir;
   }
-  if (home && *home) return fs::path(home) / ".local/share/oiljet";
-  return fs::path(".oiljet");
+  if (home && *home) return fs::path(home) / ".local/share" / folder;
+  return fs::path("." + std::string(folder));
 }
 
 }  // namespace engine

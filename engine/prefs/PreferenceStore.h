@@ -66,8 +66,9 @@ class PreferenceStore {
   std::string saveFailure() const { return writer_.lastFailure(); }
   const std::filesystem::path& filePath() const { return filePath_; }
 
-  // $XDG_DATA_HOME/oiljet when that is set to an absolute path, else $HOME/.local/share/oiljet.
-  static std::filesystem::path DefaultDirectory();
+  // $XDG_DATA_HOME/<folder> when that is set to an absolute path, else
+  // $HOME/.local/share/<folder>; the folder is the app's own name for its data.
+  static std::filesystem::path DefaultDirectory(std::string_view folder);
 
  private:
   void Load();

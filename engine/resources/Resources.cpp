@@ -132,7 +132,7 @@ std::optional<fs::path> Resources::FindAudio(std::string_view resourcePath) cons
   return FindFirst(resourcePath, {".wav", ".ogg"}, nullptr);
 }
 
-std::optional<fs::path> Resources::FindRoot(std::string_view argv0) {
+std::optional<fs::path> Resources::FindRoot(std::string_view argv0, const char* variable) {
   std::error_code ec;
   fs::path executable;
   if (argv0.find('/') != std::string_view::npos) {
@@ -153,7 +153,8 @@ std::optional<fs::path> Resources::FindRoot(std::string_view argv0) {
       }
     }
   }
-  if (const char* fromEnv = std::getenv("OILJET_RESOURCES"); fromEnv && *fromEnv) {
+  if (!variable || !*variable) return std::nullopt;
+  if (const char* fromEnv = std::getenv(variable); fromEnv && *fromEnv) {
     if (fs::is_directory(fs::path(fromEnv), ec)) return fs::path(fromEnv);
   }
   return std::nullopt;

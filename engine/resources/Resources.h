@@ -41,8 +41,10 @@ class Resources {
 
   // The resource root for an executable: the nearest folder holding master/ walking up from the
   // executable's directory (a folder D qualifies as D/ itself or as D/resources/), else the
-  // OILJET_RESOURCES environment variable when it names a folder, else nullopt.
-  static std::optional<std::filesystem::path> FindRoot(std::string_view argv0);
+  // folder named by the environment variable `variable` when one is given (the app names it),
+  // else nullopt.
+  static std::optional<std::filesystem::path> FindRoot(std::string_view argv0,
+                                                       const char* variable = nullptr);
 
  private:
   // The first of the candidate extensions that names an existing entry.

@@ -7,8 +7,8 @@
 // player's settings (Store::ConfigStore).
 //
 // Start-up: the game calls Sound::Attach(scene, resources) once the scene exists. The manager
-// is created there (or on first use) and loads every effect; it owns the audio device, opened
-// from OILJET_AUDIO unless one is given (see engine/audio/AudioOutput.h). The holder object is
+// is created there (or on first use) and loads every effect; it owns the audio device given (the
+// app's choice), else one on the system's default output. The holder object is
 // made in the attached scene whenever a channel is needed and it does not exist. Vibration goes
 // to the engine::Haptics service of the attached scene; without one the device has no vibrator.
 // Attaching another scene moves the manager and its holder there; attaching other resources or

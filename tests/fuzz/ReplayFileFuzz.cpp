@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/Product.h"
 #include "engine/platform/ReplayFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;
   const auto file = engine::platform::ReplayFile::Parse(
-      std::string_view(reinterpret_cast<const char*>(data), size), error);
+      std::string_view(reinterpret_cast<const char*>(data), size), app::product::kReplayMagic,
+      error);
   if (!file) {
     if (error.empty()) __builtin_trap();
     return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Product.h"
 #include "engine/resources/Resources.h"
 
 namespace shotkit {
@@ -28,7 +29,7 @@ inline std::optional<ShotArgs> ParseShotArgs(const char* tool, int argc, char** 
   for (int i = 2; i + 1 < argc; i += 2)
     if (std::string(argv[i]) == "--resources") args.resources = argv[i + 1];
   if (args.resources.empty()) {
-    auto found = engine::Resources::FindRoot(argv[0]);
+    auto found = engine::Resources::FindRoot(argv[0], app::product::kResourcesVariable);
     if (!found) {
       std::fprintf(stderr, "%s: no resources folder found; pass --resources DIR\n", tool);
       return std::nullopt;

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AudioOutput, UnknownEnvironmentValueWarnsAndUsesTheDefault) {
   ::setenv("OILJET_AUDIO", "speakers", 1);
   engine::LogCapture cap;
-  const AudioOutput output = AudioOutput::FromEnvironment();
+  const AudioOutput output = AudioOutput::FromEnvironment("OILJET_AUDIO");
   ::unsetenv("OILJET_AUDIO");
   EXPECT_EQ(output.kind, Kind::Default);
   EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "speakers"));

@@ -13,6 +13,9 @@ using engine::platform::ReplayEvent;
 using engine::platform::ReplayFile;
 using Kind = ReplayEvent::Kind;
 
+// The game's replay files begin with this word; the engine reads whichever it is handed.
+constexpr const char* kMagic = "oiljet-replay";
+
 // A session of every kind of line: a window of 1080x2400 with a notch, resized and paused, the
 // debug menu's stage typed in, and a start whose bytes need escapes.
 const char* const kEveryKind =
@@ -34,7 +37,7 @@ const char* const kEveryKind =
 
 TEST(ReplayFile, AFileOfEveryKindOfLineReadsBackAndWritesTheSameText) {
   std::string error;
-  const auto file = ReplayFile::Parse(kEveryKind, error);
+  const auto file = ReplayFile::Parse(kEveryKind, kMagic, error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->header.seed, 7u);
   EXPECT_EQ(file->header.dataVersion, "00ff00ff00ff00ff");
@@ -60,6 +63,7 @@ TEST(ReplayFile, AFileOfEveryKindOfLineReadsBackAndWritesTheSameText) {
 
 TEST(ReplayFile, FrameTimesAndPositionsKeepEveryBitOfTheirFloats) {
   ReplayFile file;
+  file.header.magic = kMagic;
   file.header.dataVersion = "d";
   const float times[] = {1.0f / 30.0f, 0.1f, 1.0f / 60.0f, 999.99994f};
   const float places[] = {16777216.0f, 3.4e38f, 1.17549435e-38f, -0.1f};
@@ -68,7 +72,7 @@ TEST(ReplayFile, FrameTimesAndPositionsKeepEveryBitOfTheirFloats) {
     file.events.push_back({0, Kind::PointerMove, 0.0f, {places[i], -places[i]}});
   }
   std::string error;
-  const auto back = ReplayFile::Parse(file.Text(), error);
+  const auto back = ReplayFile::Parse(file.Text(), kMagic, error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->events, file.events);
   EXPECT_EQ(ReplayFile::EventLine(file.events[0]), "0 dt 0.033333335\n");
@@ -76,12 +80,13 @@ TEST(ReplayFile, FrameTimesAndPositionsKeepEveryBitOfTheirFloats) {
 
 TEST(ReplayFile, AFreshStartAndNoIdOrFlagsAreWrittenAsDashes) {
   ReplayFile file;
+  file.header.magic = kMagic;
   file.header.dataVersion = "abc";
   EXPECT_EQ(file.Text(),
             "oiljet-replay 1 seed=1 data=abc size=540x960 safe=0,0,0,0 clock=0 id=- flags=-\n"
             "start -\n");
   std::string error;
-  const auto back = ReplayFile::Parse(file.Text(), error);
+  const auto back = ReplayFile::Parse(file.Text(), kMagic, error);
   ASSERT_TRUE(back) << error;
   EXPECT_FALSE(back->start);
   EXPECT_EQ(back->header, file.header);
@@ -98,10 +103,26 @@ TEST(ReplayFile, WithoutAnEndTheLastEventsFrameIsPlayedToo) {
       "\n"
       "0 dt 0.05\r\n"
       "41 down 1 2\n",
-      error);
+      kMagic, error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->events.size(), 2u);
   EXPECT_EQ(file->FramesToPlay(), 42);
+}
+
+TEST(ReplayFile, ReadsOnlyAFileThatBeginsWithTheMagicItIsHanded) {
+  ReplayFile file;
+  file.header.magic = "other-replay";
+  file.header.dataVersion = "d";
+  EXPECT_EQ(file.Text().substr(0, 15), "other-replay 1 ");
+  std::string error;
+  const auto back = ReplayFile::Parse(file.Text(), "other-replay", error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->header.magic, "other-replay");
+
+  EXPECT_FALSE(ReplayFile::Parse(file.Text(), "oiljet-replay", error));
+  EXPECT_EQ(error, "line 1: this is not a replay file (it must begin with 'oiljet-replay')");
+  EXPECT_FALSE(ReplayFile::Parse(file.Text(), "other", error));
+  EXPECT_EQ(error, "line 1: this is not a replay file (it must begin with 'other')");
 }
 
 struct EscapeCase {
@@ -142,7 +163,7 @@ class ReplayFileMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(ReplayFileMalformedTest, IsRefusedWithTheLineOfItsFault) {
   std::string error;
-  EXPECT_FALSE(ReplayFile::Parse(GetParam().text, error));
+  EXPECT_FALSE(ReplayFile::Parse(GetParam().text, kMagic, error));
   EXPECT_EQ(error, GetParam().error);
 }
 

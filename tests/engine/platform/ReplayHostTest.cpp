@@ -82,6 +82,7 @@ TEST(ReplayHost, PlaysTheRecordedSessionFrameForFrame) {
     Build(scene, recorded);
     scene.Emplace<Dragger>();
     engine::platform::ReplayHeader header;
+    header.magic = "oiljet-replay";
     header.dataVersion = "d";
     auto& recorder =
         scene.Emplace<engine::platform::ReplayRecorder>(folder / "r.txt", header, std::nullopt);
@@ -101,7 +102,8 @@ TEST(ReplayHost, PlaysTheRecordedSessionFrameForFrame) {
     recorder.Finish();
   }
   std::string error;
-  const auto file = ReplayFile::Parse(engine::ReadWholeFile(folder / "r.txt").bytes, error);
+  const auto file =
+      ReplayFile::Parse(engine::ReadWholeFile(folder / "r.txt").bytes, "oiljet-replay", error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->FramesToPlay(), 12);
 

@@ -63,6 +63,7 @@ TEST_F(ReplayRecorderTest, WritesEveryEventWithTheFrameThatSamplesIt) {
   auto& ui = scene.Emplace<engine::ui::UiSystem>(scene);
   scene.Emplace<BotLike>();
   ReplayHeader header;
+  header.magic = "oiljet-replay";
   header.seed = 3;
   header.dataVersion = "d";
   auto& recorder = scene.Emplace<ReplayRecorder>(folder_ / "r.txt", header, std::nullopt);

@@ -637,12 +637,14 @@ TEST_F(PreferenceStoreTest, DefaultDirectoryFollowsXdgThenHome) {
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
 
   ::setenv("XDG_DATA_HOME", "/data/home", 1);
-  EXPECT_EQ(PreferenceStore::DefaultDirectory(), fs::path("/data/home/oiljet"));
+  EXPECT_EQ(PreferenceStore::DefaultDirectory("oiljet"), fs::path("/data/home/oiljet"));
   ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
   ::setenv("HOME", "/home/player", 1);
-  EXPECT_EQ(PreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/oiljet"));
+  EXPECT_EQ(PreferenceStore::DefaultDirectory("oiljet"),
+            fs::path("/home/player/.local/share/oiljet"));
   ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(PreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/oiljet"));
+  EXPECT_EQ(PreferenceStore::DefaultDirectory("oiljet"),
+            fs::path("/home/player/.local/share/oiljet"));
 
   if (savedXdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
   ::setenv("HOME", home.c_str(), 1);

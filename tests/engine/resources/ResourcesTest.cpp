@@ -120,15 +120,18 @@ TEST_F(ResourcesTest, RejectsUnsafePaths) {
 TEST_F(ResourcesTest, FindRootWalksUpFromTheExecutableThenTriesTheEnvironment) {
   fs::create_directories(root_ / "repo/resources/master");
   fs::create_directories(root_ / "repo/build/release/app");
-  EXPECT_EQ(Resources::FindRoot((root_ / "repo/build/release/app/oiljet").string()),
-            root_ / "repo/resources");
+  EXPECT_EQ(
+      Resources::FindRoot((root_ / "repo/build/release/app/oiljet").string(), "OILJET_RESOURCES"),
+      root_ / "repo/resources");
 
   fs::create_directories(root_ / "elsewhere/bin");
   fs::create_directories(root_ / "installed/master");
   ::setenv("OILJET_RESOURCES", (root_ / "installed").c_str(), 1);
-  EXPECT_EQ(Resources::FindRoot((root_ / "elsewhere/bin/oiljet").string()), root_ / "installed");
+  EXPECT_EQ(Resources::FindRoot((root_ / "elsewhere/bin/oiljet").string(), "OILJET_RESOURCES"),
+            root_ / "installed");
   ::unsetenv("OILJET_RESOURCES");
-  EXPECT_EQ(Resources::FindRoot((root_ / "elsewhere/bin/oiljet").string()), std::nullopt);
+  EXPECT_EQ(Resources::FindRoot((root_ / "elsewhere/bin/oiljet").string(), "OILJET_RESOURCES"),
+            std::nullopt);
 }
 
 }  // namespace
