@@ -37,13 +37,13 @@ add_library(oiljet_options INTERFACE)
 target_include_directories(oiljet_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(oiljet_options INTERFACE oiljet_flags)
 
-# oiljet_module(NAME DIR [DEPS ...] [NATIVE_ONLY file.cpp ...]): the engine library NAME from
+# engine_module(NAME DIR [DEPS ...] [NATIVE_ONLY file.cpp ...]): the engine library NAME from
 # every .cpp under engine/DIR. It puts a view holding only engine/DIR on the include path, so an
 # include of another engine folder compiles only where DEPS link that folder's module: `#include
 # "engine/ui/Text.h"` from a module below ui is `fatal error: engine/ui/Text.h: No such file or
 # directory`. Sources in a web/ folder are the browser's and only in the web build; the files
 # named NATIVE_ONLY (desktop windows, EGL, threads) are left out of it.
-function(oiljet_module name dir)
+function(engine_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;NATIVE_ONLY" ${ARGN})
   set(view ${CMAKE_BINARY_DIR}/views/engine/${dir})
   file(MAKE_DIRECTORY ${view}/engine)
