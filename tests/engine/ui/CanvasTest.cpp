@@ -37,6 +37,10 @@ struct FollowCase {
   Vec3 expected;      // where the canvas's object is after a frame
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CanvasFollowWho : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(CanvasFollowWho, OnlyActiveEnabledRootsFollow) {
