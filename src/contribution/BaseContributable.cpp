@@ -33,6 +33,11 @@ int BaseContributable::MaxGrade() const {
   return state ? state->maxGrade : 0;
 }
 
+bool BaseContributable::IsMaxGrade() const {
+  const auto* state = ContributableState();
+  return state ? state->grade >= state->maxGrade : true;
+}
+
 void BaseContributable::SetMaxGrade(int maxGrade) {
   RequireState().maxGrade = maxGrade;
 }

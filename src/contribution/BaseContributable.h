@@ -32,7 +32,8 @@ class BaseContributable : public engine::Behaviour {
   void SetGrade(int grade);
   int MaxGrade() const;
   void SetMaxGrade(int maxGrade);
-  bool IsMaxGrade() const { return Grade() >= MaxGrade(); }
+  // Grade() >= MaxGrade(), with one look-up of the saved record (asked every frame).
+  bool IsMaxGrade() const;
   // The counts handed in towards the next grade: the saved record's own list, so changes made
   // through it are saved. Reading without a state gives an empty list; changing needs a state
   // (InvalidOperationException otherwise).
