@@ -114,6 +114,28 @@ TEST(CanvasRoot, ACanvasIsARootUntilItGetsACanvasAboveIt) {
   EXPECT_FALSE(nested.isRootCanvas()) << "a canvas added above";
 }
 
+// The answer is kept while other objects change parents, and worked out again when one of the
+// canvas's own parents does, however far up.
+TEST(CanvasRoot, ACanvasStopsBeingARootWhenAParentOfItsParentMovesUnderACanvas) {
+  UiTestScene s;
+  GameObject& outer = s.scene.CreateGameObject("Outer");
+  outer.AddComponent<Canvas>();
+  GameObject& holder = s.scene.CreateGameObject("Holder");
+  GameObject& shelf = s.scene.CreateGameObject("Shelf", &holder.transform());
+  GameObject& inner = s.scene.CreateGameObject("Inner", &shelf.transform());
+  Canvas& nested = inner.AddComponent<Canvas>();
+  GameObject& crate = s.scene.CreateGameObject("Crate");
+  EXPECT_TRUE(nested.isRootCanvas());
+  crate.transform().SetParent(&holder.transform(), false);  // beside the shelf
+  EXPECT_TRUE(nested.isRootCanvas());
+  holder.transform().SetParent(&outer.transform(), false);
+  EXPECT_FALSE(nested.isRootCanvas());
+  holder.transform().SetParent(nullptr, false);
+  EXPECT_TRUE(nested.isRootCanvas());
+  shelf.transform().SetParent(&outer.transform(), false);  // as many parents as before
+  EXPECT_FALSE(nested.isRootCanvas());
+}
+
 TEST(CanvasOverlay, CoversTheScreenAtTheScalerFactor) {
   UiTestScene s(1080, 2400, 1.0f);
   s.Frame();
