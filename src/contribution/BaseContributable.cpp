@@ -34,8 +34,13 @@ int BaseContributable::MaxGrade() const {
 }
 
 bool BaseContributable::IsMaxGrade() const {
+  const Grades g = GradeAndMaxGrade();
+  return g.grade >= g.maxGrade;
+}
+
+BaseContributable::Grades BaseContributable::GradeAndMaxGrade() const {
   const auto* state = ContributableState();
-  return state ? state->grade >= state->maxGrade : true;
+  return state ? Grades{state->grade, state->maxGrade} : Grades{};
 }
 
 void BaseContributable::SetMaxGrade(int maxGrade) {
