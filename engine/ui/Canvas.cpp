@@ -29,24 +29,41 @@ void Canvas::SetFollowTarget(Transform* target, const Vec3& offset) {
   followOffset_ = offset;
 }
 
+bool Canvas::SameAncestors() const {
+  const Transform* t = transform().parent();
+  for (const Transform* walked : root_.ancestors) {
+    if (t != walked) return false;
+    t = t->parent();
+  }
+  return root_.hadAbove || t == nullptr;
+}
+
 bool Canvas::isRootCanvas() const {
-  // Worked out again only when some transform changed parents, a canvas was made, or the canvas
-  // found above is going.
-  if (root_.hierarchy == Transform::HierarchyVersion() && root_.canvases == canvasesMade_) {
+  // Worked out again only when a canvas was made, the canvas found above is going, or the
+  // parents are no longer those walked. Other objects changing parents (canisters picked up)
+  // cost a walk up the parents, without looking at their components. A parent freed and another
+  // made at its address is caught by the count of canvases when the new one has a canvas, and
+  // gives the same answer when it has none.
+  if (root_.canvases == canvasesMade_ &&
+      (root_.hierarchy == Transform::HierarchyVersion() || SameAncestors())) {
+    root_.hierarchy = Transform::HierarchyVersion();
     if (!root_.hadAbove) return true;
     if (const Canvas* above = root_.above.Get(); above && !above->IsDestroyRequested())
       return false;
   }
   root_.hierarchy = Transform::HierarchyVersion();
   root_.canvases = canvasesMade_;
+  root_.ancestors.clear();
   root_.above = nullptr;
   root_.hadAbove = false;
-  for (const Transform* t = transform().parent(); t; t = t->parent())
+  for (const Transform* t = transform().parent(); t; t = t->parent()) {
+    root_.ancestors.push_back(t);
     if (Canvas* c = t->gameObject().GetComponent<Canvas>()) {
       root_.above = c;
       root_.hadAbove = true;
       return false;
     }
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -83,9 +84,12 @@ class Canvas : public Component {
   struct RootCache {
     std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() then
     std::uint64_t canvases = 0;                   // canvasesMade_ then
+    std::vector<const Transform*> ancestors;      // the parents walked, up to the canvas found
     Ref<Canvas> above;                            // the nearest canvas above, none for a root
     bool hadAbove = false;                        // one was found
   };
+  // Whether the parents are still those walked (up to the canvas found, or all of them).
+  bool SameAncestors() const;
   mutable RootCache root_;                        // isRootCanvas is asked several times a frame
   static inline std::uint64_t canvasesMade_ = 0;  // canvases ever made
   mutable const Screen* screen_ = nullptr;        // the scene's screen, once found

@@ -194,8 +194,25 @@ bool UiSystem::IsOver(Selectable& control, Vec2 p) {
 }
 
 void UiSystem::AfterLateUpdate() {
-  for (Canvas* canvas : Canvases())
-    if (canvas->renderMode() == Canvas::RenderMode::WorldSpace) canvas->UpdatePlacement();
+  // Only the world-space roots that follow a target move here. They are picked from the
+  // registry before the costlier checks and placed as Canvases() orders them: its sort is
+  // stable, so sorting just these by sorting order keeps the same relative order (a board that
+  // follows a part of another board is placed after it when it sorts above it).
+  if (!scanned_) Canvases();
+  following_.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* c = ref.Get();
+    if (!c || c->renderMode() != Canvas::RenderMode::WorldSpace || !c->followTarget()) continue;
+    if (c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas())
+      following_.push_back(c);
+  }
+  const auto bySortingOrder = [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  };
+  if (!std::is_sorted(following_.begin(), following_.end(), bySortingOrder))
+    std::stable_sort(following_.begin(), following_.end(), bySortingOrder);
+  for (Canvas* canvas : following_)
+    canvas->UpdatePlacement();
 }
 
 void UiSystem::Render(int width, int height) {

@@ -87,6 +87,7 @@ class UiSystem : public SceneSystem {
   Scene& scene_;                          // the scene whose canvases are run
   std::vector<Ref<Canvas>> canvases_;     // every canvas that woke, dead ones pruned
   bool scanned_ = false;                  // canvases made before installation were looked up
+  std::vector<Canvas*> following_;        // this frame's following world-space roots (scratch)
   Ref<Selectable> pressed_;               // owner of the current press
   Ref<InputField> focused_;               // takes keyboard input
   PointerEventData pointer_;              // the current press, as the owner sees it

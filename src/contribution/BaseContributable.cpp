@@ -33,6 +33,16 @@ int BaseContributable::MaxGrade() const {
   return state ? state->maxGrade : 0;
 }
 
+bool BaseContributable::IsMaxGrade() const {
+  const Grades g = GradeAndMaxGrade();
+  return g.grade >= g.maxGrade;
+}
+
+BaseContributable::Grades BaseContributable::GradeAndMaxGrade() const {
+  const auto* state = ContributableState();
+  return state ? Grades{state->grade, state->maxGrade} : Grades{};
+}
+
 void BaseContributable::SetMaxGrade(int maxGrade) {
   RequireState().maxGrade = maxGrade;
 }

@@ -32,7 +32,14 @@ class BaseContributable : public engine::Behaviour {
   void SetGrade(int grade);
   int MaxGrade() const;
   void SetMaxGrade(int maxGrade);
-  bool IsMaxGrade() const { return Grade() >= MaxGrade(); }
+  // Grade() >= MaxGrade(), with one look-up of the saved record (asked every frame).
+  bool IsMaxGrade() const;
+  // Grade() and MaxGrade() with one look-up of the saved record.
+  struct Grades {
+    int grade = 0;     // Grade()
+    int maxGrade = 0;  // MaxGrade()
+  };
+  Grades GradeAndMaxGrade() const;
   // The counts handed in towards the next grade: the saved record's own list, so changes made
   // through it are saved. Reading without a state gives an empty list; changing needs a state
   // (InvalidOperationException otherwise).

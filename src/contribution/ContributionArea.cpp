@@ -28,8 +28,9 @@ void ContributionArea::Start() {
 
 void ContributionArea::Update() {
   if (const BaseContributable* target = contributeTarget.Get()) {
-    const float grade = static_cast<float>(target->Grade());
-    const float maxGrade = static_cast<float>(target->MaxGrade());
+    const BaseContributable::Grades grades = target->GradeAndMaxGrade();
+    const float grade = static_cast<float>(grades.grade);
+    const float maxGrade = static_cast<float>(grades.maxGrade);
     const bool contributable = target->IsContributable();
     if (!engine::math::Approximately(grade, _prevGrade) ||
         !engine::math::Approximately(maxGrade, _prevMaxGrade) ||

@@ -4,9 +4,12 @@
 
 #include "data/ItemType.h"
 #include "engine/core/Component.h"
+#include "sales/FruitPartsMade.h"
 
 class BaseFruit : public engine::Behaviour {
  public:
+  BaseFruit() { FruitPartsMade::Note(); }
+
   ::ItemType itemType = ::ItemType::None;  // the fruit's kind (a topping), set on the template
 
   ::ItemType ItemType() const { return itemType; }

@@ -24,6 +24,13 @@ float GroundDistance(const engine::Vec3& a, const engine::Vec3& b) {
   return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
 
+// The transform and everything below it, depth first, as GetComponentsInChildren walks them.
+void CollectTree(const engine::Transform& t, std::vector<const engine::Transform*>& out) {
+  out.push_back(&t);
+  for (const engine::Transform* child : t.children())
+    CollectTree(*child, out);
+}
+
 }  // namespace
 
 bool DonutChain::IsSwitchedOn(const engine::Scene& scene) {
@@ -158,33 +165,50 @@ void DonutChain::HarvestAroundPlayer() {
     engine::GameObject* area = harvestAreas[i].Get();
     if (!area || !area->activeInHierarchy()) continue;
     HarvestArea& parts = _harvestParts[i];
-    for (FruitOnGarden* fruit : ActiveParts(parts.gardenFruits, *area))
+    for (FruitOnGarden* fruit : ActiveParts(parts, parts.gardenFruits, *area))
       if (fruit->IsHarvestable() &&
           GroundDistance(fruit->transform().position(), at) < harvestReach)
         fruit->Mow();
-    for (FruitTree* tree : ActiveParts(parts.trees, *area)) {
+    for (FruitTree* tree : ActiveParts(parts, parts.trees, *area)) {
       const bool near = GroundDistance(tree->transform().position(), at) < shakeReach;
       if (near && !tree->IsShaking())
         tree->StartShaking(at);
       else if (!near && tree->IsShaking())
         tree->StopShaking();
     }
-    for (FruitOnTree* fruit : ActiveParts(parts.treeFruits, *area))
+    for (FruitOnTree* fruit : ActiveParts(parts, parts.treeFruits, *area))
       if (fruit->IsDropped && fruit->ColliderIsEnabled() &&
           GroundDistance(fruit->transform().position(), at) < harvestReach)
         fruit->Mow();
   }
 }
 
+void DonutChain::Look(HarvestArea& harvest, const engine::GameObject& area) {
+  const std::uint64_t hierarchy = engine::Transform::HierarchyVersion();
+  if (harvest.area == &area && harvest.hierarchy == hierarchy) return;
+  harvest.hierarchy = hierarchy;
+  _treeScratch.clear();
+  CollectTree(area.transform(), _treeScratch);
+  // A part that joined the area is on an object that was not there (the count tells a new
+  // object at a freed one's address) or was added to one that was (the count again).
+  if (harvest.area == &area && harvest.partsMade == FruitPartsMade::Count() &&
+      harvest.tree == _treeScratch)
+    return;
+  harvest.area = &area;
+  harvest.partsMade = FruitPartsMade::Count();
+  harvest.tree.swap(_treeScratch);
+  ++harvest.walk;
+}
+
 template <class T>
-const std::vector<T*>& DonutChain::ActiveParts(AreaParts<T>& parts,
+const std::vector<T*>& DonutChain::ActiveParts(HarvestArea& harvest, AreaParts<T>& parts,
                                                const engine::GameObject& area) {
-  if (parts.area != &area || parts.hierarchy != engine::Transform::HierarchyVersion()) {
+  Look(harvest, area);
+  if (parts.walk != harvest.walk) {
     parts.all.clear();
     for (T* part : area.GetComponentsInChildren<T>(true))
       parts.all.emplace_back(part);
-    parts.area = &area;
-    parts.hierarchy = engine::Transform::HierarchyVersion();
+    parts.walk = harvest.walk;
   }
   // An inactive object's descendants are all inactive, so this is the walk that skips them.
   std::vector<T*>& active = parts.active;

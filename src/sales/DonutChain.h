@@ -72,29 +72,39 @@ class DonutChain : public engine::Behaviour {
   void HarvestAroundPlayer();
 
   // The parts of one kind under a harvest area, inactive ones too, in the order a walk of the
-  // area meets them. Walked again only when some transform changed parents (a plot was laid out
-  // or freed), so a harvest check costs no walk of the fruit areas.
+  // area meets them.
   template <class T>
   struct AreaParts {
-    const engine::GameObject* area = nullptr;     // the area walked
-    std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() at the walk
-    std::vector<engine::Ref<T>> all;              // what the walk found
-    std::vector<T*> active;                       // the last check's active ones (storage kept)
+    std::uint64_t walk = 0;           // the area's walk number they were found at (0: never)
+    std::vector<engine::Ref<T>> all;  // what that walk found
+    std::vector<T*> active;           // the last check's active ones (storage kept)
   };
+  // One harvest area's fruit on the ground, trees and fruit on trees. Its components are walked
+  // again only when the objects under the area are no longer those of the last walk, in the
+  // same order, or a fruit part was made since: a harvest check while canisters change hands
+  // elsewhere walks only the area's transforms.
+  struct HarvestArea {
+    const engine::GameObject* area = nullptr;     // the area looked at
+    std::uint64_t hierarchy = ~std::uint64_t(0);  // Transform::HierarchyVersion() at the look
+    std::uint64_t partsMade = 0;                  // FruitPartsMade::Count() then
+    std::vector<const engine::Transform*> tree;   // the area's objects then, depth first
+    std::uint64_t walk = 0;                       // grows when those objects changed
+    AreaParts<FruitOnGarden> gardenFruits;        // harvested when ripe and in reach
+    AreaParts<FruitTree> trees;                   // shaken while the character stands by
+    AreaParts<FruitOnTree> treeFruits;            // harvested once dropped and in reach
+  };
+  // Notes whether the objects under area are still those of harvest's last look.
+  void Look(HarvestArea& harvest, const engine::GameObject& area);
   // What a walk of the area for active parts would find now (parts.active, filled anew).
   template <class T>
-  static const std::vector<T*>& ActiveParts(AreaParts<T>& parts, const engine::GameObject& area);
-  // One harvest area's fruit on the ground, trees and fruit on trees.
-  struct HarvestArea {
-    AreaParts<FruitOnGarden> gardenFruits;  // harvested when ripe and in reach
-    AreaParts<FruitTree> trees;             // shaken while the character stands by
-    AreaParts<FruitOnTree> treeFruits;      // harvested once dropped and in reach
-  };
+  const std::vector<T*>& ActiveParts(HarvestArea& harvest, AreaParts<T>& parts,
+                                     const engine::GameObject& area);
 
-  bool _awake = false;                     // Awake ran
-  bool _started = false;                   // Start ran
-  bool _applied = false;                   // the chain is switched on
-  bool _fruitAreasLaidOut = false;         // Initialize ran on every fruit area
-  float _timeToNextHarvestCheck = 0.0f;    // until the next look for fruit in reach
-  std::vector<HarvestArea> _harvestParts;  // by harvestAreas' index
+  bool _awake = false;                                 // Awake ran
+  bool _started = false;                               // Start ran
+  bool _applied = false;                               // the chain is switched on
+  bool _fruitAreasLaidOut = false;                     // Initialize ran on every fruit area
+  float _timeToNextHarvestCheck = 0.0f;                // until the next look for fruit in reach
+  std::vector<HarvestArea> _harvestParts;              // by harvestAreas' index
+  std::vector<const engine::Transform*> _treeScratch;  // the objects under an area now
 };

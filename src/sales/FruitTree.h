@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Sequence.h"
+#include "sales/FruitPartsMade.h"
 
 class FruitOnTree;
 
@@ -16,6 +17,8 @@ class FruitTree : public engine::Behaviour {
  public:
   static constexpr float SHAKING_ANGLE_DEGREES = 5.0f;  // tilt of a shake
   static constexpr float FallGravity = 65.0f;           // a dropped fruit's fall
+
+  FruitTree() { FruitPartsMade::Note(); }
 
   engine::Ref<engine::Transform> shakingOrigin;  // the part that tilts; fruits hang under it
   std::vector<engine::Ref<FruitOnTree>> fruits;  // the tree's fruits

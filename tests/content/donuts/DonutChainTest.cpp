@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "content/common/GameSystems.h"
+#include "content/donuts/FruitAreaBuilder.h"
 #include "content/idle/IdleFieldBuilder.h"
 #include "data/MasterData.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/FpsCounter.h"
 #include "game/Game.h"
 #include "production/DonutsFactory.h"
@@ -248,5 +250,69 @@ TEST(DonutChain, FruitSwitchedOffIsLeftAndHarvestedOnceShownAgain) {
     harvested += !fruit->IsHarvestable();
   EXPECT_GE(harvested, 1) << "shown again beside the character, it is harvested";
 }
+
+// The chain keeps its lists of the fruit under each harvest area between looks; fruit that joins
+// an area after a look is found, however it joins.
+struct LateFruitCase {
+  const char* name;
+  // Puts fruit under area (the kitchen garden) at `at`, after the chain has looked at it.
+  std::vector<FruitOnGarden*> (*join)(SandboxDriver& d, engine::GameObject& area, Vec3 at);
+};
+
+void PrintTo(const LateFruitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DonutChainLateFruit : public ::testing::TestWithParam<LateFruitCase> {};
+
+TEST_P(DonutChainLateFruit, FruitThatJoinsAHarvestAreaAfterALookIsHarvested) {
+  SandboxDriver driver;
+  SwitchOn(driver);
+  DonutChain& chain = Find<DonutChain>(driver.scene);
+  ASSERT_FALSE(chain.harvestAreas.empty());
+  engine::GameObject& kitchen = *chain.harvestAreas.front();
+  const Vec3 at = content::DonutChainLayout{}.kitchenBed + Vec3(0, 0, 2.4f);
+  const std::vector<FruitOnGarden*> fruits = GetParam().join(driver, kitchen, at);
+  ASSERT_FALSE(fruits.empty());
+  driver.Frames(2);
+  ASSERT_TRUE(driver.WalkTo(Vec3(-0.5f, 0, 1.0f)));
+  ASSERT_TRUE(driver.WalkTo(at + Vec3(1.2f, 0, 0)));
+  driver.Frames(10);
+  int harvested = 0;
+  for (FruitOnGarden* fruit : fruits)
+    harvested += !fruit->IsHarvestable();
+  EXPECT_GE(harvested, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins, DonutChainLateFruit,
+    ::testing::Values(
+        LateFruitCase{"PlantedUnderTheArea",
+                      [](SandboxDriver& d, engine::GameObject& area, Vec3 at) {
+                        d.Frames(10);  // a few looks for fruit in reach
+                        return content::BuildGardenBed(area, at, ItemType::Topping06Blueberry)
+                            .GetComponentsInChildren<FruitOnGarden>();
+                      }},
+        LateFruitCase{"MovedUnderTheArea",
+                      [](SandboxDriver& d, engine::GameObject& area, Vec3 at) {
+                        engine::GameObject& outside = d.scene.CreateGameObject("Outside");
+                        engine::GameObject& bed =
+                            content::BuildGardenBed(outside, at, ItemType::Topping06Blueberry);
+                        d.Frames(10);
+                        bed.transform().SetParent(&area.transform(), true);
+                        return bed.GetComponentsInChildren<FruitOnGarden>();
+                      }},
+        LateFruitCase{
+            "GrownOnAnObjectOfTheArea",
+            [](SandboxDriver& d, engine::GameObject& area, Vec3 at) {
+              engine::GameObject& spot = d.scene.CreateGameObject("Spot", &area.transform());
+              spot.transform().SetPosition(at);
+              spot.AddComponent<engine::SphereCollider>(Vec3(0, 0.4f, 0), 0.6f).SetIsTrigger(true);
+              d.Frames(10);
+              auto& fruit = spot.AddComponent<FruitOnGarden>();
+              fruit.itemType = ItemType::Topping06Blueberry;
+              return std::vector<FruitOnGarden*>{&fruit};
+            }}),
+    [](const ::testing::TestParamInfo<LateFruitCase>& info) { return info.param.name; });
 
 }  // namespace

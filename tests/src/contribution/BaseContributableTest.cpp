@@ -54,4 +54,23 @@ TEST(BaseContributableTest, WithoutARecordReadsAreEmptyAndChangesAreRefused) {
   EXPECT_TRUE(view.Contributions().empty()) << "nothing was written anywhere";
 }
 
+TEST(BaseContributableTest, AtMaxGradeWhenTheGradeReachesTheMaxOrThereIsNoRecord) {
+  testing_support::TempPrefs prefs;
+  engine::Scene scene;
+  prefs.Install(scene);
+  auto& c = scene.CreateGameObject("Machine").AddComponent<Contributable>();
+  struct Case {
+    int grade, maxGrade;
+    bool atMax;
+  };
+  for (const Case& k : {Case{0, 0, true}, Case{1, 3, false}, Case{3, 3, true}, Case{4, 3, true}}) {
+    c.SetGrade(k.grade);
+    c.SetMaxGrade(k.maxGrade);
+    EXPECT_EQ(c.IsMaxGrade(), k.atMax) << k.grade << " of " << k.maxGrade;
+  }
+  c.SetGrade(1);
+  c.attached = false;
+  EXPECT_TRUE(c.IsMaxGrade()) << "no record reads as grade 0 of 0";
+}
+
 }  // namespace
