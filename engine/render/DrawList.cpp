@@ -85,15 +85,19 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
 
   const auto& renderers = registry.meshRenderers();
   // One pass notes every renderer and draws by the groups as they were; should a group fall
-  // apart in it (a member changed or is gone), the pass is drawn again without that group.
-  Gather(renderers, settings, level.shadows, planes, out, true);
-  if (still_.Check()) {
+  // apart in it (a member changed or is gone), the pass is drawn again without that group. While
+  // no renderer has left the registry, every member of a group is still there, so the members
+  // of a cell out of view need not be counted one by one.
+  const bool counted = registry.meshRendererDepartures() != departures_;
+  departures_ = registry.meshRendererDepartures();
+  Gather(renderers, settings, level.shadows, planes, out, true, counted);
+  if (still_.Check(counted)) {
     opaqueItems_.clear();
     transparentItems_.clear();
     instances_.clear();
     out.shadows.clear();
     out.stats.culled = 0;
-    Gather(renderers, settings, level.shadows, planes, out, false);
+    Gather(renderers, settings, level.shadows, planes, out, false, counted);
   }
 
   if (level.particles) {
@@ -130,13 +134,16 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
 
 void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
                              const RenderSettings& settings, bool shadows,
-                             const std::array<Vec4, 6>& planes, DrawList& out, bool note) {
+                             const std::array<Vec4, 6>& planes, DrawList& out, bool note,
+                             bool counted) {
   const Mat4 identity(1.0f);
   const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
                           settings.shadowStrength);
   for (StillGeometry::Group& cell : still_.cells()) {
     if (!cell.live) continue;
+    if (note) cell.seen = 0;
     cell.visible = Visible(planes, cell.bounds);
+    if (note && !counted && !cell.visible) still_.NoteOutOfView(cell);
     // Wholly in view, its members are not tested and their shadows come from its list (while
     // that list was made with these settings; the members may be gone until noted, so it is
     // made again only when they settle).
@@ -148,6 +155,7 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
   }
   for (StillGeometry::Group& g : still_.merged()) {
     if (!g.live) continue;
+    if (note) g.seen = 0;
     g.visible = Visible(planes, g.bounds);
     if (g.visible)
       Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
@@ -155,6 +163,7 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
 
   for (const MeshRenderer* r : renderers) {
     StillGeometry::Group* cell = still_.CellOf(*r);
+    if (cell && !cell->visible && !counted) continue;  // noted through its cell, culled with it
     StillGeometry::Group* mergedGroup = still_.MergedOf(*r);
     if (note) still_.Note(*r, cell, mergedGroup);
     const std::shared_ptr<Mesh>& mesh = r->sharedMesh();

@@ -102,4 +102,16 @@ inline void StillGeometry::Note(const MeshRenderer& r, Group* cell, Group* merge
     LookChanged(*merged, t);
 }
 
+inline void StillGeometry::NoteOutOfView(Group& cell) {
+  // Every member is looked at, so that each one that moved also breaks its merged group.
+  for (const MeshRenderer* r : cell.members) {
+    const StillTrack& t = r->track_;
+    const Mesh* mesh = r->mesh_.get();
+    const unsigned version = r->transform().version();
+    if (version != t.transformVersion || mesh != t.mesh ||
+        (mesh ? mesh->revision() : 0) != t.meshRevision)
+      Changed(*r, version, &cell, MergedOf(*r));
+  }
+}
+
 }  // namespace engine::render

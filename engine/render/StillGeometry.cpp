@@ -41,14 +41,27 @@ void StillGeometry::LookChanged(Group& merged, const StillTrack& t) {
 }
 
 void StillGeometry::Break(Group& g, bool merged, const StillTrack& t) {
+  if (!g.broken) (merged ? brokenMerged_ : brokenCells_).push_back(&g);
   g.broken = true;
   if (merged) restless_.insert(t.kind);
 }
 
-bool StillGeometry::Check() {
-  const bool cells = Check(cells_, cellKeys_);
-  const bool merged = Check(merged_, mergedKeys_);
-  return cells || merged;
+bool StillGeometry::Check(bool counted) {
+  bool fell = false;
+  if (counted) {
+    const bool cells = Check(cells_, cellKeys_);
+    const bool merged = Check(merged_, mergedKeys_);
+    fell = cells || merged;
+  } else {
+    // Every member is still registered: only the groups marked broken fall.
+    for (Group* g : brokenCells_)
+      if (g->live && g->broken) Fall(*g, cellKeys_), fell = true;
+    for (Group* g : brokenMerged_)
+      if (g->live && g->broken) Fall(*g, mergedKeys_), fell = true;
+  }
+  brokenCells_.clear();
+  brokenMerged_.clear();
+  return fell;
 }
 
 bool StillGeometry::Check(std::deque<Group>& groups, std::map<Key, Group*>& keys) {
@@ -56,21 +69,24 @@ bool StillGeometry::Check(std::deque<Group>& groups, std::map<Key, Group*>& keys
   for (Group& g : groups) {
     if (!g.live) continue;
     if (g.broken || g.seen != int(g.members.size())) {
-      // Its members may be gone: only the generation tells them they left.
-      g.live = false;
-      ++g.generation;
-      g.mesh.reset();
-      g.material.reset();
-      g.members.clear();
-      g.discs.clear();
-      g.discSettings = Vec3(-1.0f);
-      std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
+      Fall(g, keys);
       fell = true;
     }
-    g.seen = 0;
-    g.broken = false;
   }
   return fell;
+}
+
+void StillGeometry::Fall(Group& g, std::map<Key, Group*>& keys) {
+  // Its members may be gone: only the generation tells them they left.
+  g.live = false;
+  g.broken = false;
+  ++g.generation;
+  g.mesh.reset();
+  g.material.reset();
+  g.members.clear();
+  g.discs.clear();
+  g.discSettings = Vec3(-1.0f);
+  std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
 }
 
 void StillGeometry::Offer(const MeshRenderer& r) {
@@ -107,14 +123,19 @@ StillGeometry::Group& StillGeometry::Join(std::deque<Group>& groups, std::map<Ke
 }
 
 void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettings) {
-  // Every live cell's members were noted in this build, so they are all still there.
-  for (Group& cell : cells_) {
-    if (!cell.live || cell.discSettings == shadowSettings) continue;
-    cell.discs.clear();
-    for (const MeshRenderer* r : cell.members)
-      if (r->castShadows())
-        if (auto disc = shadowOf(r->track_.bounds)) cell.discs.push_back(*disc);
-    cell.discSettings = shadowSettings;
+  // Every live cell's members are still registered (Check let no other cell live on). Only a
+  // cell formed or grown since, or other settings, make their lists again.
+  if (discsStale_ || shadowSettings != discSettings_) {
+    for (Group& cell : cells_) {
+      if (!cell.live || cell.discSettings == shadowSettings) continue;
+      cell.discs.clear();
+      for (const MeshRenderer* r : cell.members)
+        if (r->castShadows())
+          if (auto disc = shadowOf(r->track_.bounds)) cell.discs.push_back(*disc);
+      cell.discSettings = shadowSettings;
+    }
+    discsStale_ = false;
+    discSettings_ = shadowSettings;
   }
   if (settled_.empty()) return;
   std::vector<std::pair<Key, const MeshRenderer*>> cells, merges;
@@ -150,6 +171,7 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
       first = last;
     }
   };
+  discsStale_ = discsStale_ || !cells.empty();
   joinAll(cells, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
     Group& g = Join(cells_, cellKeys_, key, run);
     for (const MeshRenderer* r : g.members)

@@ -88,9 +88,14 @@ class StillGeometry {
   // Once a build for every renderer in the registry, with its cell and merged group: notes
   // whether it changed. (Defined at the end of MeshRenderer.h, inline.)
   void Note(const MeshRenderer& r, Group* cell, Group* merged);
-  // After the notes: cells and groups with a changed or missing member fall apart; whether any
-  // did.
-  bool Check();
+  // Instead of noting them one by one, for the members of a live cell out of view: only what
+  // could bring one into view (a move, another mesh or a changed one) is looked at; a change of
+  // colour, material or shadow switch is noted when the cell comes into view again, as nothing
+  // of it is drawn until then. (Defined at the end of MeshRenderer.h, inline.)
+  void NoteOutOfView(Group& cell);
+  // After the notes: cells and groups with a changed member fall apart, and, when counted, those
+  // with a member that was not noted (it left the registry); whether any did.
+  bool Check(bool counted);
   // The live cell and merged group that hold r in this build, or null.
   // (Defined at the end of MeshRenderer.h, inline.)
   Group* CellOf(const MeshRenderer& r);
@@ -121,6 +126,8 @@ class StillGeometry {
   // Marks g broken; a merged one also marks the member's mesh and material restless.
   void Break(Group& g, bool merged, const StillTrack& t);
   static bool Check(std::deque<Group>& groups, std::map<Key, Group*>& keys);
+  // g gives up its members and its key.
+  static void Fall(Group& g, std::map<Key, Group*>& keys);
   // Adds renderers to the group at key (made if there is none) and returns it.
   static Group& Join(std::deque<Group>& groups, std::map<Key, Group*>& keys, const Key& key,
                      const std::vector<const MeshRenderer*>& joining);
@@ -134,6 +141,10 @@ class StillGeometry {
   std::map<Key, Group*> cellKeys_;            // the live cell of each square
   std::map<Key, Group*> mergedKeys_;          // the live merged group of each square and shader
   std::vector<const MeshRenderer*> settled_;  // offered in this build
+  std::vector<Group*> brokenCells_;           // cells marked broken in this build
+  std::vector<Group*> brokenMerged_;          // merged groups marked broken in this build
+  bool discsStale_ = false;                   // a cell was formed or grew since its discs were made
+  Vec3 discSettings_{-1.0f};                  // the shadow settings the cells' discs were made with
   std::set<std::pair<std::uint64_t, std::uint64_t>>
       restless_;  // meshes and materials (creation orders) of parts that broke a merged group
 };

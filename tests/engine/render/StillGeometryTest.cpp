@@ -112,4 +112,43 @@ TEST_F(StillGeometryTest, APartWhoseColourChangesIsDrawnInTheNewColourInTheNextB
   EXPECT_TRUE(green);
 }
 
+// Out of view, the merged parts' cell is not looked at member by member; what each part did
+// meanwhile still shows in the first build that sees it.
+class StillGeometryOutOfViewTest : public StillGeometryTest {
+ protected:
+  void LookAway() { Camera().LookAt(Vec3(4, 12, -100)); }
+  void LookBack() { Camera().LookAt(Vec3(4, 0, 0)); }
+  engine::Transform& Camera() { return scene.FindObjectOfType<engine::Camera>()->transform(); }
+  static bool Drawn(const engine::render::DrawList& list, const Vec4& column3, const Vec4& color) {
+    for (const auto& instance : list.instances)
+      if (instance.model[3] == column3 && instance.color == color) return true;
+    return false;
+  }
+};
+
+TEST_F(StillGeometryOutOfViewTest, APartThatMovesIntoViewIsDrawnInThatBuild) {
+  Build(32);
+  LookAway();
+  EXPECT_EQ(Build(3).stats.triangles, 1u) << "only the sky";
+  parts[1]->transform().SetPosition(Vec3(4, 8, -40));
+  const auto& list = Build();
+  EXPECT_EQ(list.stats.triangles, 1u + 12u);
+  EXPECT_TRUE(Drawn(list, Vec4(4, 8, -40, 1), Vec4(1, 0, 0, 1)));
+}
+
+TEST_F(StillGeometryOutOfViewTest, WhatChangedOutOfViewShowsInTheFirstBuildThatSeesIt) {
+  parts[3]->material();  // a material of its own, changed in place below
+  Build(32);
+  LookAway();
+  Build(3);
+  parts[3]->material().SetColor(Vec4(0, 1, 0, 1));
+  scene.Destroy(parts[0]->gameObject());
+  scene.Step(0.02f);
+  Build(3);
+  LookBack();
+  const auto& list = Build();
+  EXPECT_EQ(list.stats.triangles, 1u + 3u * 12u) << "the sky and three boxes";
+  EXPECT_TRUE(Drawn(list, Vec4(7, 0.5f, 0, 1), Vec4(0, 1, 0, 1))) << "the box made green";
+}
+
 }  // namespace
