@@ -198,27 +198,30 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
   // would be: merging moves no pixel. The first kept members are in the group's mesh already:
   // their part is copied, not made again.
-  std::vector<Vec3> vertices, normals;
-  std::vector<Vec2> uv;
-  std::vector<Vec4> colors;
-  std::vector<std::uint32_t> indices;
-  if (kept > 0) {
-    vertices = g.mesh->vertices();
-    normals = g.mesh->normals();
-    uv = g.mesh->uv();
-    colors = g.mesh->colors();
-    indices = g.mesh->GetTriangles(0);
-  }
-  std::size_t count = vertices.size(), indexCount = indices.size();
+  const Mesh* old = kept > 0 ? g.mesh.get() : nullptr;
+  std::size_t count = old ? old->vertices().size() : 0;
+  std::size_t indexCount = old ? old->GetTriangles(0).size() : 0;
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     count += g.members[k]->sharedMesh()->vertices().size();
     indexCount += g.members[k]->sharedMesh()->GetTriangles(0).size();
   }
+  // Room for everything first, so the kept part is copied once.
+  std::vector<Vec3> vertices, normals;
+  std::vector<Vec2> uv;
+  std::vector<Vec4> colors;
+  std::vector<std::uint32_t> indices;
   vertices.reserve(count);
   normals.reserve(count);
   uv.reserve(count);
   colors.reserve(count);
   indices.reserve(indexCount);
+  if (old) {
+    vertices = old->vertices();
+    normals = old->normals();
+    uv = old->uv();
+    colors = old->colors();
+    indices = old->GetTriangles(0);
+  }
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     const MeshRenderer* r = g.members[k];
     const Mesh& m = *r->sharedMesh();
