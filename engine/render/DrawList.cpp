@@ -139,10 +139,14 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
   const Mat4 identity(1.0f);
   const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
                           settings.shadowStrength);
+  // Cells are tested only where their block is in view.
+  std::vector<StillBlock>& blocks = still_.blocks();
+  for (StillBlock& block : blocks)
+    block.visible = Visible(planes, block.bounds);
   for (StillGeometry::Group& cell : still_.cells()) {
     if (!cell.live) continue;
     if (note) cell.seen = 0;
-    cell.visible = Visible(planes, cell.bounds);
+    cell.visible = blocks[cell.block].visible && Visible(planes, cell.bounds);
     if (note && !counted && !cell.visible) still_.NoteOutOfView(cell);
     // Wholly in view, its members are not tested and their shadows come from its list (while
     // that list was made with these settings; the members may be gone until noted, so it is

@@ -103,14 +103,13 @@ inline void StillGeometry::Note(const MeshRenderer& r, Group* cell, Group* merge
 }
 
 inline void StillGeometry::NoteOutOfView(Group& cell) {
-  // Every member is looked at, so that each one that moved also breaks its merged group.
-  for (const MeshRenderer* r : cell.members) {
-    const StillTrack& t = r->track_;
-    const Mesh* mesh = r->mesh_.get();
-    const unsigned version = r->transform().version();
-    if (version != t.transformVersion || mesh != t.mesh ||
-        (mesh ? mesh->revision() : 0) != t.meshRevision)
-      Changed(*r, version, &cell, MergedOf(*r));
+  // Every member is looked at, so that each one that moved also breaks its merged group. The
+  // mesh it joined with is looked into only while it still holds it.
+  for (const StillWatch& w : cell.watches) {
+    const unsigned version = w.transform->version();
+    if (version != w.transformVersion || w.renderer->mesh_.get() != w.mesh ||
+        w.mesh->revision() != w.meshRevision)
+      Changed(*w.renderer, version, &cell, MergedOf(*w.renderer));
   }
 }
 

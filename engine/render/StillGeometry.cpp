@@ -86,6 +86,7 @@ void StillGeometry::Fall(Group& g, std::map<Key, Group*>& keys) {
   g.members.clear();
   g.discs.clear();
   g.discSettings = Vec3(-1.0f);
+  g.watches.clear();
   std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
 }
 
@@ -172,10 +173,15 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
     }
   };
   discsStale_ = discsStale_ || !cells.empty();
+  blocksStale_ = blocksStale_ || !cells.empty();
   joinAll(cells, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
     Group& g = Join(cells_, cellKeys_, key, run);
-    for (const MeshRenderer* r : g.members)
+    g.watches.clear();
+    for (const MeshRenderer* r : g.members) {
+      const StillTrack& t = r->track_;
       r->track_.cell = {&g, g.generation};
+      g.watches.push_back({r, &r->transform(), t.mesh, t.meshRevision, t.transformVersion});
+    }
   });
   joinAll(merges, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
     Group* existing = MergedAt(key);
@@ -186,6 +192,26 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
       r->track_.merged = {&g, g.generation};
     MergeMeshes(g, kept);
   });
+}
+
+std::vector<StillBlock>& StillGeometry::blocks() {
+  if (!blocksStale_) return blocks_;
+  // A cell that fell since keeps its box in its block: a box too large only tests its cells.
+  blocks_.clear();
+  std::map<std::pair<int, int>, std::size_t> at;
+  for (const auto& [key, cell] : cellKeys_) {
+    const auto [x, z, shader] = key;
+    const std::pair<int, int> square{int(std::floor(float(x) / float(kBlockCells))),
+                                     int(std::floor(float(z) / float(kBlockCells)))};
+    auto [found, made] = at.emplace(square, blocks_.size());
+    if (made)
+      blocks_.push_back({cell->bounds});
+    else
+      blocks_[found->second].bounds.Encapsulate(cell->bounds);
+    cell->block = found->second;
+  }
+  blocksStale_ = false;
+  return blocks_;
 }
 
 StillGeometry::Group* StillGeometry::MergedAt(const Key& key) {

@@ -29,7 +29,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -37,6 +38,16 @@ namespace engine::render {
 struct StillDisc {
   Mat4 model{1.0f};  // unit disc to world
   Vec4 color{0.0f};  // black, alpha = darkness
+};
+
+// What a cell out of view looks at of one member: what it was when the member joined, which
+// stays so while the cell lives (any change breaks it).
+struct StillWatch {
+  const MeshRenderer* renderer = nullptr;  // the member
+  const Transform* transform = nullptr;    // its transform
+  const Mesh* mesh = nullptr;              // its mesh
+  std::uint64_t meshRevision = 0;          // that mesh's revision
+  unsigned transformVersion = 0;           // its transform's version
 };
 
 // A cell or a merged group of still renderers.
@@ -53,6 +64,14 @@ struct StillGroup {
   bool inside = false;                       // its box is wholly in view in this build
   std::vector<StillDisc> discs;              // cell: its shadow-casting members' shadows
   Vec3 discSettings{-1.0f};                  // cell: plane, radius scale, strength they used
+  std::vector<StillWatch> watches;           // cell: its members as they joined
+  std::size_t block = 0;                     // cell: its block in StillGeometry::blocks()
+};
+
+// Cells of a kBlockCells x kBlockCells square, culled as one box before any of them is.
+struct StillBlock {
+  Bounds bounds;         // world box around every cell in it
+  bool visible = false;  // its box is in view in this build
 };
 
 // A group's membership as a renderer holds it.
@@ -82,6 +101,7 @@ class StillGeometry {
   static constexpr int kSettleBuilds = 30;     // unchanged builds before a renderer joins
   static constexpr float kCellSize = 16.0f;    // metres: the ground square of a cell
   static constexpr float kMergeSize = 256.0f;  // metres: the ground square of a merged group
+  static constexpr int kBlockCells = 4;        // cells along a block's side
 
   using Group = StillGroup;
 
@@ -111,6 +131,8 @@ class StillGeometry {
 
   std::deque<Group>& cells() { return cells_; }
   std::deque<Group>& merged() { return merged_; }
+  // The blocks of the live cells, made again first if a cell formed or grew since.
+  std::vector<StillBlock>& blocks();
 
  private:
   // A ground square, and the shader of a merged group.
@@ -144,6 +166,8 @@ class StillGeometry {
   std::vector<Group*> brokenCells_;           // cells marked broken in this build
   std::vector<Group*> brokenMerged_;          // merged groups marked broken in this build
   bool discsStale_ = false;                   // a cell was formed or grew since its discs were made
+  bool blocksStale_ = false;                  // a cell was formed or grew since blocks_ was made
+  std::vector<StillBlock> blocks_;            // around the live cells
   Vec3 discSettings_{-1.0f};                  // the shadow settings the cells' discs were made with
   std::set<std::pair<std::uint64_t, std::uint64_t>>
       restless_;  // meshes and materials (creation orders) of parts that broke a merged group

@@ -112,6 +112,25 @@ TEST_F(StillGeometryTest, APartWhoseColourChangesIsDrawnInTheNewColourInTheNextB
   EXPECT_TRUE(green);
 }
 
+TEST_F(StillGeometryTest, APartThatSettlesFarFromTheOthersIsDrawnWhileInView) {
+  Build(32);
+  // See-through, so it is not merged and is drawn through its own cell, 30 m from the others.
+  auto& go = scene.CreateGameObject("far glass");
+  go.transform().SetPosition(Vec3(4, 0.5f, 30));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(1.0f))),
+      engine::Material::Create(Vec4(0, 1, 0, 0.5f)));
+  Build(32);
+  // Looking at it alone, the others behind the camera.
+  auto& camera = scene.FindObjectOfType<engine::Camera>()->transform();
+  camera.SetPosition(Vec3(4, 3, 22));
+  camera.LookAt(Vec3(4, 0.5f, 30));
+  const auto& list = Build();
+  EXPECT_EQ(list.opaque.size(), 0u) << "the others are out of view";
+  ASSERT_EQ(list.transparent.size(), 1u);
+  EXPECT_EQ(list.instances[list.transparent[0].first].model[3], Vec4(4, 0.5f, 30, 1));
+}
+
 // Out of view, the merged parts' cell is not looked at member by member; what each part did
 // meanwhile still shows in the first build that sees it.
 class StillGeometryOutOfViewTest : public StillGeometryTest {
