@@ -90,6 +90,7 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   // of a cell out of view need not be counted one by one.
   const bool counted = registry.meshRendererDepartures() != departures_;
   departures_ = registry.meshRendererDepartures();
+  still_.Grow(counted);
   Gather(renderers, settings, level.shadows, planes, out, true, counted);
   if (still_.Check(counted)) {
     opaqueItems_.clear();

@@ -190,7 +190,12 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
     if (!g.material) g.material = Material::Create(Vec4(1.0f), ShaderKind(std::get<2>(key)));
     for (const MeshRenderer* r : g.members)
       r->track_.merged = {&g, g.generation};
-    MergeMeshes(g, kept);
+    // A group that grows does so at the next build, once this build's list has let go of its
+    // mesh, so the mesh grows in place instead of being copied.
+    if (kept > 0)
+      growing_.push_back({&g, kept, g.generation});
+    else
+      MergeMeshes(g, 0);
   });
 }
 
@@ -219,19 +224,31 @@ StillGeometry::Group* StillGeometry::MergedAt(const Key& key) {
   return found == mergedKeys_.end() ? nullptr : found->second;
 }
 
+void StillGeometry::Grow(bool counted) {
+  for (const Growing& grow : growing_) {
+    Group& g = *grow.group;
+    if (!g.live || g.generation != grow.generation) continue;
+    if (counted) {
+      // A part that joined may have left since: the group is made again from those that stay.
+      if (!g.broken) brokenMerged_.push_back(&g);
+      g.broken = true;
+      continue;
+    }
+    MergeMeshes(g, grow.kept);
+  }
+  growing_.clear();
+}
+
 void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   // Positions and normals as the vertex shader makes them from a member's model matrix
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
   // would be: merging moves no pixel. The first kept members are in the group's mesh already:
   // their part is copied, not made again.
-  const Mesh* old = kept > 0 ? g.mesh.get() : nullptr;
-  std::size_t count = old ? old->vertices().size() : 0;
-  std::size_t indexCount = old ? old->GetTriangles(0).size() : 0;
+  std::size_t count = 0, indexCount = 0;
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     count += g.members[k]->sharedMesh()->vertices().size();
     indexCount += g.members[k]->sharedMesh()->GetTriangles(0).size();
   }
-  // Room for everything first, so the kept part is copied once.
   std::vector<Vec3> vertices, normals;
   std::vector<Vec2> uv;
   std::vector<Vec4> colors;
@@ -241,13 +258,6 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   uv.reserve(count);
   colors.reserve(count);
   indices.reserve(indexCount);
-  if (old) {
-    vertices = old->vertices();
-    normals = old->normals();
-    uv = old->uv();
-    colors = old->colors();
-    indices = old->GetTriangles(0);
-  }
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     const MeshRenderer* r = g.members[k];
     const Mesh& m = *r->sharedMesh();
@@ -268,6 +278,12 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
     }
     for (std::uint32_t i : m.GetTriangles(0))
       indices.push_back(base + i);
+  }
+  if (kept > 0) {
+    // Whoever still holds the mesh (a list not yet cleared) keeps it as it was.
+    if (g.mesh.use_count() > 1) g.mesh = std::make_shared<Mesh>(*g.mesh);
+    g.mesh->AppendVertices(vertices, normals, uv, colors, indices);
+    return;
   }
   auto mesh = std::make_shared<Mesh>("still scenery");
   mesh->SetVertices(std::move(vertices));

@@ -128,6 +128,10 @@ class StillGeometry {
   // After the build: the settled renderers join (or form) cells and groups for the next build;
   // cells whose shadow list was made with other settings than these make it again.
   void Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettings);
+  // Before the next build's notes, once the last list was cleared: merged groups that parts
+  // joined add them to their meshes. counted: a renderer left the registry since, so such a
+  // group is made again from its members instead.
+  void Grow(bool counted);
 
   std::deque<Group>& cells() { return cells_; }
   std::deque<Group>& merged() { return merged_; }
@@ -157,12 +161,19 @@ class StillGeometry {
   Group* MergedAt(const Key& key);
   // Makes g's mesh from its members, the first kept of which are in its mesh already.
   void MergeMeshes(Group& g, std::size_t kept);
+  // A merged group that parts joined in the last build, its mesh still without them.
+  struct Growing {
+    Group* group = nullptr;   // the group
+    std::size_t kept = 0;     // members its mesh holds
+    unsigned generation = 0;  // its generation then
+  };
 
   std::deque<Group> cells_;                   // stay in place; a broken one is reused
   std::deque<Group> merged_;                  // stay in place; a broken one is reused
   std::map<Key, Group*> cellKeys_;            // the live cell of each square
   std::map<Key, Group*> mergedKeys_;          // the live merged group of each square and shader
   std::vector<const MeshRenderer*> settled_;  // offered in this build
+  std::vector<Growing> growing_;              // merged groups to grow at the next build
   std::vector<Group*> brokenCells_;           // cells marked broken in this build
   std::vector<Group*> brokenMerged_;          // merged groups marked broken in this build
   bool discsStale_ = false;                   // a cell was formed or grew since its discs were made

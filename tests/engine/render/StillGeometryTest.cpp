@@ -74,6 +74,18 @@ TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
       << "a corner of the new box, in world space";
 }
 
+TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
+  const std::shared_ptr<const engine::Mesh> held = Build(32).opaque.at(0).mesh;
+  auto& go = scene.CreateGameObject("late box");
+  go.transform().SetPosition(Vec3(4, 0.5f, 2));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  const auto& list = Build(32);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
+  EXPECT_EQ(held->vertexCount(), 4 * 24);
+}
+
 TEST_F(StillGeometryTest, APartThatMovesIsDrawnOnItsOwnFromTheNextBuildOn) {
   Build(32);
   ASSERT_EQ(Batches(), 1u);
