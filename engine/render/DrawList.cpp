@@ -21,23 +21,52 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
   return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
-// The box lies wholly on the inner side of every plane.
-bool Inside(const std::array<Vec4, 6>& planes, const Bounds& b) {
-  for (const Vec4& p : planes) {
-    const float reach =
-        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
-    if (glm::dot(Vec3(p), b.center) + p.w - reach < 0.0f) return false;
+}  // namespace
+
+// The frustum's planes four at a time: the x, y, z and w of each plane and the size of its
+// normal's parts, the six planes padded to eight with planes everything is inside of. Each box
+// is tested against every plane at once, in the order of operations of a plane-by-plane test, so
+// the results are the same bits.
+struct DrawListBuilder::Frustum {
+  using Lanes = float __attribute__((vector_size(16)));
+  using Mask = int __attribute__((vector_size(16)));
+  std::array<Lanes, 2> x{}, y{}, z{}, w{}, ax{}, ay{}, az{};
+
+  explicit Frustum(const std::array<Vec4, 6>& planes) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      const Vec4 p = i < planes.size() ? planes[i] : Vec4(0, 0, 0, 1);
+      const std::size_t k = i / 4, lane = i % 4;
+      x[k][lane] = p.x;
+      y[k][lane] = p.y;
+      z[k][lane] = p.z;
+      w[k][lane] = p.w;
+      ax[k][lane] = std::abs(p.x);
+      ay[k][lane] = std::abs(p.y);
+      az[k][lane] = std::abs(p.z);
+    }
   }
-  return true;
+  // The box reaches the inner side of every plane (sign +1), or lies wholly on it (sign -1).
+  bool Test(const Bounds& b, float sign) const {
+    const Vec3& c = b.center;
+    const Vec3& e = b.extents;
+    Mask outside{};
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Lanes reach = ax[k] * e.x + ay[k] * e.y + az[k] * e.z;
+      outside |= x[k] * c.x + y[k] * c.y + z[k] * c.z + w[k] + sign * reach < 0.0f;
+    }
+    return (outside[0] | outside[1] | outside[2] | outside[3]) == 0;
+  }
+};
+
+namespace {
+
+// The box lies wholly on the inner side of every plane.
+bool Inside(const DrawListBuilder::Frustum& frustum, const Bounds& b) {
+  return frustum.Test(b, -1.0f);
 }
 
-bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
-  for (const Vec4& p : planes) {
-    const float reach =
-        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
-    if (glm::dot(Vec3(p), b.center) + p.w + reach < 0.0f) return false;
-  }
-  return true;
+bool Visible(const DrawListBuilder::Frustum& frustum, const Bounds& b) {
+  return frustum.Test(b, 1.0f);
 }
 
 // The blob shadow under a box, if it is near enough the ground to cast one.
@@ -81,7 +110,7 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.cameraPosition = camera->transform().position();
   out.drawSky = camera->clearFlags() == Camera::ClearFlags::Skybox;
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
-  const auto planes = FrustumPlanes(out.projection * out.view);
+  const Frustum planes(FrustumPlanes(out.projection * out.view));
 
   const auto& renderers = registry.meshRenderers();
   // One pass notes every renderer and draws by the groups as they were; should a group fall
@@ -134,9 +163,8 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
 }
 
 void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
-                             const RenderSettings& settings, bool shadows,
-                             const std::array<Vec4, 6>& planes, DrawList& out, bool note,
-                             bool counted) {
+                             const RenderSettings& settings, bool shadows, const Frustum& planes,
+                             DrawList& out, bool note, bool counted) {
   const Mat4 identity(1.0f);
   const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
                           settings.shadowStrength);
