@@ -180,7 +180,8 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
     // Wholly in view, its members are not tested and their shadows come from its list (while
     // that list was made with these settings; the members may be gone until noted, so it is
     // made again only when they settle).
-    cell.inside = cell.visible && Inside(planes, cell.bounds) && cell.discSettings == discSettings;
+    cell.discsCurrent = cell.visible && cell.discSettings == discSettings;
+    cell.inside = cell.discsCurrent && Inside(planes, cell.bounds);
     if (!cell.visible) out.stats.culled += int(cell.members.size());
     if (!cell.inside || !shadows) continue;
     for (const StillDisc& d : cell.discs)
@@ -225,9 +226,15 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
         Add(mesh, s, *material, model, depth);
       }
     }
-    // A member of a cell wholly in view had its shadow from the cell's list.
-    if (shadows && r->castShadows() && !(cell && cell->inside))
-      if (auto disc = ShadowOf(b, settings)) out.shadows.push_back({disc->model, disc->color});
+    // A member of a cell wholly in view had its shadow from the cell's list; another member's
+    // is found there too, made from the same bounds and settings.
+    if (!shadows || !r->castShadows() || (cell && cell->inside)) continue;
+    if (cell && cell->discsCurrent) {
+      if (const StillDisc* disc = StillGeometry::DiscOf(*r, *cell))
+        out.shadows.push_back({disc->model, disc->color});
+    } else if (auto disc = ShadowOf(b, settings)) {
+      out.shadows.push_back({disc->model, disc->color});
+    }
   }
 }
 

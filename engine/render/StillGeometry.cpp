@@ -130,9 +130,14 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
     for (Group& cell : cells_) {
       if (!cell.live || cell.discSettings == shadowSettings) continue;
       cell.discs.clear();
-      for (const MeshRenderer* r : cell.members)
-        if (r->castShadows())
-          if (auto disc = shadowOf(r->track_.bounds)) cell.discs.push_back(*disc);
+      for (const MeshRenderer* r : cell.members) {
+        r->track_.disc = -1;
+        if (!r->castShadows()) continue;
+        if (auto disc = shadowOf(r->track_.bounds)) {
+          r->track_.disc = int(cell.discs.size());
+          cell.discs.push_back(*disc);
+        }
+      }
       cell.discSettings = shadowSettings;
     }
     discsStale_ = false;

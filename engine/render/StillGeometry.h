@@ -62,6 +62,7 @@ struct StillGroup {
   bool live = false;                         // holds its members in this build
   bool visible = false;                      // its box is in view in this build
   bool inside = false;                       // its box is wholly in view in this build
+  bool discsCurrent = false;                 // cell: in view, its discs made with these settings
   std::vector<StillDisc> discs;              // cell: its shadow-casting members' shadows
   Vec3 discSettings{-1.0f};                  // cell: plane, radius scale, strength they used
   std::vector<StillWatch> watches;           // cell: its members as they joined
@@ -92,6 +93,7 @@ struct StillTrack {
   StillLink merged;                    // the merged group it joined
   Vec4 look{1.0f};                     // the colour it was merged with
   Bounds bounds;                       // its world bounds when it joined
+  int disc = -1;                       // its shadow in its cell's discs, if it casts one
   bool canMerge = false;               // its mesh and material can be merged, as far as known
   std::pair<std::uint64_t, std::uint64_t> kind{};  // creation orders of its mesh and material then
 };
@@ -120,6 +122,9 @@ class StillGeometry {
   // (Defined at the end of MeshRenderer.h, inline.)
   Group* CellOf(const MeshRenderer& r);
   Group* MergedOf(const MeshRenderer& r);
+  // The shadow of r in the list of its cell, which must hold discs made with this build's
+  // settings; null if it casts none. (Defined at the end of MeshRenderer.h, inline.)
+  static const StillDisc* DiscOf(const MeshRenderer& r, const Group& cell);
   // Second pass, for a renderer in no cell or merged group: remembered if it has settled and
   // can join one.
   void Offer(const MeshRenderer& r);

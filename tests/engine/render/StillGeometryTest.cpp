@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +88,30 @@ TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
   EXPECT_EQ(held->vertexCount(), 4 * 24);
+}
+
+TEST_F(StillGeometryTest, SettledPartsCastTheShadowsTheyCastBefore) {
+  // A fifth box out of view at the side keeps the cell from lying wholly in view, so each
+  // part in view finds its shadow in the cell's list.
+  auto& aside = scene.CreateGameObject("aside");
+  aside.transform().SetPosition(Vec3(15, 0.5f, 2));
+  parts.push_back(&aside.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(1.0f))), red));
+  for (engine::MeshRenderer* part : parts)
+    part->SetCastShadows(true);
+  auto centres = [](const engine::render::DrawList& list) {
+    std::vector<std::pair<float, float>> found;
+    for (const auto& disc : list.shadows)
+      found.emplace_back(disc.model[3].x, disc.model[3].z);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const auto before = centres(Build());
+  ASSERT_EQ(before.size(), 4u) << "the box aside is out of view";
+  EXPECT_EQ(before[0], std::make_pair(1.0f, 0.0f));
+  const auto& list = Build(34);
+  ASSERT_EQ(list.opaque.size(), 1u) << "merged";
+  EXPECT_EQ(centres(list), before);
 }
 
 TEST_F(StillGeometryTest, APartThatMovesIsDrawnOnItsOwnFromTheNextBuildOn) {
