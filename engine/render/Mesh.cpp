@@ -183,6 +183,15 @@ void Mesh::AppendVertices(const std::vector<Vec3>& vertices, const std::vector<V
   Arrays& a = Write();
   const std::size_t count = a.vertices.size();
   const bool wasEmpty = count == 0;
+  // Room for an eighth more when an array must move: a mesh that grows now and then is copied
+  // now and then, without holding twice what it needs as doubling would.
+  auto room = [](auto& array, std::size_t size) {
+    if (array.capacity() < size) array.reserve(size + size / 8);
+  };
+  room(a.vertices, count + added);
+  room(a.normals, count + added);
+  room(a.uv, count + added);
+  room(a.colorsFloat, count + added);
   // The other arrays stay parallel to the vertices.
   a.normals.resize(count, Vec3(0, 1, 0));
   a.uv.resize(count, Vec2(0.0f));
@@ -193,7 +202,7 @@ void Mesh::AppendVertices(const std::vector<Vec3>& vertices, const std::vector<V
   a.colorsFloat.insert(a.colorsFloat.end(), colors.begin(), colors.end());
   if (a.subMeshes.empty()) a.subMeshes.resize(1);
   auto& triangles = a.subMeshes[0];
-  triangles.reserve(triangles.size() + indices.size());
+  room(triangles, triangles.size() + indices.size());
   for (std::uint32_t i : indices)
     triangles.push_back(std::uint32_t(count) + i);
   Vec3 lo = vertices[0], hi = vertices[0];
