@@ -194,9 +194,10 @@ int main(int argc, char** argv) {
                 who = t->gameObject().name() + "/" + who;
               break;
             }
-          std::printf("  %s %5d verts  %4u x  rgba %.2f %.2f %.2f %.2f  %s\n",
-                      pass == &list.opaque ? "o" : "t", b.mesh->vertexCount(), b.count, col.r,
-                      col.g, col.b, col.a, who.c_str());
+          std::printf("  %s mesh %5llu %5d verts  %4u x  rgba %.2f %.2f %.2f %.2f  %s\n",
+                      pass == &list.opaque ? "o" : "t",
+                      static_cast<unsigned long long>(b.mesh->creationOrder()),
+                      b.mesh->vertexCount(), b.count, col.r, col.g, col.b, col.a, who.c_str());
         }
     }
   }

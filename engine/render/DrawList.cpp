@@ -21,23 +21,52 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
   return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
-// The box lies wholly on the inner side of every plane.
-bool Inside(const std::array<Vec4, 6>& planes, const Bounds& b) {
-  for (const Vec4& p : planes) {
-    const float reach =
-        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
-    if (glm::dot(Vec3(p), b.center) + p.w - reach < 0.0f) return false;
+}  // namespace
+
+// The frustum's planes four at a time: the x, y, z and w of each plane and the size of its
+// normal's parts, the six planes padded to eight with planes everything is inside of. Each box
+// is tested against every plane at once, in the order of operations of a plane-by-plane test, so
+// the results are the same bits.
+struct DrawListBuilder::Frustum {
+  using Lanes = float __attribute__((vector_size(16)));
+  using Mask = int __attribute__((vector_size(16)));
+  std::array<Lanes, 2> x{}, y{}, z{}, w{}, ax{}, ay{}, az{};
+
+  explicit Frustum(const std::array<Vec4, 6>& planes) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      const Vec4 p = i < planes.size() ? planes[i] : Vec4(0, 0, 0, 1);
+      const std::size_t k = i / 4, lane = i % 4;
+      x[k][lane] = p.x;
+      y[k][lane] = p.y;
+      z[k][lane] = p.z;
+      w[k][lane] = p.w;
+      ax[k][lane] = std::abs(p.x);
+      ay[k][lane] = std::abs(p.y);
+      az[k][lane] = std::abs(p.z);
+    }
   }
-  return true;
+  // The box reaches the inner side of every plane (sign +1), or lies wholly on it (sign -1).
+  bool Test(const Bounds& b, float sign) const {
+    const Vec3& c = b.center;
+    const Vec3& e = b.extents;
+    Mask outside{};
+    for (std::size_t k = 0; k < 2; ++k) {
+      const Lanes reach = ax[k] * e.x + ay[k] * e.y + az[k] * e.z;
+      outside |= x[k] * c.x + y[k] * c.y + z[k] * c.z + w[k] + sign * reach < 0.0f;
+    }
+    return (outside[0] | outside[1] | outside[2] | outside[3]) == 0;
+  }
+};
+
+namespace {
+
+// The box lies wholly on the inner side of every plane.
+bool Inside(const DrawListBuilder::Frustum& frustum, const Bounds& b) {
+  return frustum.Test(b, -1.0f);
 }
 
-bool Visible(const std::array<Vec4, 6>& planes, const Bounds& b) {
-  for (const Vec4& p : planes) {
-    const float reach =
-        std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
-    if (glm::dot(Vec3(p), b.center) + p.w + reach < 0.0f) return false;
-  }
-  return true;
+bool Visible(const DrawListBuilder::Frustum& frustum, const Bounds& b) {
+  return frustum.Test(b, 1.0f);
 }
 
 // The blob shadow under a box, if it is near enough the ground to cast one.
@@ -81,19 +110,24 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
   out.cameraPosition = camera->transform().position();
   out.drawSky = camera->clearFlags() == Camera::ClearFlags::Skybox;
   out.clearColor = out.drawSky ? settings.skyHorizon : camera->backgroundColor();
-  const auto planes = FrustumPlanes(out.projection * out.view);
+  const Frustum planes(FrustumPlanes(out.projection * out.view));
 
   const auto& renderers = registry.meshRenderers();
   // One pass notes every renderer and draws by the groups as they were; should a group fall
-  // apart in it (a member changed or is gone), the pass is drawn again without that group.
-  Gather(renderers, settings, level.shadows, planes, out, true);
-  if (still_.Check()) {
+  // apart in it (a member changed or is gone), the pass is drawn again without that group. While
+  // no renderer has left the registry, every member of a group is still there, so the members
+  // of a cell out of view need not be counted one by one.
+  const bool counted = registry.meshRendererDepartures() != departures_;
+  departures_ = registry.meshRendererDepartures();
+  still_.Grow(counted);
+  Gather(renderers, settings, level.shadows, planes, out, true, counted);
+  if (still_.Check(counted)) {
     opaqueItems_.clear();
     transparentItems_.clear();
     instances_.clear();
     out.shadows.clear();
     out.stats.culled = 0;
-    Gather(renderers, settings, level.shadows, planes, out, false);
+    Gather(renderers, settings, level.shadows, planes, out, false, counted);
   }
 
   if (level.particles) {
@@ -129,18 +163,25 @@ void DrawListBuilder::Build(const RenderRegistry& registry, const Camera* camera
 }
 
 void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
-                             const RenderSettings& settings, bool shadows,
-                             const std::array<Vec4, 6>& planes, DrawList& out, bool note) {
+                             const RenderSettings& settings, bool shadows, const Frustum& planes,
+                             DrawList& out, bool note, bool counted) {
   const Mat4 identity(1.0f);
   const Vec3 discSettings(settings.shadowPlaneY, settings.shadowRadiusScale,
                           settings.shadowStrength);
+  // Cells are tested only where their block is in view.
+  std::vector<StillBlock>& blocks = still_.blocks();
+  for (StillBlock& block : blocks)
+    block.visible = Visible(planes, block.bounds);
   for (StillGeometry::Group& cell : still_.cells()) {
     if (!cell.live) continue;
-    cell.visible = Visible(planes, cell.bounds);
+    if (note) cell.seen = 0;
+    cell.visible = blocks[cell.block].visible && Visible(planes, cell.bounds);
+    if (note && !counted && !cell.visible) still_.NoteOutOfView(cell);
     // Wholly in view, its members are not tested and their shadows come from its list (while
     // that list was made with these settings; the members may be gone until noted, so it is
     // made again only when they settle).
-    cell.inside = cell.visible && Inside(planes, cell.bounds) && cell.discSettings == discSettings;
+    cell.discsCurrent = cell.visible && cell.discSettings == discSettings;
+    cell.inside = cell.discsCurrent && Inside(planes, cell.bounds);
     if (!cell.visible) out.stats.culled += int(cell.members.size());
     if (!cell.inside || !shadows) continue;
     for (const StillDisc& d : cell.discs)
@@ -148,6 +189,7 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
   }
   for (StillGeometry::Group& g : still_.merged()) {
     if (!g.live) continue;
+    if (note) g.seen = 0;
     g.visible = Visible(planes, g.bounds);
     if (g.visible)
       Add(g.mesh, 0, g.material, identity, -(out.view * Vec4(g.bounds.center, 1.0f)).z);
@@ -155,6 +197,7 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
 
   for (const MeshRenderer* r : renderers) {
     StillGeometry::Group* cell = still_.CellOf(*r);
+    if (cell && !cell->visible && !counted) continue;  // noted through its cell, culled with it
     StillGeometry::Group* mergedGroup = still_.MergedOf(*r);
     if (note) still_.Note(*r, cell, mergedGroup);
     const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
@@ -183,9 +226,15 @@ void DrawListBuilder::Gather(const std::vector<MeshRenderer*>& renderers,
         Add(mesh, s, *material, model, depth);
       }
     }
-    // A member of a cell wholly in view had its shadow from the cell's list.
-    if (shadows && r->castShadows() && !(cell && cell->inside))
-      if (auto disc = ShadowOf(b, settings)) out.shadows.push_back({disc->model, disc->color});
+    // A member of a cell wholly in view had its shadow from the cell's list; another member's
+    // is found there too, made from the same bounds and settings.
+    if (!shadows || !r->castShadows() || (cell && cell->inside)) continue;
+    if (cell && cell->discsCurrent) {
+      if (const StillDisc* disc = StillGeometry::DiscOf(*r, *cell))
+        out.shadows.push_back({disc->model, disc->color});
+    } else if (auto disc = ShadowOf(b, settings)) {
+      out.shadows.push_back({disc->model, disc->color});
+    }
   }
 }
 

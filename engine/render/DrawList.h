@@ -70,6 +70,8 @@ struct DrawList {
 
 class DrawListBuilder {
  public:
+  struct Frustum;  // the view's planes, for culling
+
   // Fills out from the registry's renderers and particle systems, seen by camera on a
   // width x height framebuffer at the given quality level.
   void Build(const RenderRegistry& registry, const Camera* camera, const RenderSettings& settings,
@@ -87,8 +89,10 @@ class DrawListBuilder {
   };
   // Every renderer's items and shadows by the still groups as they are; note: also tell the
   // groups what each renderer is like now.
+  // counted: every renderer is noted one by one, as one may have left the registry since the
+  // last build; otherwise the members of cells out of view are noted through their cell.
   void Gather(const std::vector<MeshRenderer*>& renderers, const RenderSettings& settings,
-              bool shadows, const std::array<Vec4, 6>& planes, DrawList& out, bool note);
+              bool shadows, const Frustum& planes, DrawList& out, bool note, bool counted);
   void Add(const std::shared_ptr<Mesh>& mesh, int subMesh,
            const std::shared_ptr<Material>& material, const Mat4& model, float depth);
   void Emit(std::vector<Item>& items, std::vector<DrawBatch>& batches, DrawList& out);
@@ -99,6 +103,7 @@ class DrawListBuilder {
   std::shared_ptr<Material> defaultMaterial_ =
       std::make_shared<Material>();  // for renderers without one
   StillGeometry still_;  // still scenery: culled by cells, merged per shader and ground square
+  std::uint64_t departures_ = 0;  // the registry's departures at the last build
 };
 
 }  // namespace engine::render

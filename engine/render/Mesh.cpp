@@ -170,6 +170,54 @@ void Mesh::SetBounds(const Bounds& b) {
   Touch();
 }
 
+void Mesh::AppendVertices(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals,
+                          const std::vector<Vec2>& uv, const std::vector<Vec4>& colors,
+                          const std::vector<std::uint32_t>& indices) {
+  const std::size_t added = vertices.size();
+  if (normals.size() != added || uv.size() != added || colors.size() != added)
+    throw ArgumentOutOfRangeException("vertices");
+  if (indices.size() % 3 != 0 ||
+      std::any_of(indices.begin(), indices.end(), [added](std::uint32_t i) { return i >= added; }))
+    throw ArgumentOutOfRangeException("indices");
+  if (added == 0) return;
+  Arrays& a = Write();
+  const std::size_t count = a.vertices.size();
+  const bool wasEmpty = count == 0;
+  // Room for an eighth more when an array must move: a mesh that grows now and then is copied
+  // now and then, without holding twice what it needs as doubling would.
+  auto room = [](auto& array, std::size_t size) {
+    if (array.capacity() < size) array.reserve(size + size / 8);
+  };
+  room(a.vertices, count + added);
+  room(a.normals, count + added);
+  room(a.uv, count + added);
+  room(a.colorsFloat, count + added);
+  // The other arrays stay parallel to the vertices.
+  a.normals.resize(count, Vec3(0, 1, 0));
+  a.uv.resize(count, Vec2(0.0f));
+  a.colorsFloat.resize(count, Vec4(1.0f));
+  a.vertices.insert(a.vertices.end(), vertices.begin(), vertices.end());
+  a.normals.insert(a.normals.end(), normals.begin(), normals.end());
+  a.uv.insert(a.uv.end(), uv.begin(), uv.end());
+  a.colorsFloat.insert(a.colorsFloat.end(), colors.begin(), colors.end());
+  if (a.subMeshes.empty()) a.subMeshes.resize(1);
+  auto& triangles = a.subMeshes[0];
+  room(triangles, triangles.size() + indices.size());
+  for (std::uint32_t i : indices)
+    triangles.push_back(std::uint32_t(count) + i);
+  Vec3 lo = vertices[0], hi = vertices[0];
+  for (const Vec3& v : vertices) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  if (!wasEmpty) {
+    lo = glm::min(lo, bounds_.min());
+    hi = glm::max(hi, bounds_.max());
+  }
+  bounds_ = Bounds::FromMinMax(lo, hi);
+  Touch();
+}
+
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
   // Appending a mesh to itself (or to a copy sharing its arrays) reads a copy of them.
   Arrays own;

@@ -69,6 +69,12 @@ class Mesh {
 
   // Adds another mesh's geometry, transformed, into sub-mesh 0 (or the same sub-meshes).
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
+  // Adds vertices as they stand, with their normals, first UVs and float colours (each as many
+  // as the vertices), and triangles into sub-mesh 0 numbered from the first added vertex; the
+  // bounds grow to hold them. What the mesh holds is kept in place, not made again.
+  void AppendVertices(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals,
+                      const std::vector<Vec2>& uv, const std::vector<Vec4>& colors,
+                      const std::vector<std::uint32_t>& indices);
 
   // Bumped on every change; a copy keeps the revision of its source.
   std::uint64_t revision() const { return revision_; }

@@ -102,4 +102,21 @@ inline void StillGeometry::Note(const MeshRenderer& r, Group* cell, Group* merge
     LookChanged(*merged, t);
 }
 
+inline const StillDisc* StillGeometry::DiscOf(const MeshRenderer& r, const Group& cell) {
+  const int disc = r.track_.disc;
+  return disc >= 0 && std::size_t(disc) < cell.discs.size() ? &cell.discs[std::size_t(disc)]
+                                                            : nullptr;
+}
+
+inline void StillGeometry::NoteOutOfView(Group& cell) {
+  // Every member is looked at, so that each one that moved also breaks its merged group. The
+  // mesh it joined with is looked into only while it still holds it.
+  for (const StillWatch& w : cell.watches) {
+    const unsigned version = w.transform->version();
+    if (version != w.transformVersion || w.renderer->mesh_.get() != w.mesh ||
+        w.mesh->revision() != w.meshRevision)
+      Changed(*w.renderer, version, &cell, MergedOf(*w.renderer));
+  }
+}
+
 }  // namespace engine::render

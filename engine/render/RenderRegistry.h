@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +24,12 @@ class RenderRegistry {
   const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.Items(); }
 
   void Add(MeshRenderer& r) { meshRenderers_.Insert(&r); }
-  void Remove(MeshRenderer& r) { meshRenderers_.Erase(&r); }
+  void Remove(MeshRenderer& r) {
+    if (meshRenderers_.Erase(&r)) ++meshRendererDepartures_;
+  }
+  // Grows whenever a mesh renderer leaves: while it stands still, every renderer a draw list
+  // holds on to is still here.
+  std::uint64_t meshRendererDepartures() const { return meshRendererDepartures_; }
   void Add(ParticleSystem& p) { particleSystems_.Insert(&p); }
   void Remove(ParticleSystem& p) { particleSystems_.Erase(&p); }
 
@@ -42,12 +48,14 @@ class RenderRegistry {
       if (!slots_.emplace(item, items_.size()).second) return;
       items_.push_back(item);
     }
-    void Erase(T* item) {
+    // Whether item was a member.
+    bool Erase(T* item) {
       auto it = slots_.find(item);
-      if (it == slots_.end()) return;
+      if (it == slots_.end()) return false;
       items_[it->second] = nullptr;
       slots_.erase(it);
       if (++blanks_ > slots_.size()) CloseUp();
+      return true;
     }
 
    private:
@@ -64,8 +72,9 @@ class RenderRegistry {
     mutable std::size_t blanks_ = 0;                     // blanked slots in items_
   };
 
-  Members<MeshRenderer> meshRenderers_;      // enabled, on active objects, in enable order
-  Members<ParticleSystem> particleSystems_;  // enabled, on active objects, in enable order
+  Members<MeshRenderer> meshRenderers_;       // enabled, on active objects, in enable order
+  std::uint64_t meshRendererDepartures_ = 0;  // mesh renderers that left, ever
+  Members<ParticleSystem> particleSystems_;   // enabled, on active objects, in enable order
 };
 
 }  // namespace engine

@@ -41,14 +41,27 @@ void StillGeometry::LookChanged(Group& merged, const StillTrack& t) {
 }
 
 void StillGeometry::Break(Group& g, bool merged, const StillTrack& t) {
+  if (!g.broken) (merged ? brokenMerged_ : brokenCells_).push_back(&g);
   g.broken = true;
   if (merged) restless_.insert(t.kind);
 }
 
-bool StillGeometry::Check() {
-  const bool cells = Check(cells_, cellKeys_);
-  const bool merged = Check(merged_, mergedKeys_);
-  return cells || merged;
+bool StillGeometry::Check(bool counted) {
+  bool fell = false;
+  if (counted) {
+    const bool cells = Check(cells_, cellKeys_);
+    const bool merged = Check(merged_, mergedKeys_);
+    fell = cells || merged;
+  } else {
+    // Every member is still registered: only the groups marked broken fall.
+    for (Group* g : brokenCells_)
+      if (g->live && g->broken) Fall(*g, cellKeys_), fell = true;
+    for (Group* g : brokenMerged_)
+      if (g->live && g->broken) Fall(*g, mergedKeys_), fell = true;
+  }
+  brokenCells_.clear();
+  brokenMerged_.clear();
+  return fell;
 }
 
 bool StillGeometry::Check(std::deque<Group>& groups, std::map<Key, Group*>& keys) {
@@ -56,21 +69,25 @@ bool StillGeometry::Check(std::deque<Group>& groups, std::map<Key, Group*>& keys
   for (Group& g : groups) {
     if (!g.live) continue;
     if (g.broken || g.seen != int(g.members.size())) {
-      // Its members may be gone: only the generation tells them they left.
-      g.live = false;
-      ++g.generation;
-      g.mesh.reset();
-      g.material.reset();
-      g.members.clear();
-      g.discs.clear();
-      g.discSettings = Vec3(-1.0f);
-      std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
+      Fall(g, keys);
       fell = true;
     }
-    g.seen = 0;
-    g.broken = false;
   }
   return fell;
+}
+
+void StillGeometry::Fall(Group& g, std::map<Key, Group*>& keys) {
+  // Its members may be gone: only the generation tells them they left.
+  g.live = false;
+  g.broken = false;
+  ++g.generation;
+  g.mesh.reset();
+  g.material.reset();
+  g.members.clear();
+  g.discs.clear();
+  g.discSettings = Vec3(-1.0f);
+  g.watches.clear();
+  std::erase_if(keys, [&g](const auto& entry) { return entry.second == &g; });
 }
 
 void StillGeometry::Offer(const MeshRenderer& r) {
@@ -107,14 +124,24 @@ StillGeometry::Group& StillGeometry::Join(std::deque<Group>& groups, std::map<Ke
 }
 
 void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettings) {
-  // Every live cell's members were noted in this build, so they are all still there.
-  for (Group& cell : cells_) {
-    if (!cell.live || cell.discSettings == shadowSettings) continue;
-    cell.discs.clear();
-    for (const MeshRenderer* r : cell.members)
-      if (r->castShadows())
-        if (auto disc = shadowOf(r->track_.bounds)) cell.discs.push_back(*disc);
-    cell.discSettings = shadowSettings;
+  // Every live cell's members are still registered (Check let no other cell live on). Only a
+  // cell formed or grown since, or other settings, make their lists again.
+  if (discsStale_ || shadowSettings != discSettings_) {
+    for (Group& cell : cells_) {
+      if (!cell.live || cell.discSettings == shadowSettings) continue;
+      cell.discs.clear();
+      for (const MeshRenderer* r : cell.members) {
+        r->track_.disc = -1;
+        if (!r->castShadows()) continue;
+        if (auto disc = shadowOf(r->track_.bounds)) {
+          r->track_.disc = int(cell.discs.size());
+          cell.discs.push_back(*disc);
+        }
+      }
+      cell.discSettings = shadowSettings;
+    }
+    discsStale_ = false;
+    discSettings_ = shadowSettings;
   }
   if (settled_.empty()) return;
   std::vector<std::pair<Key, const MeshRenderer*>> cells, merges;
@@ -150,10 +177,16 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
       first = last;
     }
   };
+  discsStale_ = discsStale_ || !cells.empty();
+  blocksStale_ = blocksStale_ || !cells.empty();
   joinAll(cells, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
     Group& g = Join(cells_, cellKeys_, key, run);
-    for (const MeshRenderer* r : g.members)
+    g.watches.clear();
+    for (const MeshRenderer* r : g.members) {
+      const StillTrack& t = r->track_;
       r->track_.cell = {&g, g.generation};
+      g.watches.push_back({r, &r->transform(), t.mesh, t.meshRevision, t.transformVersion});
+    }
   });
   joinAll(merges, [this](const Key& key, const std::vector<const MeshRenderer*>& run) {
     Group* existing = MergedAt(key);
@@ -162,8 +195,33 @@ void StillGeometry::Settle(const ShadowMaker& shadowOf, const Vec3& shadowSettin
     if (!g.material) g.material = Material::Create(Vec4(1.0f), ShaderKind(std::get<2>(key)));
     for (const MeshRenderer* r : g.members)
       r->track_.merged = {&g, g.generation};
-    MergeMeshes(g, kept);
+    // A group that grows does so at the next build, once this build's list has let go of its
+    // mesh, so the mesh grows in place instead of being copied.
+    if (kept > 0)
+      growing_.push_back({&g, kept, g.generation});
+    else
+      MergeMeshes(g, 0);
   });
+}
+
+std::vector<StillBlock>& StillGeometry::blocks() {
+  if (!blocksStale_) return blocks_;
+  // A cell that fell since keeps its box in its block: a box too large only tests its cells.
+  blocks_.clear();
+  std::map<std::pair<int, int>, std::size_t> at;
+  for (const auto& [key, cell] : cellKeys_) {
+    const auto [x, z, shader] = key;
+    const std::pair<int, int> square{int(std::floor(float(x) / float(kBlockCells))),
+                                     int(std::floor(float(z) / float(kBlockCells)))};
+    auto [found, made] = at.emplace(square, blocks_.size());
+    if (made)
+      blocks_.push_back({cell->bounds});
+    else
+      blocks_[found->second].bounds.Encapsulate(cell->bounds);
+    cell->block = found->second;
+  }
+  blocksStale_ = false;
+  return blocks_;
 }
 
 StillGeometry::Group* StillGeometry::MergedAt(const Key& key) {
@@ -171,27 +229,35 @@ StillGeometry::Group* StillGeometry::MergedAt(const Key& key) {
   return found == mergedKeys_.end() ? nullptr : found->second;
 }
 
+void StillGeometry::Grow(bool counted) {
+  for (const Growing& grow : growing_) {
+    Group& g = *grow.group;
+    if (!g.live || g.generation != grow.generation) continue;
+    if (counted) {
+      // A part that joined may have left since: the group is made again from those that stay.
+      if (!g.broken) brokenMerged_.push_back(&g);
+      g.broken = true;
+      continue;
+    }
+    MergeMeshes(g, grow.kept);
+  }
+  growing_.clear();
+}
+
 void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   // Positions and normals as the vertex shader makes them from a member's model matrix
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
   // would be: merging moves no pixel. The first kept members are in the group's mesh already:
   // their part is copied, not made again.
-  std::vector<Vec3> vertices, normals;
-  std::vector<Vec2> uv;
-  std::vector<Vec4> colors;
-  std::vector<std::uint32_t> indices;
-  if (kept > 0) {
-    vertices = g.mesh->vertices();
-    normals = g.mesh->normals();
-    uv = g.mesh->uv();
-    colors = g.mesh->colors();
-    indices = g.mesh->GetTriangles(0);
-  }
-  std::size_t count = vertices.size(), indexCount = indices.size();
+  std::size_t count = 0, indexCount = 0;
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     count += g.members[k]->sharedMesh()->vertices().size();
     indexCount += g.members[k]->sharedMesh()->GetTriangles(0).size();
   }
+  std::vector<Vec3> vertices, normals;
+  std::vector<Vec2> uv;
+  std::vector<Vec4> colors;
+  std::vector<std::uint32_t> indices;
   vertices.reserve(count);
   normals.reserve(count);
   uv.reserve(count);
@@ -217,6 +283,12 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
     }
     for (std::uint32_t i : m.GetTriangles(0))
       indices.push_back(base + i);
+  }
+  if (kept > 0) {
+    // Whoever still holds the mesh (a list not yet cleared) keeps it as it was.
+    if (g.mesh.use_count() > 1) g.mesh = std::make_shared<Mesh>(*g.mesh);
+    g.mesh->AppendVertices(vertices, normals, uv, colors, indices);
+    return;
   }
   auto mesh = std::make_shared<Mesh>("still scenery");
   mesh->SetVertices(std::move(vertices));

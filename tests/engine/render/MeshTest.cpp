@@ -100,6 +100,28 @@ TEST(MeshTest, AppendKeepsArraysParallelAndOffsetsIndices) {
   EXPECT_NEAR(a.bounds().max().x, 2.5f, 1e-5f);
 }
 
+TEST(MeshTest, AppendVerticesAddsAfterWhatItHoldsAndLeavesACopyAsItWas) {
+  Mesh grown("grown");
+  const std::vector<engine::Vec2> uv(3, engine::Vec2(0.0f));
+  grown.AppendVertices({Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, std::vector<Vec3>(3, Vec3(0, 0, 2)),
+                       uv, std::vector<engine::Vec4>(3, engine::Vec4(1, 0, 0, 1)), {0, 1, 2});
+  const Mesh before = grown;
+  grown.AppendVertices({Vec3(4, 0, 0), Vec3(5, 0, 0), Vec3(4, 0, -3)},
+                       std::vector<Vec3>(3, Vec3(0, 3, 0)), uv,
+                       std::vector<engine::Vec4>(3, engine::Vec4(0, 0, 1, 1)), {0, 2, 1});
+  EXPECT_EQ(grown.vertexCount(), 6);
+  EXPECT_EQ(grown.GetTriangles(0), (std::vector<std::uint32_t>{0, 1, 2, 3, 5, 4}));
+  EXPECT_EQ(grown.normals()[4], Vec3(0, 3, 0)) << "as given, not normalised";
+  EXPECT_EQ(grown.colors()[3], engine::Vec4(0, 0, 1, 1));
+  EXPECT_EQ(grown.bounds().min(), Vec3(0, 0, -3));
+  EXPECT_EQ(grown.bounds().max(), Vec3(5, 1, 0));
+  EXPECT_EQ(before.vertexCount(), 3);
+  EXPECT_EQ(before.bounds().max(), Vec3(1, 1, 0));
+  EXPECT_THROW(
+      grown.AppendVertices({Vec3(0)}, {Vec3(0)}, {engine::Vec2(0)}, {engine::Vec4(1)}, {0, 0, 1}),
+      engine::ArgumentOutOfRangeException);
+}
+
 TEST(MeshTest, ACopyIsItsOwnMeshOnceEitherChanges) {
   Mesh original = Shapes::Box(Vec3(2.0f));
   Mesh copy = original;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,6 +78,42 @@ TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
       << "a corner of the new box, in world space";
 }
 
+TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
+  const std::shared_ptr<const engine::Mesh> held = Build(32).opaque.at(0).mesh;
+  auto& go = scene.CreateGameObject("late box");
+  go.transform().SetPosition(Vec3(4, 0.5f, 2));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  const auto& list = Build(32);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
+  EXPECT_EQ(held->vertexCount(), 4 * 24);
+}
+
+TEST_F(StillGeometryTest, SettledPartsCastTheShadowsTheyCastBefore) {
+  // A fifth box out of view at the side keeps the cell from lying wholly in view, so each
+  // part in view finds its shadow in the cell's list.
+  auto& aside = scene.CreateGameObject("aside");
+  aside.transform().SetPosition(Vec3(15, 0.5f, 2));
+  parts.push_back(&aside.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(1.0f))), red));
+  for (engine::MeshRenderer* part : parts)
+    part->SetCastShadows(true);
+  auto centres = [](const engine::render::DrawList& list) {
+    std::vector<std::pair<float, float>> found;
+    for (const auto& disc : list.shadows)
+      found.emplace_back(disc.model[3].x, disc.model[3].z);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const auto before = centres(Build());
+  ASSERT_EQ(before.size(), 4u) << "the box aside is out of view";
+  EXPECT_EQ(before[0], std::make_pair(1.0f, 0.0f));
+  const auto& list = Build(34);
+  ASSERT_EQ(list.opaque.size(), 1u) << "merged";
+  EXPECT_EQ(centres(list), before);
+}
+
 TEST_F(StillGeometryTest, APartThatMovesIsDrawnOnItsOwnFromTheNextBuildOn) {
   Build(32);
   ASSERT_EQ(Batches(), 1u);
@@ -110,6 +150,64 @@ TEST_F(StillGeometryTest, APartWhoseColourChangesIsDrawnInTheNewColourInTheNextB
   for (const auto& instance : list.instances)
     green = green || instance.color == Vec4(0, 1, 0, 1);
   EXPECT_TRUE(green);
+}
+
+TEST_F(StillGeometryTest, APartThatSettlesFarFromTheOthersIsDrawnWhileInView) {
+  Build(32);
+  // See-through, so it is not merged and is drawn through its own cell, 30 m from the others.
+  auto& go = scene.CreateGameObject("far glass");
+  go.transform().SetPosition(Vec3(4, 0.5f, 30));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(1.0f))),
+      engine::Material::Create(Vec4(0, 1, 0, 0.5f)));
+  Build(32);
+  // Looking at it alone, the others behind the camera.
+  auto& camera = scene.FindObjectOfType<engine::Camera>()->transform();
+  camera.SetPosition(Vec3(4, 3, 22));
+  camera.LookAt(Vec3(4, 0.5f, 30));
+  const auto& list = Build();
+  EXPECT_EQ(list.opaque.size(), 0u) << "the others are out of view";
+  ASSERT_EQ(list.transparent.size(), 1u);
+  EXPECT_EQ(list.instances[list.transparent[0].first].model[3], Vec4(4, 0.5f, 30, 1));
+}
+
+// Out of view, the merged parts' cell is not looked at member by member; what each part did
+// meanwhile still shows in the first build that sees it.
+class StillGeometryOutOfViewTest : public StillGeometryTest {
+ protected:
+  void LookAway() { Camera().LookAt(Vec3(4, 12, -100)); }
+  void LookBack() { Camera().LookAt(Vec3(4, 0, 0)); }
+  engine::Transform& Camera() { return scene.FindObjectOfType<engine::Camera>()->transform(); }
+  static bool Drawn(const engine::render::DrawList& list, const Vec4& column3, const Vec4& color) {
+    for (const auto& instance : list.instances)
+      if (instance.model[3] == column3 && instance.color == color) return true;
+    return false;
+  }
+};
+
+TEST_F(StillGeometryOutOfViewTest, APartThatMovesIntoViewIsDrawnInThatBuild) {
+  Build(32);
+  LookAway();
+  EXPECT_EQ(Build(3).stats.triangles, 1u) << "only the sky";
+  parts[1]->transform().SetPosition(Vec3(4, 8, -40));
+  const auto& list = Build();
+  EXPECT_EQ(list.stats.triangles, 1u + 12u);
+  EXPECT_TRUE(Drawn(list, Vec4(4, 8, -40, 1), Vec4(1, 0, 0, 1)));
+}
+
+TEST_F(StillGeometryOutOfViewTest, WhatChangedOutOfViewShowsInTheFirstBuildThatSeesIt) {
+  parts[3]->material();  // a material of its own, changed in place below
+  Build(32);
+  LookAway();
+  Build(3);
+  parts[3]->material().SetColor(Vec4(0, 1, 0, 1));
+  scene.Destroy(parts[0]->gameObject());
+  scene.Step(0.02f);
+  Build(3);
+  LookBack();
+  const auto& list = Build();
+  EXPECT_EQ(list.stats.triangles, 1u + 3u * 12u) << "the sky and three boxes";
+  EXPECT_TRUE(Drawn(list, Vec4(7, 0.5f, 0, 1), Vec4(0, 1, 0, 1))) << "the box made green";
 }
 
 }  // namespace
