@@ -161,6 +161,46 @@ TEST_F(AnimatorFixture, PoseIsWrittenToTheBoundBoneRelativeToItsRest) {
   EXPECT_FLOAT_EQ(bone.transform().localPosition().y, 2.0f);
 }
 
+// One looping state that turns bone 0 about x by the "Angle" parameter and lifts it by 1.
+struct HeldPose : ::testing::Test {
+  HeldPose() {
+    scene.Emplace<engine::AnimatorSystem>();
+    auto c = std::make_shared<AnimatorController>("held");
+    c->SetBoneCount(1);
+    c->AddFloat("Angle", 30.0f);
+    c->AddState("Hold", 1.0f, true, [](const Animator& a, float, engine::Pose& p) {
+      p.SetRotation(0, a.GetFloat("Angle"), 0.0f, 0.0f);
+      p.SetOffset(0, {0, 1, 0});
+    });
+    animator = &scene.CreateGameObject("M").AddComponent<Animator>(c);
+    bone = &scene.CreateGameObject("Bone", &animator->transform()).transform();
+    bone->SetLocalPosition({0, 2, 0});
+    animator->BindBone(0, *bone);
+  }
+  engine::Scene scene;
+  Animator* animator = nullptr;
+  engine::Transform* bone = nullptr;
+};
+
+TEST_F(HeldPose, ABoneMovedByHandIsPutBackByTheNextEvaluation) {
+  scene.Step(0.1f);
+  scene.Step(0.1f);
+  bone->SetLocalPosition({5, 5, 5});
+  bone->SetLocalEulerAngles({0, 90, 0});
+  scene.Step(0.1f);
+  EXPECT_EQ(bone->localPosition(), engine::Vec3(0, 3, 0));
+  EXPECT_NEAR(bone->localEulerAngles().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(bone->localEulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(HeldPose, AnglesThatChangeAndComeBackTurnTheBoneEachTime) {
+  for (const float angle : {30.0f, 60.0f, 60.0f, 30.0f, 80.0f, 30.0f}) {
+    animator->SetFloat("Angle", angle);
+    scene.Step(0.1f);
+    EXPECT_NEAR(bone->localEulerAngles().x, angle, 1e-3f) << angle;
+  }
+}
+
 TEST(AnimatorCrossFade, BlendsPosesOverTheTransitionDuration) {
   engine::Scene scene;
   scene.Emplace<engine::AnimatorSystem>();
