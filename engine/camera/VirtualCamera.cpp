@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/camera/CameraBrain.h"
@@ -45,7 +46,7 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
     } else {
       // Framing: keep the authored view direction; put the target at the screen point.
       const Vec3 target = follow->position() + targetOffset_;
-      const float halfHeight = cameraDistance_ * std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+      const float halfHeight = cameraDistance_ * TanHalfFieldOfView();
       const float halfWidth = halfHeight * aspect;
       desired = target - (rotation * math::Forward) * cameraDistance_ -
                 (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
@@ -64,9 +65,34 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
                                 : desired;
     }
   }
-  self.SetPositionAndRotation(position, rotation);
+  MoveTo(position, rotation);
   state_ = {position, rotation, fieldOfView_};
   previousValid_ = true;
+}
+
+void VirtualCamera::MoveTo(const Vec3& position, const Quat& rotation) {
+  Transform& self = transform();
+  const Transform* parent = self.parent();
+  if (!parent) {
+    self.SetPositionAndRotation(position, rotation);
+    return;
+  }
+  // The same sums as SetPosition and SetRotation (SetLocalRotation normalises as SetRotation
+  // does), with the inverses worked out once per pose of the parent.
+  const unsigned version = parent->version();
+  if (!parentInverse_ || parentInverse_->parent != parent || parentInverse_->version != version)
+    parentInverse_ = ParentInverse{parent, version, glm::inverse(parent->localToWorldMatrix()),
+                                   glm::inverse(parent->rotation())};
+  self.SetLocalPosition(Vec3(parentInverse_->matrix * Vec4(position, 1.0f)));
+  self.SetLocalRotation(parentInverse_->rotation * rotation);
+}
+
+float VirtualCamera::TanHalfFieldOfView() const {
+  if (std::memcmp(&tanFieldOfView_, &fieldOfView_, sizeof(float)) != 0) {
+    tanFieldOfView_ = fieldOfView_;
+    tanHalf_ = std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+  }
+  return tanHalf_;
 }
 
 void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight, bool keepDamping) {
@@ -80,7 +106,7 @@ Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float as
   if (above <= 0.0f) return position;
   // Where the four corner rays of the view meet the ground, relative to the camera. With the
   // rotation fixed these offsets depend only on the height, so x and z can be clamped apart.
-  const float tanY = std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+  const float tanY = TanHalfFieldOfView();
   const float tanX = tanY * aspect;
   Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const float sx : {-1.0f, 1.0f})

@@ -13,6 +13,7 @@
 // view of the ground stays inside (and centres on the rectangle where its view is wider).
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -104,6 +105,19 @@ class VirtualCamera : public Behaviour {
   };
   // position moved so that the view from it, turned by rotation, sees only the rectangle.
   Vec3 Confine(const Vec3& position, const Quat& rotation, float aspect) const;
+  // Moves the transform to a world pose, as Transform::SetPositionAndRotation does, with the
+  // parent's inverse kept while the parent stays where it is.
+  void MoveTo(const Vec3& position, const Quat& rotation);
+  // tan of half the field of view, kept while the field of view stays.
+  float TanHalfFieldOfView() const;
+
+  // The parent's inverses at one version of its world pose.
+  struct ParentInverse {
+    const Transform* parent = nullptr;  // compared, never read
+    unsigned version = 0;               // the parent's Transform::version()
+    Mat4 matrix{1.0f};                  // inverse of its local-to-world matrix
+    Quat rotation{1, 0, 0, 0};          // inverse of its world rotation
+  };
 
   int priority_ = 10;                             // higher wins
   Ref<Transform> follow_;                         // moved with; may be unset
@@ -120,7 +134,12 @@ class VirtualCamera : public Behaviour {
   unsigned long activationSequence_ = 0;          // set by the brain on enable
   std::optional<GroundConfinement> confinement_;  // Framing: the ground the view keeps to
   CameraState state_;                             // last computed
-  bool previousValid_ = false;                    // state_ may be damped from
+  std::optional<ParentInverse> parentInverse_;    // the parent's, at its last version seen
+  // The field of view tanHalf_ was worked out for, and tan of half of it (NaN until the first
+  // use, so that it is worked out at run time like every later value).
+  mutable float tanFieldOfView_ = std::numeric_limits<float>::quiet_NaN();
+  mutable float tanHalf_ = std::numeric_limits<float>::quiet_NaN();
+  bool previousValid_ = false;  // state_ may be damped from
 };
 
 }  // namespace engine

@@ -74,6 +74,30 @@ TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
   EXPECT_NEAR(vc->state().position.x, 13.0f, 1e-3f);
 }
 
+TEST_F(Follow, ACameraUnderAParentThatMovesAndTurnsStillLandsAtTheOffset) {
+  auto& rig = scene.CreateGameObject("Rig");
+  vc->transform().SetParent(&rig.transform());
+  vc->SetFollowOffset({0, 8, -6});
+  vc->SetLookAt(target);
+  struct Case {
+    Vec3 parentPosition;
+    float parentYaw;  // degrees
+  };
+  for (const Case& c : {Case{{0, 0, 0}, 0.0f}, Case{{5, 1, -2}, 0.0f}, Case{{5, 1, -2}, 90.0f},
+                        Case{{-3, 0, 7}, 45.0f}}) {
+    rig.transform().SetPositionAndRotation(c.parentPosition,
+                                           engine::math::Euler(0, c.parentYaw, 0));
+    scene.Step(0.02f);
+    const Vec3 p = vc->transform().position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(p.y, 8.0f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(p.z, -2.0f, 1e-4f) << c.parentYaw;
+    const Vec3 viewport = camera->WorldToViewportPoint(target->position());
+    EXPECT_NEAR(viewport.x, 0.5f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(viewport.y, 0.5f, 1e-4f) << c.parentYaw;
+  }
+}
+
 using testing_support::Footprint;
 using testing_support::GroundFootprint;
 
