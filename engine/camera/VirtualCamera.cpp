@@ -33,13 +33,16 @@ void VirtualCamera::SetLookAt(Transform* target) {
 }
 
 void VirtualCamera::UpdateCameraState(float dt, float aspect) {
-  Transform& self = transform();
-  Vec3 position = self.position();
-  Quat rotation = self.rotation();
+  const Transform& self = transform();
   const Transform* follow = follow_.Get();
   const Transform* lookAt = lookAt_.Get();
+  const bool follows = follow && bodyMode_ != BodyMode::None;
+  const bool aims = lookAt && bodyMode_ != BodyMode::Framing;
+  // The transform's own pose is read only where the update keeps it.
+  Vec3 position = follows ? Vec3(0.0f) : self.position();
+  Quat rotation = aims ? Quat(1, 0, 0, 0) : self.rotation();
 
-  if (follow && bodyMode_ != BodyMode::None) {
+  if (follows) {
     Vec3 desired{0.0f};
     if (bodyMode_ == BodyMode::Transposer) {
       desired = follow->position() + followOffset_;
@@ -57,12 +60,14 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
     position =
         previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
   }
-  if (lookAt && bodyMode_ != BodyMode::Framing) {
+  if (aims) {
     const Vec3 aim = lookAt->position() + targetOffset_ - position;
     if (glm::dot(aim, aim) > 1e-10f) {
       const Quat desired = math::LookRotation(aim);
       rotation = previousValid_ ? math::Slerp(state_.rotation, desired, DampFactor(dt, aimDamping_))
                                 : desired;
+    } else {
+      rotation = self.rotation();  // on the target: keep the rotation
     }
   }
   MoveTo(position, rotation);
