@@ -28,10 +28,8 @@ void PartZ(const engine::Vec4& row, const engine::Bounds& local, float& center, 
 
 }  // namespace
 
-const engine::Vec4& BodyFrontEdge::RowOf(int index) {
-  Node& n = nodes_[static_cast<size_t>(index)];
-  if (n.computed == call_) return n.row;
-  const engine::Vec4 p = RowOf(n.parent);
+void BodyFrontEdge::WorkOutRow(Node& n) {
+  const engine::Vec4& p = nodes_[static_cast<size_t>(n.parent)].row;
   const engine::Transform& t = *n.transform;
   // The local matrix as the transform builds it: the rotation's columns scaled, then the offset.
   if (!SameBits(n.rotation, t.localRotation()) || !SameBits(n.scale, t.localScale())) {
@@ -41,19 +39,17 @@ const engine::Vec4& BodyFrontEdge::RowOf(int index) {
     for (int c = 0; c < 3; ++c)
       n.local[c] = r[c] * n.scale[c];
   }
-  n.position = t.localPosition();
+  const engine::Vec3& o = t.localPosition();
   // Row 2 of parent * local, summed in the order the matrix product sums it.
   for (int c = 0; c < 3; ++c)
     n.row[c] = p[0] * n.local[c][0] + p[1] * n.local[c][1] + p[2] * n.local[c][2] + p[3] * 0.0f;
-  n.row[3] = p[0] * n.position[0] + p[1] * n.position[1] + p[2] * n.position[2] + p[3] * 1.0f;
-  n.computed = call_;
-  return n.row;
+  n.row[3] = p[0] * o[0] + p[1] * o[1] + p[2] * o[2] + p[3] * 1.0f;
 }
 
-bool BodyFrontEdge::WayHolds(const engine::MeshRenderer& part, int node,
+bool BodyFrontEdge::WayHolds(const engine::MeshRenderer& renderer, int node,
                              const engine::Transform& model) const {
   // Only live transforms are followed: a kept node is compared, never read, until it matched.
-  const engine::Transform* t = &part.transform();
+  const engine::Transform* t = &renderer.transform();
   if (node < 0) return !t->IsChildOf(model);
   for (; node > 0; node = nodes_[static_cast<size_t>(node)].parent) {
     if (nodes_[static_cast<size_t>(node)].transform != t) return false;
@@ -66,13 +62,14 @@ void BodyFrontEdge::FindWays(const engine::Transform& model,
                              const std::vector<engine::Ref<engine::MeshRenderer>>& parts) {
   nodes_.assign(1, Node{});
   nodes_[0].transform = &model;
-  partNodes_.assign(parts.size(), -1);
+  parts_.assign(parts.size(), Part{});
   std::vector<const engine::Transform*> way;
   for (size_t i = 0; i < parts.size(); ++i) {
-    const engine::MeshRenderer* part = parts[i].Get();
-    if (!part || !part->transform().IsChildOf(model)) continue;
+    const engine::MeshRenderer* renderer = parts[i].Get();
+    parts_[i].renderer = renderer;
+    if (!renderer || !renderer->transform().IsChildOf(model)) continue;
     way.clear();
-    for (const engine::Transform* t = &part->transform(); t != &model; t = t->parent())
+    for (const engine::Transform* t = &renderer->transform(); t != &model; t = t->parent())
       way.push_back(t);
     int parent = 0;
     for (auto it = way.rbegin(); it != way.rend(); ++it) {
@@ -88,42 +85,69 @@ void BodyFrontEdge::FindWays(const engine::Transform& model,
       }
       parent = found;
     }
-    partNodes_[i] = parent;
+    parts_[i].node = parent;
   }
+}
+
+void BodyFrontEdge::MarkNeeded() {
+  for (Node& n : nodes_)
+    n.needed = false;
+  for (const Part& p : parts_)
+    if (p.shown)
+      for (int n = p.node; n > 0 && !nodes_[static_cast<size_t>(n)].needed;
+           n = nodes_[static_cast<size_t>(n)].parent)
+        nodes_[static_cast<size_t>(n)].needed = true;
 }
 
 std::optional<float> BodyFrontEdge::MostForwardZ(
     const engine::Transform& model, const std::vector<engine::Ref<engine::MeshRenderer>>& parts) {
-  if (nodes_.empty() || partNodes_.size() != parts.size()) FindWays(model, parts);
-  if (++call_ == 0) {  // the call counter wrapped: no row may pass for this call's
-    for (Node& n : nodes_)
-      n.computed = 0;
-    call_ = 1;
+  // The ways hold while no transform changed parents and the same parts live.
+  bool waysHold = !nodes_.empty() && nodes_[0].transform == &model &&
+                  parts_.size() == parts.size() &&
+                  hierarchy_ == engine::Transform::HierarchyVersion();
+  for (size_t i = 0; i < parts.size() && waysHold; ++i)
+    waysHold = parts[i].Get() == parts_[i].renderer;
+  if (!waysHold) {
+    bool held = !nodes_.empty() && nodes_[0].transform == &model && parts_.size() == parts.size();
+    for (size_t i = 0; i < parts.size() && held; ++i) {
+      const engine::MeshRenderer* renderer = parts[i].Get();
+      held = renderer == parts_[i].renderer &&
+             (!renderer || WayHolds(*renderer, parts_[i].node, model));
+    }
+    if (!held) FindWays(model, parts);
+    hierarchy_ = engine::Transform::HierarchyVersion();
+    for (Part& p : parts_)
+      p.shown = false;
+    MarkNeeded();
   }
+  bool shownChanged = false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const engine::MeshRenderer* renderer = parts_[i].renderer;
+    const bool shown = renderer && renderer->isActiveAndEnabled();
+    shownChanged = shownChanged || shown != parts_[i].shown;
+    parts_[i].shown = shown;
+  }
+  if (shownChanged) MarkNeeded();
+
   const engine::Mat4& top = model.localToWorldMatrix();
   nodes_[0].row = engine::Vec4(top[0][2], top[1][2], top[2][2], top[3][2]);
-  nodes_[0].computed = call_;
+  for (size_t n = 1; n < nodes_.size(); ++n)
+    if (nodes_[n].needed) WorkOutRow(nodes_[n]);
 
   // Merged part by part as Bounds::Encapsulate merges, on the Z axis alone.
   bool any = false;
   float center = 0.0f, extent = 0.0f;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const engine::MeshRenderer* part = parts[i].Get();
-    if (!part || !part->isActiveAndEnabled()) continue;
-    if (!WayHolds(*part, partNodes_[i], model)) {
-      // A part moved: find the ways again and start over (rows already worked out still hold).
-      FindWays(model, parts);
-      return MostForwardZ(model, parts);
-    }
+  for (const Part& p : parts_) {
+    if (!p.shown) continue;
     float c = 0.0f, e = 0.0f;
-    if (partNodes_[i] < 0) {
-      const engine::Bounds b = part->bounds();
+    if (p.node < 0) {
+      const engine::Bounds b = p.renderer->bounds();
       c = b.center.z;
       e = b.extents.z;
-    } else if (part->sharedMesh()) {
-      PartZ(RowOf(partNodes_[i]), part->localBounds(), c, e);
+    } else if (p.renderer->sharedMesh()) {
+      PartZ(nodes_[static_cast<size_t>(p.node)].row, p.renderer->localBounds(), c, e);
     } else {
-      c = RowOf(partNodes_[i])[3];  // a part without a mesh is its position
+      c = nodes_[static_cast<size_t>(p.node)].row[3];  // a part without a mesh is its position
     }
     if (!any) {
       center = c;

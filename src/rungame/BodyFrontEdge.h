@@ -3,9 +3,11 @@
 // works out only the Z row of the world matrices on the way down from the model to the parts
 // that are shown, with the same arithmetic the transforms use, instead of each part's whole
 // matrix and box; a transform's local matrix is kept while its local pose stays. The way from the
-// model down to each part is kept and checked against the live parents at each call.
+// model down to each part is kept, and checked against the live parents whenever any transform
+// of the scene changed parents.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,24 +33,32 @@ class BodyFrontEdge {
   struct Node {
     const engine::Transform* transform = nullptr;  // compared with live parents before it is read
     int parent = -1;                               // the parent's node; -1 for the model
+    bool needed = false;                           // on the way to a part that is shown
     engine::Quat rotation{0, 0, 0, 0};             // the local pose `local` was made from
-    engine::Vec3 scale{0.0f};                      //
-    engine::Vec3 position{0.0f};                   //
+    engine::Vec3 scale{0.0f};                      // (with rotation)
     engine::Vec3 local[3]{};                       // the local matrix's scaled rotation columns
     engine::Vec4 row{0.0f};                        // the world matrix's Z row, this call
-    unsigned computed = 0;                         // the call `row` belongs to
+  };
+  // What is known of one part.
+  struct Part {
+    const engine::MeshRenderer* renderer = nullptr;  // as last seen; compared, never read
+    int node = -1;                                   // its node; -1 when not below the model
+    bool shown = false;                              // active and enabled at the last call
   };
 
-  // The node's world Z row for this call, its parents' first.
-  const engine::Vec4& RowOf(int node);
-  // Checks the kept way from the part up to the model against the live parents.
-  bool WayHolds(const engine::MeshRenderer& part, int node, const engine::Transform& model) const;
+  // The kept way from the part up to the model still matches the live parents.
+  bool WayHolds(const engine::MeshRenderer& renderer, int node,
+                const engine::Transform& model) const;
   void FindWays(const engine::Transform& model,
                 const std::vector<engine::Ref<engine::MeshRenderer>>& parts);
+  // Marks the nodes on the ways to the shown parts.
+  void MarkNeeded();
+  // The node's world Z row from its parent's (worked out first: parents come first).
+  void WorkOutRow(Node& node);
 
-  std::vector<Node> nodes_;     // parents before children
-  std::vector<int> partNodes_;  // each part's node; -1 when not below the model or unset
-  unsigned call_ = 0;           // counts the calls, to tell this call's rows
+  std::vector<Node> nodes_;          // parents before children
+  std::vector<Part> parts_;          // one per part given
+  std::uint64_t hierarchy_ = ~0ull;  // Transform::HierarchyVersion() the ways were checked at
 };
 
 }  // namespace RunGame
