@@ -299,10 +299,10 @@ bool Animator::TryTransitions(float previousTime) {
     return std::floor(previousTime - tr.exitTime) < std::floor(t - tr.exitTime);
   };
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& tr : controller_->transitions()) {
-      const bool any = tr.source == kAnyState;
-      if (pass == 0 ? !any : any) continue;
-      if (!any && tr.source != here.nameHash) continue;
+    const bool any = pass == 0;
+    for (const AnimatorTransition* from :
+         any ? controller_->anyStateTransitions() : here.outgoing) {
+      const AnimatorTransition& tr = *from;
       if (any && tr.destination == here.nameHash && !tr.canTransitionToSelf) continue;
       if (!exitReached(tr)) continue;
       bool ok = true;

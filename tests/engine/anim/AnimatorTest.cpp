@@ -201,6 +201,63 @@ TEST_F(HeldPose, AnglesThatChangeAndComeBackTurnTheBoneEachTime) {
   }
 }
 
+// From "A", with "X" and "Y" both set: which state one frame leads to, by how the transitions
+// that could fire were added.
+TEST(AnimatorTransitions, AnyStateOnesComeFirstThenTheStatesOwnInTheOrderAdded) {
+  struct Case {
+    const char* name;
+    void (*add)(AnimatorController&);
+    const char* reached;
+  };
+  const Case cases[] = {
+      {"own before any-state",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+         c.AddAnyStateTransition("C", {AnimatorCondition::If("Y")});
+       },
+       "C"},
+      {"two own, B first",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+         c.AddTransition("A", "C", {AnimatorCondition::If("Y")});
+       },
+       "B"},
+      {"two own, C first",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "C", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "C"},
+      {"another state's first",
+       [](AnimatorController& c) {
+         c.AddTransition("B", "C", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "B"},
+      {"any-state to itself is skipped",
+       [](AnimatorController& c) {
+         c.AddAnyStateTransition("A", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "B"},
+  };
+  for (const Case& k : cases) {
+    engine::Scene scene;
+    scene.Emplace<engine::AnimatorSystem>();
+    auto c = std::make_shared<AnimatorController>("order");
+    c->AddBool("X", true);
+    c->AddBool("Y", true);
+    for (const char* state : {"A", "B", "C"})
+      c->AddState(state, 1.0f, true);
+    k.add(*c);
+    auto& a = scene.CreateGameObject("M").AddComponent<Animator>(c);
+    scene.Step(0.1f);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName(k.reached) ||
+                a.GetNextAnimatorStateInfo(0).IsName(k.reached))
+        << k.name;
+  }
+}
+
 TEST(AnimatorCrossFade, BlendsPosesOverTheTransitionDuration) {
   engine::Scene scene;
   scene.Emplace<engine::AnimatorSystem>();
