@@ -20,6 +20,12 @@ float DampFactor(float dt, float seconds) {
   return 1.0f - std::exp(-dt / seconds);
 }
 
+// Bit for bit the same (a zero keeps its sign; nothing is rounded).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void VirtualCamera::SetFollow(Transform* target) {
@@ -46,19 +52,11 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
     Vec3 desired{0.0f};
     if (bodyMode_ == BodyMode::Transposer) {
       desired = follow->position() + followOffset_;
+      position =
+          previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
     } else {
-      // Framing: keep the authored view direction; put the target at the screen point.
-      const Vec3 target = follow->position() + targetOffset_;
-      const float halfHeight = cameraDistance_ * TanHalfFieldOfView();
-      const float halfWidth = halfHeight * aspect;
-      desired = target - (rotation * math::Forward) * cameraDistance_ -
-                (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
-                (rotation * math::Up) * ((screenY_ - 0.5f) * 2.0f * halfHeight);
-      // Damping mixes two confined points, so the result stays confined as well.
-      if (confinement_) desired = Confine(desired, rotation, aspect);
+      position = Frame(follow->position(), rotation, dt, aspect);
     }
-    position =
-        previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
   }
   if (aims) {
     const Vec3 aim = lookAt->position() + targetOffset_ - position;
@@ -73,6 +71,32 @@ void VirtualCamera::UpdateCameraState(float dt, float aspect) {
   MoveTo(position, rotation);
   state_ = {position, rotation, fieldOfView_};
   previousValid_ = true;
+}
+
+Vec3 VirtualCamera::Frame(const Vec3& followed, const Quat& rotation, float dt, float aspect) {
+  const Framed in{followed,          rotation, state_.position, previousValid_,
+                  settingsRevision_, dt,       aspect};
+  for (const std::optional<Framed>& f : framed_)
+    if (f && SameBits(f->followed, in.followed) && SameBits(f->rotation, in.rotation) &&
+        SameBits(f->from, in.from) && f->damped == in.damped && f->settings == in.settings &&
+        SameBits(f->deltaSeconds, in.deltaSeconds) && SameBits(f->aspect, in.aspect))
+      return f->position;
+
+  // Keep the authored view direction; put the target at the screen point.
+  const Vec3 target = followed + targetOffset_;
+  const float halfHeight = cameraDistance_ * TanHalfFieldOfView();
+  const float halfWidth = halfHeight * aspect;
+  Vec3 desired = target - (rotation * math::Forward) * cameraDistance_ -
+                 (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
+                 (rotation * math::Up) * ((screenY_ - 0.5f) * 2.0f * halfHeight);
+  // Damping mixes two confined points, so the result stays confined as well.
+  if (confinement_) desired = Confine(desired, rotation, aspect);
+  Framed out = in;
+  out.position =
+      previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
+  framed_[nextFramed_] = out;
+  nextFramed_ = (nextFramed_ + 1) % framed_.size();
+  return out.position;
 }
 
 void VirtualCamera::MoveTo(const Vec3& position, const Quat& rotation) {
@@ -103,6 +127,7 @@ float VirtualCamera::TanHalfFieldOfView() const {
 void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight, bool keepDamping) {
   confinement_ = GroundConfinement{glm::min(min, max), glm::max(min, max), groundHeight};
   if (!keepDamping) previousValid_ = false;
+  Changed();
 }
 
 Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float aspect) const {
