@@ -101,31 +101,35 @@ void BodyFrontEdge::MarkNeeded() {
 
 std::optional<float> BodyFrontEdge::MostForwardZ(
     const engine::Transform& model, const std::vector<engine::Ref<engine::MeshRenderer>>& parts) {
-  // The ways hold while no transform changed parents and the same parts live.
-  bool waysHold = !nodes_.empty() && nodes_[0].transform == &model &&
-                  parts_.size() == parts.size() &&
+  // The ways hold while no transform changed parents and the same parts live; which parts are
+  // shown is read on the way.
+  const size_t count = parts.size();
+  bool waysHold = !nodes_.empty() && nodes_[0].transform == &model && parts_.size() == count &&
                   hierarchy_ == engine::Transform::HierarchyVersion();
-  for (size_t i = 0; i < parts.size() && waysHold; ++i)
-    waysHold = parts[i].Get() == parts_[i].renderer;
+  bool shownChanged = false;
+  for (size_t i = 0; i < count && waysHold; ++i) {
+    Part& part = parts_[i];
+    const engine::MeshRenderer* renderer = parts[i].Get();
+    if (renderer != part.renderer) {
+      waysHold = false;
+      break;
+    }
+    const bool shown = renderer && renderer->isActiveAndEnabled();
+    shownChanged = shownChanged || shown != part.shown;
+    part.shown = shown;
+  }
   if (!waysHold) {
-    bool held = !nodes_.empty() && nodes_[0].transform == &model && parts_.size() == parts.size();
-    for (size_t i = 0; i < parts.size() && held; ++i) {
+    bool held = !nodes_.empty() && nodes_[0].transform == &model && parts_.size() == count;
+    for (size_t i = 0; i < count && held; ++i) {
       const engine::MeshRenderer* renderer = parts[i].Get();
       held = renderer == parts_[i].renderer &&
              (!renderer || WayHolds(*renderer, parts_[i].node, model));
     }
     if (!held) FindWays(model, parts);
     hierarchy_ = engine::Transform::HierarchyVersion();
-    for (Part& p : parts_)
-      p.shown = false;
-    MarkNeeded();
-  }
-  bool shownChanged = false;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const engine::MeshRenderer* renderer = parts_[i].renderer;
-    const bool shown = renderer && renderer->isActiveAndEnabled();
-    shownChanged = shownChanged || shown != parts_[i].shown;
-    parts_[i].shown = shown;
+    for (Part& part : parts_)
+      part.shown = part.renderer && part.renderer->isActiveAndEnabled();
+    shownChanged = true;
   }
   if (shownChanged) MarkNeeded();
 
