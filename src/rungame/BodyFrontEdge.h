@@ -41,9 +41,10 @@ class BodyFrontEdge {
   };
   // What is known of one part.
   struct Part {
-    const engine::MeshRenderer* renderer = nullptr;  // as last seen; compared, never read
-    int node = -1;                                   // its node; -1 when not below the model
-    bool shown = false;                              // active and enabled at the last call
+    const engine::MeshRenderer* renderer =
+        nullptr;         // as last seen; read once it matched the live one
+    int node = -1;       // its node; -1 when not below the model
+    bool shown = false;  // active and enabled at the last call
   };
 
   // The kept way from the part up to the model still matches the live parents.
