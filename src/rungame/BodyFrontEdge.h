@@ -41,10 +41,9 @@ class BodyFrontEdge {
   };
   // What is known of one part.
   struct Part {
-    const engine::MeshRenderer* renderer =
-        nullptr;         // as last seen; read once it matched the live one
-    int node = -1;       // its node; -1 when not below the model
-    bool shown = false;  // active and enabled at the last call
+    const engine::MeshRenderer* renderer = nullptr;  // last seen; read once matched live
+    int node = -1;                                   // its node; -1 when not below the model
+    bool shown = false;                              // active and enabled at the last call
   };
 
   // The kept way from the part up to the model still matches the live parents.
