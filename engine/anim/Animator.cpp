@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidRig.h"
@@ -22,6 +23,12 @@ bool TypesMatch(Type wanted, Type actual) {
   // Bools and triggers share their storage; reading a trigger as a bool asks whether it is set.
   return (wanted == Type::Bool && actual == Type::Trigger) ||
          (wanted == Type::Trigger && actual == Type::Bool);
+}
+
+// Bit for bit the same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 void CheckLayer(int layer, const char* paramName) {
@@ -292,10 +299,10 @@ bool Animator::TryTransitions(float previousTime) {
     return std::floor(previousTime - tr.exitTime) < std::floor(t - tr.exitTime);
   };
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& tr : controller_->transitions()) {
-      const bool any = tr.source == kAnyState;
-      if (pass == 0 ? !any : any) continue;
-      if (!any && tr.source != here.nameHash) continue;
+    const bool any = pass == 0;
+    for (const AnimatorTransition* from :
+         any ? controller_->anyStateTransitions() : here.outgoing) {
+      const AnimatorTransition& tr = *from;
       if (any && tr.destination == here.nameHash && !tr.canTransitionToSelf) continue;
       if (!exitReached(tr)) continue;
       bool ok = true;
@@ -378,12 +385,22 @@ void Animator::WritePose(float dt) {
   }
 
   EnsureBound();
-  for (const Binding& b : bindings_) {
+  for (Binding& b : bindings_) {
     Transform* bone = b.bone.Get();
     if (!bone || b.boneId < 0 || b.boneId >= pose_.boneCount()) continue;
     const Pose::BonePose& bp = pose_.Get(b.boneId);
+    // The same pose onto the same local values would write them again (and mark the bone moved).
+    if (b.hasWritten && SameBits(bp.rotation, b.written.rotation) &&
+        SameBits(bp.offset, b.written.offset) &&
+        SameBits(bone->localRotation(), b.writtenRotation) &&
+        SameBits(bone->localPosition(), b.writtenPosition))
+      continue;
     bone->SetLocalRotation(b.restRotation * bp.rotation);
     bone->SetLocalPosition(b.restPosition + bp.offset);
+    b.written = bp;
+    b.writtenRotation = bone->localRotation();
+    b.writtenPosition = bone->localPosition();
+    b.hasWritten = true;
   }
 }
 
@@ -392,11 +409,12 @@ void Animator::WritePose(float dt) {
 void Animator::BindBone(int boneId, Transform& bone) {
   for (Binding& b : bindings_) {
     if (b.boneId == boneId) {
-      b = {boneId, Ref<Transform>(bone), bone.localPosition(), bone.localRotation()};
+      b = Binding{boneId, Ref<Transform>(bone), bone.localPosition(), bone.localRotation()};
       return;
     }
   }
-  bindings_.push_back({boneId, Ref<Transform>(bone), bone.localPosition(), bone.localRotation()});
+  bindings_.push_back(
+      Binding{boneId, Ref<Transform>(bone), bone.localPosition(), bone.localRotation()});
 }
 
 void Animator::BindHumanoid(const HumanoidRig& rig) {

@@ -121,6 +121,12 @@ class Animator : public Behaviour {
     Ref<Transform> bone;  // the moved transform
     Vec3 restPosition;    // local position when bound
     Quat restRotation;    // local rotation when bound
+    // The bone pose last written and the local values it gave the bone: while both still hold,
+    // writing again would change nothing.
+    Pose::BonePose written{};
+    Vec3 writtenPosition{0.0f};
+    Quat writtenRotation{1, 0, 0, 0};
+    bool hasWritten = false;
   };
   // Per-instance value of a parameter (the controller's type decides which field counts).
   struct Value {

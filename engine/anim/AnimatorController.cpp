@@ -83,13 +83,15 @@ void AnimatorController::SetDefaultState(std::string_view name) {
 
 AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std::string_view to,
                                                       std::vector<AnimatorCondition> conditions) {
+  AnimatorState& source = StateNamed(from);
   AnimatorTransition t;
-  t.source = StateNamed(from).nameHash;
+  t.source = source.nameHash;
   t.destination = StateNamed(to).nameHash;
   t.conditions = std::move(conditions);
   // A transition with nothing to wait for would fire every frame: it leaves at the end instead.
   t.hasExitTime = t.conditions.empty();
   transitions_.push_back(std::move(t));
+  source.outgoing.push_back(&transitions_.back());
   return transitions_.back();
 }
 
@@ -102,6 +104,7 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(
   t.destination = StateNamed(to).nameHash;
   t.conditions = std::move(conditions);
   transitions_.push_back(std::move(t));
+  anyStateTransitions_.push_back(&transitions_.back());
   return transitions_.back();
 }
 

@@ -53,6 +53,8 @@ struct AnimatorCondition {
 // Sets bone poses for a state at a normalised time; may read the animator's parameters.
 using PoseFunction = std::function<void(const Animator&, float normalizedTime, Pose&)>;
 
+struct AnimatorTransition;
+
 // A state of layer 0.
 struct AnimatorState {
   std::string name;                         // short name
@@ -65,13 +67,15 @@ struct AnimatorState {
   std::optional<int> cycleOffsetParameter;  // a float parameter added to the time for the pose
   PoseFunction pose;                        // the bones' motion; none leaves them at rest
   std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;  // told when entered
+  // The transitions that leave this state, in the order added (the controller fills it).
+  std::vector<const AnimatorTransition*> outgoing;
 };
 
 // Any-state transitions use this as their source.
 inline constexpr int kAnyState = 0x7fffffff;
 
 // A move from one state to another when every condition holds (and the exit time was reached,
-// if it has one).
+// if it has one). Its source and destination are fixed once it is added.
 struct AnimatorTransition {
   int source = kAnyState;                     // the state's id, or kAnyState
   int destination = 0;                        // the state's id
@@ -94,6 +98,9 @@ struct AnimatorOverlay {
 class AnimatorController {
  public:
   explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
+  // The states and the lists of transitions point into each other: a controller stays put.
+  AnimatorController(const AnimatorController&) = delete;
+  AnimatorController& operator=(const AnimatorController&) = delete;
 
   const std::string& name() const { return name_; }
   // Bones the poses address; ids run 0 .. boneCount-1.
@@ -121,6 +128,10 @@ class AnimatorController {
   const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
   const std::deque<AnimatorState>& states() const { return states_; }
   const std::deque<AnimatorTransition>& transitions() const { return transitions_; }
+  // The any-state transitions, in the order added.
+  const std::vector<const AnimatorTransition*>& anyStateTransitions() const {
+    return anyStateTransitions_;
+  }
   const std::vector<AnimatorOverlay>& overlays() const { return overlays_; }
   // Index of the parameter with this id, or -1.
   int FindParameter(int nameHash) const;
@@ -139,7 +150,8 @@ class AnimatorController {
   std::deque<AnimatorState> states_;                     // layer 0, in the order added (stable)
   size_t defaultState_ = 0;                              // index into states_
   std::deque<AnimatorTransition> transitions_;           // tried in the order added (stable)
-  std::vector<AnimatorOverlay> overlays_;                // mixed in the order added
+  std::vector<const AnimatorTransition*> anyStateTransitions_;  // those from any state
+  std::vector<AnimatorOverlay> overlays_;                       // mixed in the order added
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/anim/Pose.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -17,7 +19,15 @@ void Pose::SetRotation(int bone, const Quat& rotation) {
 }
 
 void Pose::SetRotation(int bone, float x, float y, float z) {
-  SetRotation(bone, math::Euler(x, y, z));
+  if (bone < 0 || bone >= boneCount()) return;
+  Turned& t = turned_[static_cast<size_t>(bone)];
+  const Vec3 angles(x, y, z);
+  if (!t.known || std::memcmp(&t.angles, &angles, sizeof angles) != 0) {
+    t.angles = angles;
+    t.rotation = math::Euler(x, y, z);
+    t.known = true;
+  }
+  bones_[static_cast<size_t>(bone)].rotation = t.rotation;
 }
 
 void Pose::SetOffset(int bone, const Vec3& offset) {

@@ -17,7 +17,8 @@ class Pose {
     Vec3 offset{0.0f};          // added to the rest position
   };
 
-  explicit Pose(int boneCount = 0) : bones_(static_cast<size_t>(boneCount)) {}
+  explicit Pose(int boneCount = 0)
+      : bones_(static_cast<size_t>(boneCount)), turned_(static_cast<size_t>(boneCount)) {}
 
   int boneCount() const { return static_cast<int>(bones_.size()); }
   // Ids outside 0 .. boneCount-1 are ignored (a pose written for a bigger rig).
@@ -35,7 +36,16 @@ class Pose {
   void BlendTowards(const Pose& other, float weight, const std::vector<int>& bones);
 
  private:
+  // The last Euler angles a bone was given and the rotation they made: poses give many bones
+  // the same angles frame after frame, and the conversion is the costly part.
+  struct Turned {
+    Vec3 angles{0.0f};          // degrees, as given
+    Quat rotation{1, 0, 0, 0};  // math::Euler(angles)
+    bool known = false;         // angles and rotation were set
+  };
+
   std::vector<BonePose> bones_;  // indexed by bone id
+  std::vector<Turned> turned_;   // indexed by bone id; kept by Reset
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/camera/CameraBrain.h"
@@ -19,6 +20,12 @@ float DampFactor(float dt, float seconds) {
   return 1.0f - std::exp(-dt / seconds);
 }
 
+// Bit for bit the same (a zero keeps its sign; nothing is rounded).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void VirtualCamera::SetFollow(Transform* target) {
@@ -32,46 +39,95 @@ void VirtualCamera::SetLookAt(Transform* target) {
 }
 
 void VirtualCamera::UpdateCameraState(float dt, float aspect) {
-  Transform& self = transform();
-  Vec3 position = self.position();
-  Quat rotation = self.rotation();
+  const Transform& self = transform();
   const Transform* follow = follow_.Get();
   const Transform* lookAt = lookAt_.Get();
+  const bool follows = follow && bodyMode_ != BodyMode::None;
+  const bool aims = lookAt && bodyMode_ != BodyMode::Framing;
+  // The transform's own pose is read only where the update keeps it.
+  Vec3 position = follows ? Vec3(0.0f) : self.position();
+  Quat rotation = aims ? Quat(1, 0, 0, 0) : self.rotation();
 
-  if (follow && bodyMode_ != BodyMode::None) {
+  if (follows) {
     Vec3 desired{0.0f};
     if (bodyMode_ == BodyMode::Transposer) {
       desired = follow->position() + followOffset_;
+      position =
+          previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
     } else {
-      // Framing: keep the authored view direction; put the target at the screen point.
-      const Vec3 target = follow->position() + targetOffset_;
-      const float halfHeight = cameraDistance_ * std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
-      const float halfWidth = halfHeight * aspect;
-      desired = target - (rotation * math::Forward) * cameraDistance_ -
-                (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
-                (rotation * math::Up) * ((screenY_ - 0.5f) * 2.0f * halfHeight);
-      // Damping mixes two confined points, so the result stays confined as well.
-      if (confinement_) desired = Confine(desired, rotation, aspect);
+      position = Frame(follow->position(), rotation, dt, aspect);
     }
-    position =
-        previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
   }
-  if (lookAt && bodyMode_ != BodyMode::Framing) {
+  if (aims) {
     const Vec3 aim = lookAt->position() + targetOffset_ - position;
     if (glm::dot(aim, aim) > 1e-10f) {
       const Quat desired = math::LookRotation(aim);
       rotation = previousValid_ ? math::Slerp(state_.rotation, desired, DampFactor(dt, aimDamping_))
                                 : desired;
+    } else {
+      rotation = self.rotation();  // on the target: keep the rotation
     }
   }
-  self.SetPositionAndRotation(position, rotation);
+  MoveTo(position, rotation);
   state_ = {position, rotation, fieldOfView_};
   previousValid_ = true;
+}
+
+Vec3 VirtualCamera::Frame(const Vec3& followed, const Quat& rotation, float dt, float aspect) {
+  const Framed in{followed,          rotation, state_.position, previousValid_,
+                  settingsRevision_, dt,       aspect};
+  for (const std::optional<Framed>& f : framed_)
+    if (f && SameBits(f->followed, in.followed) && SameBits(f->rotation, in.rotation) &&
+        SameBits(f->from, in.from) && f->damped == in.damped && f->settings == in.settings &&
+        SameBits(f->deltaSeconds, in.deltaSeconds) && SameBits(f->aspect, in.aspect))
+      return f->position;
+
+  // Keep the authored view direction; put the target at the screen point.
+  const Vec3 target = followed + targetOffset_;
+  const float halfHeight = cameraDistance_ * TanHalfFieldOfView();
+  const float halfWidth = halfHeight * aspect;
+  Vec3 desired = target - (rotation * math::Forward) * cameraDistance_ -
+                 (rotation * math::Right) * ((screenX_ - 0.5f) * 2.0f * halfWidth) -
+                 (rotation * math::Up) * ((screenY_ - 0.5f) * 2.0f * halfHeight);
+  // Damping mixes two confined points, so the result stays confined as well.
+  if (confinement_) desired = Confine(desired, rotation, aspect);
+  Framed out = in;
+  out.position =
+      previousValid_ ? glm::mix(state_.position, desired, DampFactor(dt, damping_)) : desired;
+  framed_[nextFramed_] = out;
+  nextFramed_ = (nextFramed_ + 1) % framed_.size();
+  return out.position;
+}
+
+void VirtualCamera::MoveTo(const Vec3& position, const Quat& rotation) {
+  Transform& self = transform();
+  const Transform* parent = self.parent();
+  if (!parent) {
+    self.SetPositionAndRotation(position, rotation);
+    return;
+  }
+  // The same sums as SetPosition and SetRotation (SetLocalRotation normalises as SetRotation
+  // does), with the inverses worked out once per pose of the parent.
+  const unsigned version = parent->version();
+  if (!parentInverse_ || parentInverse_->parent != parent || parentInverse_->version != version)
+    parentInverse_ = ParentInverse{parent, version, glm::inverse(parent->localToWorldMatrix()),
+                                   glm::inverse(parent->rotation())};
+  self.SetLocalPosition(Vec3(parentInverse_->matrix * Vec4(position, 1.0f)));
+  self.SetLocalRotation(parentInverse_->rotation * rotation);
+}
+
+float VirtualCamera::TanHalfFieldOfView() const {
+  if (std::memcmp(&tanFieldOfView_, &fieldOfView_, sizeof(float)) != 0) {
+    tanFieldOfView_ = fieldOfView_;
+    tanHalf_ = std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+  }
+  return tanHalf_;
 }
 
 void VirtualCamera::SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight, bool keepDamping) {
   confinement_ = GroundConfinement{glm::min(min, max), glm::max(min, max), groundHeight};
   if (!keepDamping) previousValid_ = false;
+  Changed();
 }
 
 Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float aspect) const {
@@ -80,7 +136,7 @@ Vec3 VirtualCamera::Confine(const Vec3& position, const Quat& rotation, float as
   if (above <= 0.0f) return position;
   // Where the four corner rays of the view meet the ground, relative to the camera. With the
   // rotation fixed these offsets depend only on the height, so x and z can be clamped apart.
-  const float tanY = std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
+  const float tanY = TanHalfFieldOfView();
   const float tanX = tanY * aspect;
   Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const float sx : {-1.0f, 1.0f})

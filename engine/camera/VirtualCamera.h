@@ -13,6 +13,9 @@
 // view of the ground stays inside (and centres on the rectangle where its view is wider).
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -43,30 +46,46 @@ class VirtualCamera : public Behaviour {
   void SetLookAt(Transform* target);
 
   BodyMode bodyMode() const { return bodyMode_; }
-  void SetBodyMode(BodyMode mode) { bodyMode_ = mode; }
+  void SetBodyMode(BodyMode mode) {
+    bodyMode_ = mode;
+    Changed();
+  }
   // Transposer: the camera's world offset from the follow target.
   const Vec3& followOffset() const { return followOffset_; }
   void SetFollowOffset(const Vec3& offset) { followOffset_ = offset; }
   // Framing: distance along the view and the target's place on the screen (0..1 each).
   float cameraDistance() const { return cameraDistance_; }
-  void SetCameraDistance(float metres) { cameraDistance_ = metres; }
+  void SetCameraDistance(float metres) {
+    cameraDistance_ = metres;
+    Changed();
+  }
   float screenX() const { return screenX_; }
   float screenY() const { return screenY_; }
   void SetScreenPosition(float x, float y) {
     screenX_ = x;
     screenY_ = y;
+    Changed();
   }
   // Added to the look-at target's (or, when framing, the follow target's) position.
   const Vec3& targetOffset() const { return targetOffset_; }
-  void SetTargetOffset(const Vec3& offset) { targetOffset_ = offset; }
+  void SetTargetOffset(const Vec3& offset) {
+    targetOffset_ = offset;
+    Changed();
+  }
   // Seconds the position (and the aim) take to close most of the gap; 0 follows rigidly.
   float damping() const { return damping_; }
-  void SetDamping(float seconds) { damping_ = seconds < 0.0f ? 0.0f : seconds; }
+  void SetDamping(float seconds) {
+    damping_ = seconds < 0.0f ? 0.0f : seconds;
+    Changed();
+  }
   float aimDamping() const { return aimDamping_; }
   void SetAimDamping(float seconds) { aimDamping_ = seconds < 0.0f ? 0.0f : seconds; }
 
   float fieldOfView() const { return fieldOfView_; }
-  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+  void SetFieldOfView(float degrees) {
+    fieldOfView_ = degrees;
+    Changed();
+  }
 
   // Framing: keeps the ground the camera sees (the plane y = groundHeight, as far as the corners
   // of the view reach) inside the rectangle min..max of x and z. A view wider or deeper than the
@@ -74,7 +93,10 @@ class VirtualCamera : public Behaviour {
   // into the new rectangle unless keepDamping (a rectangle that moves a little every frame).
   void SetGroundConfinement(Vec2 min, Vec2 max, float groundHeight = 0.0f,
                             bool keepDamping = false);
-  void ClearGroundConfinement() { confinement_.reset(); }
+  void ClearGroundConfinement() {
+    confinement_.reset();
+    Changed();
+  }
   bool hasGroundConfinement() const { return confinement_.has_value(); }
 
   // Order of the last enabling; among equal priorities the latest enabled wins.
@@ -104,6 +126,36 @@ class VirtualCamera : public Behaviour {
   };
   // position moved so that the view from it, turned by rotation, sees only the rectangle.
   Vec3 Confine(const Vec3& position, const Quat& rotation, float aspect) const;
+  // Moves the transform to a world pose, as Transform::SetPositionAndRotation does, with the
+  // parent's inverse kept while the parent stays where it is.
+  void MoveTo(const Vec3& position, const Quat& rotation);
+  // tan of half the field of view, kept while the field of view stays.
+  float TanHalfFieldOfView() const;
+  // Framing: the position that puts the followed point at the screen point, damped.
+  Vec3 Frame(const Vec3& followed, const Quat& rotation, float deltaSeconds, float aspect);
+  // A setting a framing update reads was set.
+  void Changed() { ++settingsRevision_; }
+
+  // What a framing update read and the position it gave. A camera at rest swings between two
+  // roundings of its rotation (writing a rotation normalises it), so the last two are kept.
+  struct Framed {
+    Vec3 followed{0.0f};        // the follow target's position
+    Quat rotation{1, 0, 0, 0};  // the camera's own rotation
+    Vec3 from{0.0f};            // the state's position, damped from
+    bool damped = false;        // previousValid_
+    unsigned settings = 0;      // settingsRevision_
+    float deltaSeconds = 0.0f;  // the step damped over
+    float aspect = 0.0f;        // the output camera's width over height
+    Vec3 position{0.0f};        // the answer
+  };
+
+  // The parent's inverses at one version of its world pose.
+  struct ParentInverse {
+    const Transform* parent = nullptr;  // compared, never read
+    unsigned version = 0;               // the parent's Transform::version()
+    Mat4 matrix{1.0f};                  // inverse of its local-to-world matrix
+    Quat rotation{1, 0, 0, 0};          // inverse of its world rotation
+  };
 
   int priority_ = 10;                             // higher wins
   Ref<Transform> follow_;                         // moved with; may be unset
@@ -120,7 +172,15 @@ class VirtualCamera : public Behaviour {
   unsigned long activationSequence_ = 0;          // set by the brain on enable
   std::optional<GroundConfinement> confinement_;  // Framing: the ground the view keeps to
   CameraState state_;                             // last computed
-  bool previousValid_ = false;                    // state_ may be damped from
+  std::optional<ParentInverse> parentInverse_;    // the parent's, at its last version seen
+  unsigned settingsRevision_ = 0;                 // grows with every change of a setting
+  std::array<std::optional<Framed>, 2> framed_;   // the last two framing answers
+  size_t nextFramed_ = 0;                         // the slot the next answer goes to
+  // The field of view tanHalf_ was worked out for, and tan of half of it (NaN until the first
+  // use, so that it is worked out at run time like every later value).
+  mutable float tanFieldOfView_ = std::numeric_limits<float>::quiet_NaN();
+  mutable float tanHalf_ = std::numeric_limits<float>::quiet_NaN();
+  bool previousValid_ = false;  // state_ may be damped from
 };
 
 }  // namespace engine

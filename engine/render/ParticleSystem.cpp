@@ -88,7 +88,9 @@ void ParticleSystem::EmitOne() {
   const Vec3 velocity = direction * Pick(random, main_.startSpeed);
   if (main_.simulationSpace == SimulationSpace::World) {
     p.position = transform().TransformPoint(position);
-    p.velocity = transform().TransformDirection(velocity);
+    // TransformDirection, with the world rotation worked out once per step of the simulation.
+    if (emittingInStep_ && !stepRotation_) stepRotation_ = transform().rotation();
+    p.velocity = (stepRotation_ ? *stepRotation_ : transform().rotation()) * velocity;
   } else {
     p.position = position;
     p.velocity = velocity;
@@ -112,7 +114,10 @@ void ParticleSystem::Simulate(float dt) {
     p.position += p.velocity * dt;
   }
 
-  // Emission for this step, cycle by cycle.
+  // Emission for this step, cycle by cycle. Nothing moves the system meanwhile, so its world
+  // rotation holds for every particle emitted now.
+  emittingInStep_ = true;
+  stepRotation_.reset();
   float left = dt;
   if (emitting_ && delayLeft_ > 0.0f) {
     const float wait = std::min(delayLeft_, left);
@@ -153,6 +158,8 @@ void ParticleSystem::Simulate(float dt) {
       emitting_ = false;
     }
   }
+  emittingInStep_ = false;
+  stepRotation_.reset();
   if (!isPlaying()) Finish();
 }
 

@@ -5,6 +5,7 @@
 // live particles as camera-facing quads.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -117,17 +118,19 @@ class ParticleSystem : public Behaviour {
   template <class Fn>
   void ForTree(bool withChildren, Fn&& fn);
 
-  MainModule main_;                  // start values and cycle
-  EmissionModule emission_;          // rate and bursts
-  ShapeModule shape_;                // emitter shape
-  LifetimeModule overLifetime_;      // changes over a particle's life
-  std::vector<Particle> particles_;  // live particles
-  bool emitting_ = false;            // emission running
-  bool startedOnce_ = false;         // Play was called; the stop action is still due
-  float cycleTime_ = 0.0f;           // seconds into the current cycle (after the delay)
-  float delayLeft_ = 0.0f;           // start delay still to wait
-  float emitCarry_ = 0.0f;           // fractional particles owed by the rate
-  std::vector<int> burstsDone_;      // repeats of each burst fired this cycle
+  MainModule main_;                   // start values and cycle
+  EmissionModule emission_;           // rate and bursts
+  ShapeModule shape_;                 // emitter shape
+  LifetimeModule overLifetime_;       // changes over a particle's life
+  std::vector<Particle> particles_;   // live particles
+  bool emitting_ = false;             // emission running
+  bool startedOnce_ = false;          // Play was called; the stop action is still due
+  float cycleTime_ = 0.0f;            // seconds into the current cycle (after the delay)
+  float delayLeft_ = 0.0f;            // start delay still to wait
+  float emitCarry_ = 0.0f;            // fractional particles owed by the rate
+  std::vector<int> burstsDone_;       // repeats of each burst fired this cycle
+  bool emittingInStep_ = false;       // Simulate is emitting
+  std::optional<Quat> stepRotation_;  // the world rotation while Simulate emits, once asked
 };
 
 }  // namespace engine

@@ -196,7 +196,7 @@ void RunGamePlayerController::MergeFrontEdge() const {
   if (!_frontPending) return;
   _frontPending = false;
   if (playerModel)
-    _maxFliedPosition.z = std::max(_maxFliedPosition.z, playerModel->GetMostForwardPosition().z);
+    _maxFliedPosition.z = std::max(_maxFliedPosition.z, playerModel->GetMostForwardZ());
 }
 
 void RunGamePlayerController::Land(const engine::Vec3& bodyPosition) {

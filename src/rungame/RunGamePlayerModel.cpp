@@ -79,6 +79,10 @@ engine::Vec3 RunGamePlayerModel::GetMostForwardPosition() const {
   return {bounds.center.x, bounds.center.y, bounds.max().z};
 }
 
+float RunGamePlayerModel::GetMostForwardZ() const {
+  return _frontEdge.MostForwardZ(transform(), playerRenderers).value_or(transform().position().z);
+}
+
 void RunGamePlayerModel::SetAnimatorState(const engine::AnimatorStateInfo& state) {
   if (humanAnimation) humanAnimation->SetAnimatorState(state);
 }

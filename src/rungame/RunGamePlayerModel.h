@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
+#include "rungame/BodyFrontEdge.h"
 #include "rungame/RunGamePlayerState.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class RunGamePlayerModel : public engine::Behaviour {
   // (centre X, centre Y, largest Z) of the drawn body's world bounds; the model's position when
   // nothing is drawn.
   engine::Vec3 GetMostForwardPosition() const;
+  // Its Z alone, bit for bit, at a fraction of the cost (called once a frame in flight).
+  float GetMostForwardZ() const;
   // Continues an animation state (the idle character's pose at the hand-over).
   void SetAnimatorState(const engine::AnimatorStateInfo& state);
 
@@ -43,8 +46,9 @@ class RunGamePlayerModel : public engine::Behaviour {
   void Start() override;
 
  private:
-  bool _isFlying = false;           // the lean currently applied
-  engine::tween::Tween _tiltTween;  // the running lean
+  bool _isFlying = false;            // the lean currently applied
+  engine::tween::Tween _tiltTween;   // the running lean
+  mutable BodyFrontEdge _frontEdge;  // the parts' front, from the kept ways down to them
 };
 
 }  // namespace RunGame

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -41,7 +42,12 @@ class FrontWatch : public engine::Behaviour {
     const float front = any ? merged.max().z : model->transform().position().z;
     furthest = std::max(furthest, front);
     ++steps;
+    const float quick = model->GetMostForwardZ();
+    if (std::memcmp(&quick, &front, sizeof front) != 0) ++unequal;
   }
+
+ public:
+  int unequal = 0;  // steps whose quick front differed from the merge in any bit
 };
 
 class RunFrontEdge : public ::testing::TestWithParam<int> {};
@@ -76,3 +82,37 @@ TEST_P(RunFrontEdge, MatchesThePerStepMergeOfThePartsThroughAWholeFlight) {
 INSTANTIATE_TEST_SUITE_P(Grades, RunFrontEdge, ::testing::Values(1, 15));
 
 }  // namespace
+
+// The quick front at every step of a whole flight is the merge itself, also after parts change
+// under it: a part moved to another bone, a part hidden, and a part moved out from under the model.
+TEST(RunFrontEdgeQuick, IsTheMergeOfThePartsBoundsToTheBitAtEveryStepAsPartsChange) {
+  RunDriver d([](Store::PermanentStore& store) {
+    store.stats.jumpCountTotal = store.stats.jumpCompleteCountTotal = 4;
+    store.player.jetpackGrade = 14;
+  });
+  RunGame::RunGamePlayerController& runner = d.Runner();
+  RunGame::RunGamePlayerModel& model = *runner.playerModel;
+  auto& watch = d.scene().CreateGameObject("FrontWatch").AddComponent<FrontWatch>();
+  watch.model = &model;
+  d.TapStart();
+  ASSERT_TRUE(d.StepUntil([&] { return runner.CanTakeOff(); }, 10.0f));
+  engine::Input::Of(d.scene()).PointerDown(d.ScreenMiddle());
+  ASSERT_GE(model.playerRenderers.size(), 3u);
+  engine::Transform& first = model.playerRenderers[0]->transform();
+  engine::Transform& second = model.playerRenderers[1]->transform();
+  engine::Transform& last = model.playerRenderers.back()->transform();
+  d.Frames(20);
+  first.SetParent(last.parent());  // onto another bone, keeping its place in the world
+  d.Frames(20);
+  second.gameObject().SetActive(false);
+  d.Frames(20);
+  last.SetParent(nullptr);  // no longer below the model
+  int frames = 60;
+  while (runner.PlayerState() != RunGame::RunGamePlayerState::Landed && frames < 3000) {
+    d.Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(runner.PlayerState(), RunGame::RunGamePlayerState::Landed);
+  EXPECT_GT(frames, 200) << "a whole flight";
+  EXPECT_EQ(watch.unequal, 0) << "of " << watch.steps << " steps";
+}

@@ -161,6 +161,103 @@ TEST_F(AnimatorFixture, PoseIsWrittenToTheBoundBoneRelativeToItsRest) {
   EXPECT_FLOAT_EQ(bone.transform().localPosition().y, 2.0f);
 }
 
+// One looping state that turns bone 0 about x by the "Angle" parameter and lifts it by 1.
+struct HeldPose : ::testing::Test {
+  HeldPose() {
+    scene.Emplace<engine::AnimatorSystem>();
+    auto c = std::make_shared<AnimatorController>("held");
+    c->SetBoneCount(1);
+    c->AddFloat("Angle", 30.0f);
+    c->AddState("Hold", 1.0f, true, [](const Animator& a, float, engine::Pose& p) {
+      p.SetRotation(0, a.GetFloat("Angle"), 0.0f, 0.0f);
+      p.SetOffset(0, {0, 1, 0});
+    });
+    animator = &scene.CreateGameObject("M").AddComponent<Animator>(c);
+    bone = &scene.CreateGameObject("Bone", &animator->transform()).transform();
+    bone->SetLocalPosition({0, 2, 0});
+    animator->BindBone(0, *bone);
+  }
+  engine::Scene scene;
+  Animator* animator = nullptr;
+  engine::Transform* bone = nullptr;
+};
+
+TEST_F(HeldPose, ABoneMovedByHandIsPutBackByTheNextEvaluation) {
+  scene.Step(0.1f);
+  scene.Step(0.1f);
+  bone->SetLocalPosition({5, 5, 5});
+  bone->SetLocalEulerAngles({0, 90, 0});
+  scene.Step(0.1f);
+  EXPECT_EQ(bone->localPosition(), engine::Vec3(0, 3, 0));
+  EXPECT_NEAR(bone->localEulerAngles().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(bone->localEulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(HeldPose, AnglesThatChangeAndComeBackTurnTheBoneEachTime) {
+  for (const float angle : {30.0f, 60.0f, 60.0f, 30.0f, 80.0f, 30.0f}) {
+    animator->SetFloat("Angle", angle);
+    scene.Step(0.1f);
+    EXPECT_NEAR(bone->localEulerAngles().x, angle, 1e-3f) << angle;
+  }
+}
+
+// From "A", with "X" and "Y" both set: which state one frame leads to, by how the transitions
+// that could fire were added.
+TEST(AnimatorTransitions, AnyStateOnesComeFirstThenTheStatesOwnInTheOrderAdded) {
+  struct Case {
+    const char* name;
+    void (*add)(AnimatorController&);
+    const char* reached;
+  };
+  const Case cases[] = {
+      {"own before any-state",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+         c.AddAnyStateTransition("C", {AnimatorCondition::If("Y")});
+       },
+       "C"},
+      {"two own, B first",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+         c.AddTransition("A", "C", {AnimatorCondition::If("Y")});
+       },
+       "B"},
+      {"two own, C first",
+       [](AnimatorController& c) {
+         c.AddTransition("A", "C", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "C"},
+      {"another state's first",
+       [](AnimatorController& c) {
+         c.AddTransition("B", "C", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "B"},
+      {"any-state to itself is skipped",
+       [](AnimatorController& c) {
+         c.AddAnyStateTransition("A", {AnimatorCondition::If("Y")});
+         c.AddTransition("A", "B", {AnimatorCondition::If("X")});
+       },
+       "B"},
+  };
+  for (const Case& k : cases) {
+    engine::Scene scene;
+    scene.Emplace<engine::AnimatorSystem>();
+    auto c = std::make_shared<AnimatorController>("order");
+    c->AddBool("X", true);
+    c->AddBool("Y", true);
+    for (const char* state : {"A", "B", "C"})
+      c->AddState(state, 1.0f, true);
+    k.add(*c);
+    auto& a = scene.CreateGameObject("M").AddComponent<Animator>(c);
+    scene.Step(0.1f);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName(k.reached) ||
+                a.GetNextAnimatorStateInfo(0).IsName(k.reached))
+        << k.name;
+  }
+}
+
 TEST(AnimatorCrossFade, BlendsPosesOverTheTransitionDuration) {
   engine::Scene scene;
   scene.Emplace<engine::AnimatorSystem>();

@@ -59,6 +59,56 @@ TEST_F(Follow, FramingKeepsTheAuthoredAngleAndPutsTheTargetAtTheScreenPoint) {
   }
 }
 
+TEST_F(Follow, AFramingCameraAtRestFramesAgainWhenTheTargetOrASettingChanges) {
+  vc->SetBodyMode(VirtualCamera::BodyMode::Framing);
+  vc->transform().SetEulerAngles({50, 0, 0});
+  vc->SetCameraDistance(20.0f);
+  vc->SetScreenPosition(0.3f, 0.6f);
+  for (int i = 0; i < 4; ++i)
+    scene.Step(0.02f);  // at rest
+  struct Case {
+    const char* change;
+    void (*apply)(VirtualCamera&, engine::Transform& target);
+    Vec3 aimed;     // the framed point, relative to the target
+    Vec3 viewport;  // where it shows: x, y and depth
+  };
+  const Case cases[] = {
+      {"target moves",
+       [](VirtualCamera&, engine::Transform& t) {
+         t.SetPosition({-2, 0, 9});
+       },
+       {0, 0, 0},
+       {0.3f, 0.6f, 20.0f}},
+      {"distance",
+       [](VirtualCamera& c, engine::Transform&) { c.SetCameraDistance(12.0f); },
+       {0, 0, 0},
+       {0.3f, 0.6f, 12.0f}},
+      {"screen point",
+       [](VirtualCamera& c, engine::Transform&) { c.SetScreenPosition(0.6f, 0.4f); },
+       {0, 0, 0},
+       {0.6f, 0.4f, 12.0f}},
+      {"field of view",
+       [](VirtualCamera& c, engine::Transform&) { c.SetFieldOfView(35.0f); },
+       {0, 0, 0},
+       {0.6f, 0.4f, 12.0f}},
+      {"target offset",
+       [](VirtualCamera& c, engine::Transform&) {
+         c.SetTargetOffset({0, 2, 0});
+       },
+       {0, 2, 0},
+       {0.6f, 0.4f, 12.0f}},
+  };
+  for (const Case& c : cases) {
+    c.apply(*vc, *target);
+    for (int i = 0; i < 3; ++i)
+      scene.Step(0.02f);
+    const Vec3 viewport = camera->WorldToViewportPoint(target->position() + c.aimed);
+    EXPECT_NEAR(viewport.x, c.viewport.x, 1e-3f) << c.change;
+    EXPECT_NEAR(viewport.y, c.viewport.y, 1e-3f) << c.change;
+    EXPECT_NEAR(viewport.z, c.viewport.z, 1e-3f) << c.change;
+  }
+}
+
 TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
   vc->SetFollowOffset({0, 0, -10});
   vc->SetDamping(0.5f);
@@ -72,6 +122,30 @@ TEST_F(Follow, DampingLagsBehindAMovingTargetButSnapsWhenFirstShown) {
   for (int i = 0; i < 60; ++i)
     scene.Step(0.1f);
   EXPECT_NEAR(vc->state().position.x, 13.0f, 1e-3f);
+}
+
+TEST_F(Follow, ACameraUnderAParentThatMovesAndTurnsStillLandsAtTheOffset) {
+  auto& rig = scene.CreateGameObject("Rig");
+  vc->transform().SetParent(&rig.transform());
+  vc->SetFollowOffset({0, 8, -6});
+  vc->SetLookAt(target);
+  struct Case {
+    Vec3 parentPosition;
+    float parentYaw;  // degrees
+  };
+  for (const Case& c : {Case{{0, 0, 0}, 0.0f}, Case{{5, 1, -2}, 0.0f}, Case{{5, 1, -2}, 90.0f},
+                        Case{{-3, 0, 7}, 45.0f}}) {
+    rig.transform().SetPositionAndRotation(c.parentPosition,
+                                           engine::math::Euler(0, c.parentYaw, 0));
+    scene.Step(0.02f);
+    const Vec3 p = vc->transform().position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(p.y, 8.0f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(p.z, -2.0f, 1e-4f) << c.parentYaw;
+    const Vec3 viewport = camera->WorldToViewportPoint(target->position());
+    EXPECT_NEAR(viewport.x, 0.5f, 1e-4f) << c.parentYaw;
+    EXPECT_NEAR(viewport.y, 0.5f, 1e-4f) << c.parentYaw;
+  }
 }
 
 using testing_support::Footprint;

@@ -125,4 +125,38 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
   EXPECT_EQ(ps.particleCount(), 7);
 }
 
+// A world-space emitter under a parent that turns between steps, and between calls to Emit:
+// each particle leaves along the emitter's direction at the moment it is emitted.
+TEST_F(ParticleSystemTest, ParticlesLeaveAlongTheEmittersDirectionWhenEmitted) {
+  auto& rig = scene.CreateGameObject("rig");
+  ParticleSystem& ps = Make("jet", &rig.transform());
+  ps.shape().angle = 0.0f;  // straight along the emitter's +y
+  ps.shape().radius = 0.0f;
+  ps.main().startSpeed = {2.0f, 2.0f};
+  ps.emission().rateOverTime = 10.0f;  // one a step
+  ps.Play();
+  struct Case {
+    float roll;          // degrees about +z, from the parent
+    engine::Vec3 along;  // the newest particle's direction
+  };
+  const Case cases[] = {{0.0f, {0, 1, 0}}, {90.0f, {-1, 0, 0}}, {180.0f, {0, -1, 0}}};
+  for (const Case& c : cases) {
+    rig.transform().SetEulerAngles({0, 0, c.roll});
+    scene.Step(kDt);
+    ASSERT_FALSE(ps.particles().empty());
+    const engine::Vec3 v = ps.particles().back().velocity;
+    EXPECT_NEAR(v.x, 2.0f * c.along.x, 1e-4f) << c.roll;
+    EXPECT_NEAR(v.y, 2.0f * c.along.y, 1e-4f) << c.roll;
+    EXPECT_NEAR(v.z, 2.0f * c.along.z, 1e-4f) << c.roll;
+  }
+  ps.Stop();
+  for (const Case& c : cases) {
+    rig.transform().SetEulerAngles({0, 0, c.roll});
+    ps.Emit(1);
+    const engine::Vec3 v = ps.particles().back().velocity;
+    EXPECT_NEAR(v.x, 2.0f * c.along.x, 1e-4f) << "Emit " << c.roll;
+    EXPECT_NEAR(v.y, 2.0f * c.along.y, 1e-4f) << "Emit " << c.roll;
+  }
+}
+
 }  // namespace
