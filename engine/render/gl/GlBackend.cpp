@@ -124,7 +124,12 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
     skyProgram_.Set("uHorizon", settings.skyHorizon);
     skyProgram_.Set("uBottom", settings.skyBottom);
     glBindVertexArray(emptyVao_);
+    // The clear left alpha at 1, which is what the sky writes. Leaving alpha alone spares
+    // llvmpipe a second, whole-tile copy of the sky's fragment code (it makes one for opaque
+    // draws without depth test and with every channel written): 40% of the sky's first draw.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
 
   // The view matrix mirrors z, which turns the meshes' front faces clockwise on screen.
