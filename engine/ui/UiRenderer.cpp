@@ -9,13 +9,14 @@
 namespace engine::ui {
 namespace {
 
+// The vertex's floats arrive as three attributes (position and local position, half size and
+// shape and radius, thickness and atlas coordinates) rather than five: llvmpipe's vertex fetch
+// code, compiled at the first draw, grows with the number of attributes.
 const char* const kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec2 aHalf;
-layout(location = 3) in vec3 aShape;
-layout(location = 4) in vec2 aUv;
-layout(location = 5) in vec4 aColor;
+layout(location = 0) in vec4 aPosLocal;
+layout(location = 1) in vec4 aHalfShape;
+layout(location = 2) in vec3 aThicknessUv;
+layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vHalf;
@@ -23,12 +24,12 @@ out vec3 vShape;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vLocal = aLocal;
-  vHalf = aHalf;
-  vShape = aShape;
-  vUv = aUv;
+  vLocal = aPosLocal.zw;
+  vHalf = aHalfShape.xy;
+  vShape = vec3(aHalfShape.zw, aThicknessUv.x);
+  vUv = aThicknessUv.yz;
   vColor = aColor;
-  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosLocal.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -92,13 +93,11 @@ UiRenderer::UiRenderer() : program_("ui", kVertex, kFragment) {
     glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset));
   };
-  attrib(0, 2, offsetof(Vertex, x));
-  attrib(1, 2, offsetof(Vertex, lx));
-  attrib(2, 2, offsetof(Vertex, hx));
-  attrib(3, 3, offsetof(Vertex, shape));
-  attrib(4, 2, offsetof(Vertex, u));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  attrib(0, 4, offsetof(Vertex, x));          // x, y, lx, ly
+  attrib(1, 4, offsetof(Vertex, hx));         // hx, hy, shape, radius
+  attrib(2, 3, offsetof(Vertex, thickness));  // thickness, u, v
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, r)));
   glBindVertexArray(0);
 
