@@ -10,11 +10,12 @@ namespace engine::render::gl {
 
 namespace {
 
-// The interleaved vertex layout.
+// The interleaved vertex layout: the UV's halves ride in the fourth lanes of the position and
+// the normal, so a vertex is two attributes; llvmpipe's vertex fetch code, compiled at the first
+// draw, grows with the number of attributes.
 struct Vertex {
-  float position[3];
-  float normal[3];
-  float uv[2];
+  float positionU[4];
+  float normalV[4];
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ GlMesh::GlMesh(const Mesh& mesh) {
     const Vec3& p = mesh.vertices()[i];
     const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
     const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
-    v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}};
+    v = {{p.x, p.y, p.z, uv.x}, {nrm.x, nrm.y, nrm.z, uv.y}};
   }
   // Colours in their own buffer: four bytes a vertex, or four floats where the mesh has them.
   const bool floatColors = !mesh.colors().empty();
@@ -67,14 +68,11 @@ GlMesh::GlMesh(const Mesh& mesh) {
                indices.data(), GL_STATIC_DRAW);
   const auto stride = GLsizei(sizeof(Vertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, positionU)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, normalV)));
   glGenBuffers(1, &cbo_);
   glBindBuffer(GL_ARRAY_BUFFER, cbo_);
   if (floatColors)

@@ -1,7 +1,7 @@
-// GlMesh: a Mesh uploaded to the GPU: one interleaved vertex buffer (position, normal, UV), one
-// colour buffer (bytes, or floats for a mesh with float colours), one index buffer holding every
-// sub-mesh, and a vertex array that also carries the per-instance attributes (model matrix columns
-// at locations 4-7, colour at 8). RAII.
+// GlMesh: a Mesh uploaded to the GPU: one interleaved vertex buffer (position and U at location
+// 0, normal and V at 1), one colour buffer (location 2, bytes, or floats for a mesh with float
+// colours), one index buffer holding every sub-mesh, and a vertex array that also carries the
+// per-instance attributes (model matrix columns at locations 4-7, colour at 8). RAII.
 #pragma once
 
 #include <GLES3/gl3.h>

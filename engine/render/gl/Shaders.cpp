@@ -4,12 +4,12 @@
 
 namespace engine::render::gl::shaders {
 
-// Per-instance model matrix and colour; normals corrected for non-uniform scale (M S^-2 n).
+// Per-instance model matrix and colour; normals corrected for non-uniform scale (M S^-2 n). The
+// UV comes in the fourth lanes of the position and the normal (see GlMesh).
 const char* const kMeshVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 0) in vec4 aPositionU;
+layout(location = 1) in vec4 aNormalV;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
@@ -22,12 +22,14 @@ out vec3 vWorld;
 out vec2 vUv;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 position = aPositionU.xyz;
+  vec3 normal = aNormalV.xyz;
+  vec4 world = model * vec4(position, 1.0);
   vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
-  vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+  vNormal = mat3(model) * (normal / max(s2, vec3(1e-8)));
   vColor = aColor * iColor;
   vWorld = world.xyz;
-  vUv = aUv;
+  vUv = vec2(aPositionU.w, aNormalV.w);
   gl_Position = uViewProjection * world;
 }
 )";
