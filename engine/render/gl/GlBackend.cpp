@@ -12,10 +12,8 @@ namespace engine::render::gl {
 GlBackend::GlBackend()
     : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      shadowProgram_("shadow", shaders::kMeshVertex, shaders::kShadowFragment),
-      particleProgram_("particle", shaders::kParticleVertex, shaders::kParticleFragment) {
-  valid_ = meshProgram_.valid() && skyProgram_.valid() && shadowProgram_.valid() &&
-           particleProgram_.valid();
+      shadowProgram_("shadow", shaders::kMeshVertex, shaders::kShadowFragment) {
+  valid_ = meshProgram_.valid() && skyProgram_.valid() && shadowProgram_.valid();
   shadowDisc_ = std::make_unique<GlMesh>(Shapes::Plane(1.0f, 1.0f, 1));
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &shadowBuffer_);
@@ -208,12 +206,18 @@ void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches) {
 
 void GlBackend::DrawParticles(const DrawList& list, const Mat4& viewProjection) {
   if (list.particles.empty()) return;
+  // Built the first time particles are drawn: the first picture seldom has any.
+  if (!particleProgram_)
+    particleProgram_ = std::make_unique<GlProgram>("particle", shaders::kParticleVertex,
+                                                   shaders::kParticleFragment);
+  if (!particleProgram_->valid()) return;
   Upload(particleBuffer_, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
-  particleProgram_.Use();
-  particleProgram_.Set("uViewProjection", viewProjection);
+  GlProgram& program = *particleProgram_;
+  program.Use();
+  program.Set("uViewProjection", viewProjection);
   // The camera's axes in world space: rows of the view rotation (z mirrored does not matter here).
-  particleProgram_.Set("uCameraRight", Vec3(list.view[0][0], list.view[1][0], list.view[2][0]));
-  particleProgram_.Set("uCameraUp", Vec3(list.view[0][1], list.view[1][1], list.view[2][1]));
+  program.Set("uCameraRight", Vec3(list.view[0][0], list.view[1][0], list.view[2][0]));
+  program.Set("uCameraUp", Vec3(list.view[0][1], list.view[1][1], list.view[2][1]));
   glDisable(GL_CULL_FACE);
   glBindVertexArray(particleVao_);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.particles.size()));
