@@ -135,7 +135,7 @@ GLuint UiRenderer::TextureFor(const Font* font, const UiDrawList& list) {
   if (entry.version != atlas.version()) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, atlas.height(), 0, GL_RED,
                  GL_UNSIGNED_BYTE, atlas.pixels().data());
     entry.version = atlas.version();
   }
@@ -165,7 +165,13 @@ void UiRenderer::Draw(const UiDrawList& list, Vec2 screenSize, int width, int he
                            {-p.quadHalf.x, p.quadHalf.y},
                            {p.quadHalf.x, p.quadHalf.y},
                            {p.quadHalf.x, -p.quadHalf.y}};
-    const Vec2 uv[4] = {{p.uv.x, p.uv.w}, {p.uv.x, p.uv.y}, {p.uv.z, p.uv.y}, {p.uv.z, p.uv.w}};
+    // Glyph coordinates are fractions of a square atlas; its texture is only as tall as the
+    // atlas is now (a power of two, so the scaling is exact).
+    const float vScale = p.shape == PrimitiveShape::Glyph && p.font
+                             ? float(GlyphAtlas::kSize) / float(p.font->atlas().height())
+                             : 1.0f;
+    const float v0 = p.uv.y * vScale, v1 = p.uv.w * vScale;
+    const Vec2 uv[4] = {{p.uv.x, v1}, {p.uv.x, v0}, {p.uv.z, v0}, {p.uv.z, v1}};
     const Color32 c = render::ToColor32(p.color);
     for (int i = 0; i < 4; ++i) {
       vertices_.push_back({p.corners[i].x, p.corners[i].y, local[i].x, local[i].y, p.halfSize.x,
