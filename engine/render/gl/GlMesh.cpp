@@ -32,7 +32,7 @@ GlMesh::GlMesh(const Mesh& mesh) {
         return;
       }
     }
-    ranges_.push_back({GLsizei(tris.size()), indices.size() * sizeof(std::uint32_t)});
+    ranges_.push_back({GLsizei(tris.size()), indices.size()});
     indices.insert(indices.end(), tris.begin(), tris.end());
   }
   std::vector<Vertex> vertices(n);
@@ -64,8 +64,16 @@ GlMesh::GlMesh(const Mesh& mesh) {
                GL_STATIC_DRAW);
   glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  // Two bytes an index where every vertex can be named so, half the memory of four.
+  if (n <= 0xffff) {
+    const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+    indexType_ = GL_UNSIGNED_SHORT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(std::uint16_t)),
+                 shortIndices.data(), GL_STATIC_DRAW);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
   const auto stride = GLsizei(sizeof(Vertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
@@ -113,8 +121,9 @@ void GlMesh::DrawInstanced(int subMesh, GLsizei count, std::uintptr_t byteOffset
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, color)));
   const Range& r = ranges_[std::size_t(subMesh)];
-  glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset),
-                          count);
+  const std::uintptr_t bytes = indexType_ == GL_UNSIGNED_SHORT ? 2 : 4;
+  glDrawElementsInstanced(GL_TRIANGLES, r.count, indexType_,
+                          reinterpret_cast<void*>(r.first * bytes), count);
 }
 
 }  // namespace engine::render::gl
