@@ -11,9 +11,8 @@ namespace engine::render::gl {
 
 GlBackend::GlBackend()
     : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      shadowProgram_("shadow", shaders::kMeshVertex, shaders::kShadowFragment) {
-  valid_ = meshProgram_.valid() && skyProgram_.valid() && shadowProgram_.valid();
+      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+  valid_ = meshProgram_.valid() && skyProgram_.valid();
   shadowDisc_ = std::make_unique<GlMesh>(Shapes::Plane(1.0f, 1.0f, 1));
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &shadowBuffer_);
@@ -154,8 +153,8 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   if (!list.shadows.empty()) {
-    shadowProgram_.Use();
-    shadowProgram_.Set("uViewProjection", viewProjection);
+    if (current_ != &meshProgram_) UseMeshProgram(meshProgram_);
+    meshProgram_.Set("uMode", 2);
     Upload(shadowBuffer_, list.shadows.data(), list.shadows.size() * sizeof(InstanceData));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);

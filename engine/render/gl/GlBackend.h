@@ -57,12 +57,11 @@ class GlBackend {
     Vec3 cameraPosition{0.0f};  // world
   };
 
-  GlProgram meshProgram_;                               // lit / unlit
+  GlProgram meshProgram_;                               // lit / unlit / blob shadows
   std::unique_ptr<GlProgram> dissolveProgram_;          // lit with dissolve, built when first drawn
   GlProgram* current_ = nullptr;                        // the mesh program bound in this pass
   FrameUniforms frame_;                                 // for the mesh programs
   GlProgram skyProgram_;                                // gradient
-  GlProgram shadowProgram_;                             // blob discs
   std::unique_ptr<GlProgram> particleProgram_;          // billboards, built when first drawn
   std::unordered_map<const Mesh*, CachedMesh> meshes_;  // uploads by mesh
   std::unique_ptr<GlMesh> shadowDisc_;                  // unit plane for shadows

@@ -34,11 +34,14 @@ void main() {
 }
 )";
 
-// uMode: 0 lit, 1 unlit. Soft light: a squared half-Lambert term over a sky/ground ambient, plus
-// a faint rim so silhouettes read against the sky. With DISSOLVE (the dissolve program, built
-// the first time a dissolving material is drawn) fragments are cut away by a noise as uDissolve
-// goes from 0 to 1, with a glowing edge; the plain program leaves that code out, which makes it
-// quicker to compile.
+// uMode: 0 lit, 1 unlit, 2 blob shadow. Soft light: a squared half-Lambert term over a
+// sky/ground ambient, plus a faint rim so silhouettes read against the sky. Blob shadows are a
+// unit plane whose darkness falls off radially; drawing them with this program lets llvmpipe
+// use one vertex stage for meshes and shadows (and one blended variant for shadows and
+// transparent meshes) instead of compiling another program. With DISSOLVE (the dissolve program,
+// built the first time a dissolving material is drawn) fragments are cut away by a noise as
+// uDissolve goes from 0 to 1, with a glowing edge; the plain program leaves that code out, which
+// makes it quicker to compile.
 namespace {
 const char* const kMeshFragmentBody = R"(
 precision highp float;
@@ -70,6 +73,14 @@ float Noise(vec3 x) {
 #endif
 void main() {
   vec4 base = vColor;
+#ifndef DISSOLVE
+  if (uMode == 2) {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = base.a * (1.0 - smoothstep(0.25, 1.0, r));
+    fragColor = vec4(base.rgb, a);
+    return;
+  }
+#endif
   if (uMode == 1) {
     fragColor = base;
     return;
@@ -122,21 +133,6 @@ void main() {
   float e = dir.y;
   vec4 c = e >= 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, e)) : mix(uHorizon, uBottom, smoothstep(0.0, 0.2, -e));
   fragColor = vec4(c.rgb, 1.0);
-}
-)";
-
-// Blob shadows reuse the mesh vertex stage on a unit plane; darkness falls off radially.
-const char* const kShadowFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vWorld;
-in vec2 vUv;
-out vec4 fragColor;
-void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, r));
-  fragColor = vec4(vColor.rgb, a);
 }
 )";
 
