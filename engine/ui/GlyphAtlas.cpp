@@ -19,6 +19,11 @@ const AtlasGlyph* GlyphAtlas::Add(char32_t codepoint, int w, int h, const unsign
     shelfHeight_ = 0;
   }
   if (shelfY_ + h > kSize) return nullptr;
+  // Below a glyph there is always an empty row, as in a full-height atlas, so that sampling
+  // its bottom edge reads the same zeros whatever the height.
+  while (height_ < kSize && shelfY_ + h + kGap > height_)
+    height_ *= 2;
+  pixels_.resize(size_t(kSize) * size_t(height_), 0);
   const int x = shelfX_, y = shelfY_;
   for (int row = 0; row < h; ++row)
     std::memcpy(&pixels_[size_t(y + row) * kSize + size_t(x)], image + size_t(row) * size_t(w),
@@ -32,7 +37,9 @@ const AtlasGlyph* GlyphAtlas::Add(char32_t codepoint, int w, int h, const unsign
 }
 
 void GlyphAtlas::Clear() {
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  height_ = kInitialHeight;
+  pixels_.assign(size_t(kSize) * size_t(height_), 0);
+  pixels_.shrink_to_fit();
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   ++version_;

@@ -9,13 +9,14 @@
 namespace engine::ui {
 namespace {
 
+// The vertex's floats arrive as three attributes (position and local position, half size and
+// shape and radius, thickness and atlas coordinates) rather than five: llvmpipe's vertex fetch
+// code, compiled at the first draw, grows with the number of attributes.
 const char* const kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec2 aHalf;
-layout(location = 3) in vec3 aShape;
-layout(location = 4) in vec2 aUv;
-layout(location = 5) in vec4 aColor;
+layout(location = 0) in vec4 aPosLocal;
+layout(location = 1) in vec4 aHalfShape;
+layout(location = 2) in vec3 aThicknessUv;
+layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vHalf;
@@ -23,12 +24,12 @@ out vec3 vShape;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vLocal = aLocal;
-  vHalf = aHalf;
-  vShape = aShape;
-  vUv = aUv;
+  vLocal = aPosLocal.zw;
+  vHalf = aHalfShape.xy;
+  vShape = vec3(aHalfShape.zw, aThicknessUv.x);
+  vUv = aThicknessUv.yz;
   vColor = aColor;
-  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosLocal.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -92,13 +93,11 @@ UiRenderer::UiRenderer() : program_("ui", kVertex, kFragment) {
     glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset));
   };
-  attrib(0, 2, offsetof(Vertex, x));
-  attrib(1, 2, offsetof(Vertex, lx));
-  attrib(2, 2, offsetof(Vertex, hx));
-  attrib(3, 3, offsetof(Vertex, shape));
-  attrib(4, 2, offsetof(Vertex, u));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  attrib(0, 4, offsetof(Vertex, x));          // x, y, lx, ly
+  attrib(1, 4, offsetof(Vertex, hx));         // hx, hy, shape, radius
+  attrib(2, 3, offsetof(Vertex, thickness));  // thickness, u, v
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, r)));
   glBindVertexArray(0);
 
@@ -136,7 +135,7 @@ GLuint UiRenderer::TextureFor(const Font* font, const UiDrawList& list) {
   if (entry.version != atlas.version()) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, atlas.height(), 0, GL_RED,
                  GL_UNSIGNED_BYTE, atlas.pixels().data());
     entry.version = atlas.version();
   }
@@ -166,7 +165,13 @@ void UiRenderer::Draw(const UiDrawList& list, Vec2 screenSize, int width, int he
                            {-p.quadHalf.x, p.quadHalf.y},
                            {p.quadHalf.x, p.quadHalf.y},
                            {p.quadHalf.x, -p.quadHalf.y}};
-    const Vec2 uv[4] = {{p.uv.x, p.uv.w}, {p.uv.x, p.uv.y}, {p.uv.z, p.uv.y}, {p.uv.z, p.uv.w}};
+    // Glyph coordinates are fractions of a square atlas; its texture is only as tall as the
+    // atlas is now (a power of two, so the scaling is exact).
+    const float vScale = p.shape == PrimitiveShape::Glyph && p.font
+                             ? float(GlyphAtlas::kSize) / float(p.font->atlas().height())
+                             : 1.0f;
+    const float v0 = p.uv.y * vScale, v1 = p.uv.w * vScale;
+    const Vec2 uv[4] = {{p.uv.x, v1}, {p.uv.x, v0}, {p.uv.z, v0}, {p.uv.z, v1}};
     const Color32 c = render::ToColor32(p.color);
     for (int i = 0; i < 4; ++i) {
       vertices_.push_back({p.corners[i].x, p.corners[i].y, local[i].x, local[i].y, p.halfSize.x,

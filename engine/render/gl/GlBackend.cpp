@@ -11,11 +11,8 @@ namespace engine::render::gl {
 
 GlBackend::GlBackend()
     : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      shadowProgram_("shadow", shaders::kMeshVertex, shaders::kShadowFragment),
-      particleProgram_("particle", shaders::kParticleVertex, shaders::kParticleFragment) {
-  valid_ = meshProgram_.valid() && skyProgram_.valid() && shadowProgram_.valid() &&
-           particleProgram_.valid();
+      skyProgram_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+  valid_ = meshProgram_.valid() && skyProgram_.valid();
   shadowDisc_ = std::make_unique<GlMesh>(Shapes::Plane(1.0f, 1.0f, 1));
   glGenBuffers(1, &instanceBuffer_);
   glGenBuffers(1, &shadowBuffer_);
@@ -124,7 +121,12 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
     skyProgram_.Set("uHorizon", settings.skyHorizon);
     skyProgram_.Set("uBottom", settings.skyBottom);
     glBindVertexArray(emptyVao_);
+    // The clear left alpha at 1, which is what the sky writes. Leaving alpha alone spares
+    // llvmpipe a second, whole-tile copy of the sky's fragment code (it makes one for opaque
+    // draws without depth test and with every channel written): 40% of the sky's first draw.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
 
   // The view matrix mirrors z, which turns the meshes' front faces clockwise on screen.
@@ -151,8 +153,8 @@ void GlBackend::DrawScene(const DrawList& list, const RenderSettings& settings, 
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   if (!list.shadows.empty()) {
-    shadowProgram_.Use();
-    shadowProgram_.Set("uViewProjection", viewProjection);
+    if (current_ != &meshProgram_) UseMeshProgram(meshProgram_);
+    meshProgram_.Set("uMode", 2);
     Upload(shadowBuffer_, list.shadows.data(), list.shadows.size() * sizeof(InstanceData));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
@@ -203,12 +205,18 @@ void GlBackend::DrawBatches(const std::vector<DrawBatch>& batches) {
 
 void GlBackend::DrawParticles(const DrawList& list, const Mat4& viewProjection) {
   if (list.particles.empty()) return;
+  // Built the first time particles are drawn: the first picture seldom has any.
+  if (!particleProgram_)
+    particleProgram_ = std::make_unique<GlProgram>("particle", shaders::kParticleVertex,
+                                                   shaders::kParticleFragment);
+  if (!particleProgram_->valid()) return;
   Upload(particleBuffer_, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
-  particleProgram_.Use();
-  particleProgram_.Set("uViewProjection", viewProjection);
+  GlProgram& program = *particleProgram_;
+  program.Use();
+  program.Set("uViewProjection", viewProjection);
   // The camera's axes in world space: rows of the view rotation (z mirrored does not matter here).
-  particleProgram_.Set("uCameraRight", Vec3(list.view[0][0], list.view[1][0], list.view[2][0]));
-  particleProgram_.Set("uCameraUp", Vec3(list.view[0][1], list.view[1][1], list.view[2][1]));
+  program.Set("uCameraRight", Vec3(list.view[0][0], list.view[1][0], list.view[2][0]));
+  program.Set("uCameraUp", Vec3(list.view[0][1], list.view[1][1], list.view[2][1]));
   glDisable(GL_CULL_FACE);
   glBindVertexArray(particleVao_);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.particles.size()));

@@ -27,7 +27,7 @@ class GlBackend {
   GlBackend(const GlBackend&) = delete;
   GlBackend& operator=(const GlBackend&) = delete;
 
-  // Every program compiled.
+  // Every program the first picture needs compiled.
   bool valid() const { return valid_; }
   // Draws the list into the framebuffer bound now, which is width x height pixels.
   void Draw(const DrawList& list, const RenderSettings& settings, int width, int height);
@@ -57,13 +57,12 @@ class GlBackend {
     Vec3 cameraPosition{0.0f};  // world
   };
 
-  GlProgram meshProgram_;                               // lit / unlit
+  GlProgram meshProgram_;                               // lit / unlit / blob shadows
   std::unique_ptr<GlProgram> dissolveProgram_;          // lit with dissolve, built when first drawn
   GlProgram* current_ = nullptr;                        // the mesh program bound in this pass
   FrameUniforms frame_;                                 // for the mesh programs
   GlProgram skyProgram_;                                // gradient
-  GlProgram shadowProgram_;                             // blob discs
-  GlProgram particleProgram_;                           // billboards
+  std::unique_ptr<GlProgram> particleProgram_;          // billboards, built when first drawn
   std::unordered_map<const Mesh*, CachedMesh> meshes_;  // uploads by mesh
   std::unique_ptr<GlMesh> shadowDisc_;                  // unit plane for shadows
   GLuint instanceBuffer_ = 0;                           // mesh instance data of the frame

@@ -10,11 +10,12 @@ namespace engine::render::gl {
 
 namespace {
 
-// The interleaved vertex layout.
+// The interleaved vertex layout: the UV's halves ride in the fourth lanes of the position and
+// the normal, so a vertex is two attributes; llvmpipe's vertex fetch code, compiled at the first
+// draw, grows with the number of attributes.
 struct Vertex {
-  float position[3];
-  float normal[3];
-  float uv[2];
+  float positionU[4];
+  float normalV[4];
 };
 
 }  // namespace
@@ -31,7 +32,7 @@ GlMesh::GlMesh(const Mesh& mesh) {
         return;
       }
     }
-    ranges_.push_back({GLsizei(tris.size()), indices.size() * sizeof(std::uint32_t)});
+    ranges_.push_back({GLsizei(tris.size()), indices.size()});
     indices.insert(indices.end(), tris.begin(), tris.end());
   }
   std::vector<Vertex> vertices(n);
@@ -40,7 +41,7 @@ GlMesh::GlMesh(const Mesh& mesh) {
     const Vec3& p = mesh.vertices()[i];
     const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
     const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
-    v = {{p.x, p.y, p.z}, {nrm.x, nrm.y, nrm.z}, {uv.x, uv.y}};
+    v = {{p.x, p.y, p.z, uv.x}, {nrm.x, nrm.y, nrm.z, uv.y}};
   }
   // Colours in their own buffer: four bytes a vertex, or four floats where the mesh has them.
   const bool floatColors = !mesh.colors().empty();
@@ -63,18 +64,23 @@ GlMesh::GlMesh(const Mesh& mesh) {
                GL_STATIC_DRAW);
   glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  // Two bytes an index where every vertex can be named so, half the memory of four.
+  if (n <= 0xffff) {
+    const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+    indexType_ = GL_UNSIGNED_SHORT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(std::uint16_t)),
+                 shortIndices.data(), GL_STATIC_DRAW);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
   const auto stride = GLsizei(sizeof(Vertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, positionU)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, normalV)));
   glGenBuffers(1, &cbo_);
   glBindBuffer(GL_ARRAY_BUFFER, cbo_);
   if (floatColors)
@@ -115,8 +121,9 @@ void GlMesh::DrawInstanced(int subMesh, GLsizei count, std::uintptr_t byteOffset
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, color)));
   const Range& r = ranges_[std::size_t(subMesh)];
-  glDrawElementsInstanced(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset),
-                          count);
+  const std::uintptr_t bytes = indexType_ == GL_UNSIGNED_SHORT ? 2 : 4;
+  glDrawElementsInstanced(GL_TRIANGLES, r.count, indexType_,
+                          reinterpret_cast<void*>(r.first * bytes), count);
 }
 
 }  // namespace engine::render::gl

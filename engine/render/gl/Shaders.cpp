@@ -4,12 +4,12 @@
 
 namespace engine::render::gl::shaders {
 
-// Per-instance model matrix and colour; normals corrected for non-uniform scale (M S^-2 n).
+// Per-instance model matrix and colour; normals corrected for non-uniform scale (M S^-2 n). The
+// UV comes in the fourth lanes of the position and the normal (see GlMesh).
 const char* const kMeshVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 0) in vec4 aPositionU;
+layout(location = 1) in vec4 aNormalV;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
@@ -22,21 +22,26 @@ out vec3 vWorld;
 out vec2 vUv;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 position = aPositionU.xyz;
+  vec3 normal = aNormalV.xyz;
+  vec4 world = model * vec4(position, 1.0);
   vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
-  vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+  vNormal = mat3(model) * (normal / max(s2, vec3(1e-8)));
   vColor = aColor * iColor;
   vWorld = world.xyz;
-  vUv = aUv;
+  vUv = vec2(aPositionU.w, aNormalV.w);
   gl_Position = uViewProjection * world;
 }
 )";
 
-// uMode: 0 lit, 1 unlit. Soft light: a squared half-Lambert term over a sky/ground ambient, plus
-// a faint rim so silhouettes read against the sky. With DISSOLVE (the dissolve program, built
-// the first time a dissolving material is drawn) fragments are cut away by a noise as uDissolve
-// goes from 0 to 1, with a glowing edge; the plain program leaves that code out, which makes it
-// quicker to compile.
+// uMode: 0 lit, 1 unlit, 2 blob shadow. Soft light: a squared half-Lambert term over a
+// sky/ground ambient, plus a faint rim so silhouettes read against the sky. Blob shadows are a
+// unit plane whose darkness falls off radially; drawing them with this program lets llvmpipe
+// use one vertex stage for meshes and shadows (and one blended variant for shadows and
+// transparent meshes) instead of compiling another program. With DISSOLVE (the dissolve program,
+// built the first time a dissolving material is drawn) fragments are cut away by a noise as
+// uDissolve goes from 0 to 1, with a glowing edge; the plain program leaves that code out, which
+// makes it quicker to compile.
 namespace {
 const char* const kMeshFragmentBody = R"(
 precision highp float;
@@ -68,6 +73,14 @@ float Noise(vec3 x) {
 #endif
 void main() {
   vec4 base = vColor;
+#ifndef DISSOLVE
+  if (uMode == 2) {
+    float r = length(vUv * 2.0 - 1.0);
+    float a = base.a * (1.0 - smoothstep(0.25, 1.0, r));
+    fragColor = vec4(base.rgb, a);
+    return;
+  }
+#endif
   if (uMode == 1) {
     fragColor = base;
     return;
@@ -120,21 +133,6 @@ void main() {
   float e = dir.y;
   vec4 c = e >= 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, e)) : mix(uHorizon, uBottom, smoothstep(0.0, 0.2, -e));
   fragColor = vec4(c.rgb, 1.0);
-}
-)";
-
-// Blob shadows reuse the mesh vertex stage on a unit plane; darkness falls off radially.
-const char* const kShadowFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vWorld;
-in vec2 vUv;
-out vec4 fragColor;
-void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, r));
-  fragColor = vec4(vColor.rgb, a);
 }
 )";
 

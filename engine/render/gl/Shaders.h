@@ -1,5 +1,5 @@
-// Shaders: GLSL ES 3.00 sources of the renderer's programs (lit/unlit/dissolve meshes, the sky
-// gradient, blob shadows and particles). The same sources serve desktop, headless and web.
+// Shaders: GLSL ES 3.00 sources of the renderer's programs (lit/unlit/dissolve meshes and
+// blob shadows, the sky gradient and particles). The same sources serve desktop, headless and web.
 #pragma once
 
 namespace engine::render::gl::shaders {
@@ -9,7 +9,6 @@ extern const char* const kMeshFragment;
 extern const char* const kDissolveFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 

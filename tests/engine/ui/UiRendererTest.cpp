@@ -9,6 +9,8 @@
 #include "engine/platform/EglHeadlessContext.h"
 #include "engine/render/gl/CurrentContext.h"
 #include "engine/render/gl/GlFramebuffer.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -81,6 +83,37 @@ TEST_F(UiRendererTest, TextDrawsGlyphsFromTheAtlas) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_GT(Red(64, 64), 200);  // inside the stem of the I
   EXPECT_LT(Red(30, 64), 10);   // beside it
+}
+
+TEST_F(UiRendererTest, AGlyphPlacedAfterTheAtlasGrewDrawsAsOnTheFirstRows) {
+  // The I of a fresh font sits on the atlas's first shelf; after 150 other glyphs, on its fourth,
+  // in a bitmap grown to 256 rows. The two pictures must be the same.
+  auto draw = [&](bool fillFirst) {
+    UiTestScene ui(kSize, kSize);
+    ui.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    const std::shared_ptr<const Font> font = FontLibrary::Of(ui.scene).regular();
+    EXPECT_TRUE(font->hasOutlines());
+    if (fillFirst)  // ASCII and Latin-1 letters
+      for (char32_t c = U'!'; c <= U'\u00ff'; ++c)
+        if (c != U'I' && (c <= U'~' || c >= U'\u00c0')) font->AtlasGlyphFor(c);
+    RectTransform& rt = ui.AddRect("Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Text& text = rt.gameObject().AddComponent<Text>("I", 100.0f);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    ui.Frame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    ui.scene.Render(kSize, kSize);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    const AtlasGlyph* stem = font->AtlasGlyphFor(U'I');
+    EXPECT_EQ(font->atlas().height(), fillFirst ? 256 : 128);
+    EXPECT_EQ(stem && stem->uv.y > 128.0f / 1024.0f, fillFirst);
+    return framebuffer_->ReadPixels();
+  };
+  const std::vector<std::uint8_t> first = draw(false);
+  const std::vector<std::uint8_t> grown = draw(true);
+  pixels_ = grown;
+  EXPECT_GT(Red(64, 64), 200);  // inside the stem of the I
+  EXPECT_LT(Red(30, 64), 10);   // beside it
+  EXPECT_TRUE(first == grown);
 }
 
 }  // namespace
