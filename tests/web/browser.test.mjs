@@ -115,7 +115,7 @@ test("a browser that refuses its storage gets the notice and play goes on", asyn
     () =>
       new Promise((resolve) => {
         let n = 0;
-        window.Module.oiljetFrameDrawn = () => ++n;
+        window.Module.hostFrameDrawn = () => ++n;
         setTimeout(() => resolve(n), 2000);
       })
   );
@@ -137,9 +137,9 @@ const framesIn = (page, ms) =>
     (ms) =>
       new Promise((resolve) => {
         let n = 0;
-        window.Module.oiljetFrameDrawn = () => ++n;
+        window.Module.hostFrameDrawn = () => ++n;
         setTimeout(() => {
-          window.Module.oiljetFrameDrawn = null;
+          window.Module.hostFrameDrawn = null;
           resolve(n);
         }, ms);
       }),

@@ -19,6 +19,8 @@ const only = process.env.ONLY;
 const part = (name) => !only || only === name;
 // DPR=1 measures at another device pixel ratio (how much of the frame is filling pixels).
 if (process.env.DPR) phone.deviceScaleFactor = Number(process.env.DPR);
+// PAGE=DIR serves another build of the page (an older one, to compare).
+const pageDir = process.env.PAGE;
 const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
 
 // Bytes on the wire of one file as the server sends it to a browser that takes gzip.
@@ -76,22 +78,25 @@ async function measure(page, count) {
         const costs = [];
         const stamps = [];
         const calls = [];
-        window.Module.oiljetFrameDrawn = (ms, drawCalls) => {
+        window.Module.hostFrameDrawn = (ms, drawCalls) => {
           costs.push(ms);
           stamps.push(performance.now());
           calls.push(drawCalls);
           if (costs.length < count) return;
-          window.Module.oiljetFrameDrawn = null;
+          window.Module.hostFrameDrawn = null;
           const intervals = stamps.slice(1).map((t, i) => t - stamps[i]);
           const sorted = (a) => [...a].sort((x, y) => x - y);
           const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
           const p95 = (a) => sorted(a)[Math.floor(a.length * 0.95)];
+          // Late: more than 0.4 of a 30 fps period after the frame was due (a missed display frame).
+          const late = intervals.filter((ms) => ms > (1000 / 30) * 1.4).length;
           resolve({
             frames: count,
             costMeanMs: +mean(costs).toFixed(2),
             costP95Ms: +p95(costs).toFixed(2),
             intervalMeanMs: +mean(intervals).toFixed(2),
             intervalP95Ms: +p95(intervals).toFixed(2),
+            lateShare: +(late / intervals.length).toFixed(3),
             drawCallsMean: +mean(calls).toFixed(1),
             drawCallsMax: Math.max(...calls),
           });
@@ -101,7 +106,20 @@ async function measure(page, count) {
   );
 }
 
-const server = await serve();
+// The quality steps of the game's governor and of the page's host, each with the seconds since
+// the tap to play (`started` sets it).
+function watchQuality(page) {
+  const steps = [];
+  let since = Date.now();
+  page.on("console", (m) => {
+    const text = m.text();
+    if (/Quality Level|targetFrameRate|drawing quality/.test(text))
+      steps.push(((Date.now() - since) / 1000).toFixed(1) + " s: " + text.replace(/^\S+ /, ""));
+  });
+  return { steps, started: () => (since = Date.now()) };
+}
+
+const server = await serve(pageDir);
 const browser = await launch();
 const figures = {};
 try {
@@ -149,9 +167,12 @@ try {
     await seed(context, server.url, busyPrefs);
     const errors = [];
     const page = await open(context, server.url + "?autoplay", errors);
+    const quality = watchQuality(page);
     await page.tap("#tap");
+    quality.started();
     await sleep(20000);
     figures.idle = await measure(page, 300);
+    figures.idle.quality = quality.steps;
     await shot(page, "web-idle-field.png");
     figures.idle.consoleErrors = errors.length;
     await context.close();
@@ -163,18 +184,18 @@ try {
     const context = await browser.newContext(phone);
     const errors = [];
     const page = await open(context, server.url + "?autoplay", errors);
-    const governor = [];
+    const quality = watchQuality(page);
     const waiters = [];
     const when = (pattern) => new Promise((resolve) => waiters.push({ pattern, resolve }));
     page.on("console", (m) => {
       const text = m.text();
-      if (/Quality Level|targetFrameRate/.test(text)) governor.push(text.replace(/^\S+ /, ""));
       for (const w of waiters) if (w.pattern.test(text)) w.resolve(text);
       if (process.env.VERBOSE && /\[bot\]/.test(text)) console.error(text);
     });
     const running = when(/\[bot\].*stage 1 run: running/);
     const over = when(/\[bot\] stage 1 run 1:/);
     await page.tap("#tap");
+    quality.started();
     await running;
     const measured = measure(page, 300);
     // The run takes off within a few seconds and flies for a few more: a picture a second.
@@ -186,7 +207,7 @@ try {
     await sleep(1500);
     await shot(page, "web-result.png");
     figures.flight = await measured;
-    figures.flight.governor = governor;
+    figures.flight.quality = quality.steps;
     figures.flight.consoleErrors = errors.length;
     await context.close();
   }
