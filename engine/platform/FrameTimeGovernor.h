@@ -4,7 +4,7 @@
 // (a missed display frame at 30 a second on 60 Hz or 120 Hz). A second with more than a quarter
 // of its frames late steps the level down one, so a slow device gives up render scale, then
 // shadows (the scene's quality table) within a second or two. After some seconds with (nearly)
-// no late frame the level above is tried again; a try that runs late within its first seconds is
+// no late frame the level above is tried again; a try that runs late within half a minute is
 // taken back and doubles the wait before the next (up to a minute), so the level settles on what
 // the device can draw instead of swinging. Gaps longer than half a second (a stall, a hidden page)
 // are not frames and are skipped. Plain arithmetic, no clock: the host passes the times in.
@@ -21,7 +21,7 @@ class FrameTimeGovernor {
     double quietShare = 0.05;    // a window with no larger share of late frames is quiet
     double waitBeforeTry = 4.0;  // quiet seconds before the level above is tried
     double maxWait = 60.0;       // the longest wait, after repeated failed tries
-    double trial = 10.0;         // a try that steps back within this many seconds failed
+    double trial = 30.0;         // a try that steps back within this many seconds failed
     double stall = 0.5;          // a longer gap is not a frame
   };
 

@@ -1,12 +1,15 @@
 // The web build's figures and pictures (not part of ./test): the page's download as served
 // (gzip), load to the first drawn frame, the frame time and draw calls of a busy idle field and of
-// a flight over 300 frames in SwiftShader, and screenshots at 390 x 844 CSS pixels, scale 3.
+// a flight over 300 frames in SwiftShader (the mean and 95th percentile between drawn frames, the
+// share of frames late by more than 0.4 of a 30 fps period), the quality steps the game's and the
+// page's governors took, and screenshots at 390 x 844 CSS pixels, scale 3.
 //   node tests/web/figures.mjs OUT_DIR BUSY_PREFS
 // BUSY_PREFS is a prefs.json the native game saved at the last stage (docs/web.md says how).
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
-import { launch, serve, open, phone, sleep } from "./harness.mjs";
+import { launch, serve, open, phone, seed, sleep } from "./harness.mjs";
 
 const [outDir, busyPrefs] = process.argv.slice(2);
 if (!outDir || !busyPrefs) {
@@ -34,40 +37,6 @@ const wireBytes = (url) =>
       })
       .on("error", reject);
   });
-
-// Puts a saved prefs.json into the page's IndexedDB, as the game's storage keeps it, from a
-// document of the same origin that runs no game.
-async function seed(context, url, prefsFile) {
-  const page = await context.newPage();
-  await page.goto(url + "icon.svg");
-  const text = fs.readFileSync(prefsFile, "utf8");
-  await page.evaluate(
-    (text) =>
-      new Promise((resolve, reject) => {
-        const request = indexedDB.open("/oiljet", 21);
-        request.onupgradeneeded = () => {
-          const store = request.result.createObjectStore("FILE_DATA");
-          store.createIndex("timestamp", "timestamp", { unique: false });
-        };
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const db = request.result;
-          const tx = db.transaction("FILE_DATA", "readwrite");
-          tx.objectStore("FILE_DATA").put(
-            { timestamp: new Date(), mode: 0o100600, contents: new TextEncoder().encode(text) },
-            "/oiljet/prefs.json"
-          );
-          tx.oncomplete = () => {
-            db.close();
-            resolve();
-          };
-          tx.onerror = () => reject(tx.error);
-        };
-      }),
-    text
-  );
-  await page.close();
-}
 
 // Frame cost (main thread, ms), interval between drawn frames (ms) and 3D draw calls over the
 // next `count` game frames.
@@ -121,7 +90,8 @@ function watchQuality(page) {
 
 const server = await serve(pageDir);
 const browser = await launch();
-const figures = {};
+// SwiftShader draws on this machine's cores: the load average says what else was running.
+const figures = { loadAverageAtStart: os.loadavg().map((v) => +v.toFixed(1)) };
 try {
   // Download as served.
   if (part("download")) {
@@ -164,7 +134,7 @@ try {
   // A busy idle field: the last stage, played by the bot.
   if (part("idle")) {
     const context = await browser.newContext(phone);
-    await seed(context, server.url, busyPrefs);
+    await seed(context, server.url, fs.readFileSync(busyPrefs, "utf8"));
     const errors = [];
     const page = await open(context, server.url + "?autoplay", errors);
     const quality = watchQuality(page);
@@ -192,14 +162,16 @@ try {
       for (const w of waiters) if (w.pattern.test(text)) w.resolve(text);
       if (process.env.VERBOSE && /\[bot\]/.test(text)) console.error(text);
     });
-    const running = when(/\[bot\].*stage 1 run: running/);
+    // The bot's first line of the run phase (it says what it does every 5 game seconds, so the
+    // line may come while it waits for the run or already while it runs).
+    const running = when(/\[bot\].*stage 1 run: /);
     const over = when(/\[bot\] stage 1 run 1:/);
     await page.tap("#tap");
     quality.started();
     await running;
     const measured = measure(page, 300);
     // The run takes off within a few seconds and flies for a few more: a picture a second.
-    for (let i = 1; i <= 5; ++i) {
+    for (let i = 1; i <= 8; ++i) {
       await sleep(1000);
       await shot(page, `web-flight-${i}.png`);
     }
@@ -215,5 +187,6 @@ try {
   await browser.close();
   server.stop();
 }
+figures.loadAverageAtEnd = os.loadavg().map((v) => +v.toFixed(1));
 console.log(JSON.stringify(figures, null, 2));
 fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures, null, 2) + "\n");

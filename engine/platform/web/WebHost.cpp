@@ -61,6 +61,26 @@ namespace {
 // phone's screen of three has more pixels to fill than the eye tells apart in a moving scene.
 constexpr double kMaxSceneDensity = 2.0;
 
+// What each rung of the frame-time governor draws. From the top: the quality table's levels
+// (render scale, then shadows) with the 3D scene at kMaxSceneDensity and the UI at the device's
+// full resolution; then the lowest level with the scene at about the CSS resolution; last, that
+// with the UI at kMaxSceneDensity too, for a device whose fill cannot keep up with the UI's
+// panels and text at three pixels per CSS pixel.
+constexpr int kRungsBelowQuality = 2;
+constexpr double kLowScene = 0.75;  // part of the scene's density on the rungs below the table
+
+struct Rung {
+  int maxQualityLevel;  // the renderer's highest level
+  double sceneDensity;  // the 3D scene's canvas, device pixels per CSS pixel before render scale
+  double uiDensity;     // the UI's canvas, device pixels per CSS pixel
+};
+
+Rung RungOf(int rung, double deviceRatio) {
+  const double scene = std::min(deviceRatio, kMaxSceneDensity);
+  if (rung >= kRungsBelowQuality) return {rung - kRungsBelowQuality, scene, deviceRatio};
+  return {0, scene * kLowScene, rung == 0 ? scene : deviceRatio};
+}
+
 // The page's canvases: the UI's on top, which takes the touches, and the 3D scene's under it.
 constexpr const char* kUiCanvas = "#canvas";
 constexpr const char* kSceneCanvas = "#scene";
@@ -78,8 +98,8 @@ class WebRun {
         pointer_(scene.GetOrEmplace<Input>()),
         notice_(scene),
         speed_(options.speed),
-        governor_(scene.time().qualityLevelCount()) {
-    canvas_->FollowDisplaySize(emscripten_get_device_pixel_ratio());
+        governor_(scene.time().qualityLevelCount() + kRungsBelowQuality) {
+    canvas_->FollowDisplaySize(rung().uiDensity);
     const glm::ivec2 size = canvas_->framebufferSize();
     loop_.SetFramebufferSize(size.x, size.y);
     FollowSafeArea();
@@ -170,17 +190,16 @@ class WebRun {
   }
 
   void FollowCanvas() {
-    if (canvas_->FollowDisplaySize(emscripten_get_device_pixel_ratio())) {
+    if (canvas_->FollowDisplaySize(rung().uiDensity)) {
       const glm::ivec2 size = canvas_->framebufferSize();
       loop_.SetFramebufferSize(size.x, size.y);
     }
     FollowSafeArea();
   }
 
-  // The UI (with the world's boards) on the page's canvas at the device's full resolution,
-  // cleared to see-through; the 3D scene under it on its own canvas, at most kMaxSceneDensity
-  // device pixels per CSS pixel times the quality level's render scale, which the browser
-  // stretches over the screen.
+  // The UI (with the world's boards) on the page's canvas, cleared to see-through; the 3D scene
+  // under it on its own canvas, at the rung's density times the quality level's render scale.
+  // The browser stretches both over the screen.
   void Draw() {
     if (canvas_->MakeCurrent()) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -191,8 +210,7 @@ class WebRun {
     }
     render::Renderer* renderer = scene_.Get<render::Renderer>();
     if (!renderer || !sceneCanvas_->MakeCurrent()) return;
-    const double density = std::min(emscripten_get_device_pixel_ratio(), kMaxSceneDensity);
-    sceneCanvas_->FollowDisplaySize(density * renderer->renderScale());
+    sceneCanvas_->FollowDisplaySize(SceneDensity(*renderer));
     const glm::ivec2 size = sceneCanvas_->framebufferSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer->DrawOnHostSurface(size.x, size.y);
@@ -204,13 +222,24 @@ class WebRun {
     const int before = governor_.level();
     const int level = governor_.Frame(interval, scene_.time().targetFrameRate());
     if (level == before) return;
-    Log::Info("web: drawing quality {} -> {}", before, level);
     Limit();
+    if (const auto* renderer = scene_.Get<render::Renderer>())
+      Log::Info(
+          "web: drawing quality {} -> {} (quality level {}, the 3D scene at {:.2f} device "
+          "pixels per CSS pixel)",
+          before, level, renderer->qualityLevel(), SceneDensity(*renderer));
+  }
+
+  Rung rung() const { return RungOf(governor_.level(), emscripten_get_device_pixel_ratio()); }
+
+  // Device pixels per CSS pixel of the 3D scene's canvas.
+  double SceneDensity(const render::Renderer& renderer) const {
+    return rung().sceneDensity * renderer.renderScale();
   }
 
   void Limit() {
     if (auto* renderer = scene_.Get<render::Renderer>())
-      renderer->SetHostLimits({.maxQualityLevel = governor_.level(), .ownSurface = true});
+      renderer->SetHostLimits({.maxQualityLevel = rung().maxQualityLevel, .ownSurface = true});
   }
 
   void FollowSafeArea() {
@@ -243,7 +272,7 @@ class WebRun {
   SaveNotice notice_;                       // "Progress can't be saved"
   SpeedSteps speed_;                        // scene steps per frame
   AnimationFrameGate gate_;                 // the target frame rate on animation frames
-  FrameTimeGovernor governor_;              // the quality level the frame times allow
+  FrameTimeGovernor governor_;              // the rung the frame times allow (RungOf)
   ScreenInsets insets_;                     // the safe-area insets in use
   std::string lastFailure_;  // why saving failed at the last frame, empty if it worked
   double last_ = -1.0;       // when the last game frame ran, seconds; < 0 for none

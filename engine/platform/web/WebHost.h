@@ -1,10 +1,11 @@
 // WebHost: runs the game in a browser page, on two canvases (WebCanvas) in the same box: the UI
-// on #canvas, kept at its CSS size in device pixels and see-through, over the 3D scene on
-// #scene, drawn at no more than two device pixels per CSS pixel times the quality level's render
-// scale and stretched by the browser, so the scene's fill stays within what a phone draws at
-// 30 frames a second while text stays sharp. A FrameTimeGovernor on the real frame times lowers
-// the quality level (render scale, then shadows) while frames run late and raises it again when
-// there is room. Frames come from requestAnimationFrame (emscripten_set_main_loop) and run at
+// on #canvas, see-through and at the device's full resolution, over the 3D scene on #scene,
+// drawn at no more than two device pixels per CSS pixel times the quality level's render scale
+// and stretched by the browser, so the scene's fill stays within what a phone draws at 30 frames
+// a second while text stays sharp. A FrameTimeGovernor on the real frame times steps down while
+// frames run late (render scale, then shadows, then the scene at about the CSS resolution, last
+// the UI at two device pixels per CSS pixel) and back up when there is room. Frames come from
+// requestAnimationFrame (emscripten_set_main_loop) and run at
 // the scene's target frame rate (AnimationFrameGate). The first touch (or the mouse) on #canvas
 // is the pointer (PrimaryPointer), and the page's safe-area insets (asked of
 // Module.hostSafeArea, in CSS pixels of the canvas) become the screen's safe area. The game

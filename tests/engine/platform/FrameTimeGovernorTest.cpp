@@ -61,13 +61,13 @@ TEST(FrameTimeGovernorTest, ATryThatRunsLateWaitsTwiceAsLongBeforeTheNextUpToAMi
   EXPECT_EQ(governor.wait(), 60.0);
 }
 
-TEST(FrameTimeGovernorTest, ATryThatHoldsKeepsTheLevelAndTheNextWaitIsShortAgain) {
+TEST(FrameTimeGovernorTest, ATryThatHoldsHalfAMinuteKeepsTheLevelAndTheNextWaitIsShortAgain) {
   FrameTimeGovernor governor(3);
-  // A busy scene for the first 20 s and from 60 s on; the top level keeps time in between.
+  // A busy scene for the first 20 s and from 70 s on; the top level keeps time in between.
   const auto device = [](int level, double t) {
-    return level == 2 && (t < 20.0 || t >= 60.0) ? kLate : kOnTime;
+    return level == 2 && (t < 20.0 || t >= 70.0) ? kLate : kOnTime;
   };
-  EXPECT_EQ(Play(governor, 70.0, device), "1:1 5:2 6:1 14:2 15:1 31:2 61:1 65:2 66:1");
+  EXPECT_EQ(Play(governor, 80.0, device), "1:1 5:2 6:1 14:2 15:1 31:2 71:1 75:2 76:1");
   EXPECT_EQ(governor.wait(), 8.0);
 }
 
