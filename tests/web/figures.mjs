@@ -166,18 +166,22 @@ try {
     // line may come while it waits for the run or already while it runs).
     const running = when(/\[bot\].*stage 1 run: /);
     const over = when(/\[bot\] stage 1 run 1:/);
+    // Said as the character lands, while the distance is on the screen.
+    let landed = false;
+    const landing = when(/\[bot\] run: stood still/).then(() => (landed = true));
     await page.tap("#tap");
     quality.started();
     await running;
     const measured = measure(page, 300);
-    // The run takes off within a few seconds and flies for a few more: a picture a second.
-    for (let i = 1; i <= 8; ++i) {
+    // The run takes off within a few seconds and flies for a few more: a picture a second until
+    // the landing, and one of the distance it shows.
+    for (let i = 1; i <= 12 && !landed; ++i) {
       await sleep(1000);
       await shot(page, `web-flight-${i}.png`);
     }
-    figures.flightResult = await over;
-    await sleep(1500);
+    await landing;
     await shot(page, "web-result.png");
+    figures.flightResult = await over;
     figures.flight = await measured;
     figures.flight.quality = quality.steps;
     figures.flight.consoleErrors = errors.length;
