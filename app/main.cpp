@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
 #if defined(__EMSCRIPTEN__)
   // The page's files: the resources packed with it, the saved data on IndexedDB.
   if (options->resourcesDir.empty()) options->resourcesDir = "/resources";
-  if (options->dataDir.empty()) options->dataDir = engine::IdbPrefsFileSystem::kMountPoint;
+  if (options->dataDir.empty()) options->dataDir = engine::IdbPrefsFileSystem::MountPoint();
 #endif
   // Resources: the folder given, or the one found beside the program.
   std::filesystem::path resourceRoot = options->resourcesDir;

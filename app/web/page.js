@@ -81,7 +81,7 @@
     for (const context of audioContexts) if (context.state !== "running") context.resume();
     $("tap").classList.add("hidden");
     $("canvas").focus();
-    window.Module._oiljet_play();
+    window.Module._host_play();
   }
 
   async function load() {
@@ -117,14 +117,14 @@
         if (/\[(error|critical)\]/.test(line)) lastError = line.replace(/^.*\] /, "");
         log(line);
       },
-      oiljetSafeArea: safeArea,
-      oiljetFirstFrame: () => {
+      hostSafeArea: safeArea,
+      hostFirstFrame: () => {
         timings.firstFrame = performance.now();
         $("loading").classList.add("hidden");
         $("tap").classList.remove("hidden");
       },
-      oiljetFailed: (why) => fail("The game cannot run in this browser: " + why + "."),
-      oiljetEnded: () => console.log("oiljet: the run is over"),
+      hostFailed: (why) => fail("The game cannot run in this browser: " + why + "."),
+      hostEnded: () => console.log("oiljet: the run is over"),
       onAbort: (what) => fail("The game stopped: " + (lastError || what)),
       onExit: (code) => {
         if (code !== 0) fail("The game could not start: " + (lastError || "exit code " + code));

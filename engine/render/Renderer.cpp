@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderRegistry.h"
@@ -12,13 +14,26 @@ Renderer::Renderer(Scene& scene) : scene_(scene) {}
 
 Renderer::~Renderer() = default;
 
+int Renderer::qualityLevel() const {
+  return std::min(scene_.time().qualityLevel(), host_.maxQualityLevel);
+}
+
+float Renderer::renderScale() const {
+  return glm::clamp(settings_.Level(qualityLevel()).renderScale, 0.1f, 1.0f);
+}
+
 const DrawList& Renderer::BuildDrawList(int width, int height) {
-  builder_.Build(RenderRegistry::Of(scene_), Camera::main(scene_), settings_,
-                 scene_.time().qualityLevel(), width, height, list_);
+  builder_.Build(RenderRegistry::Of(scene_), Camera::main(scene_), settings_, qualityLevel(), width,
+                 height, list_);
+  if (host_.ownSurface) list_.renderScale = 1.0f;
   return list_;
 }
 
 void Renderer::Render(int framebufferWidth, int framebufferHeight) {
+  if (!host_.ownSurface) Draw(framebufferWidth, framebufferHeight);
+}
+
+void Renderer::Draw(int framebufferWidth, int framebufferHeight) {
   BuildDrawList(framebufferWidth, framebufferHeight);
   if (!gpu_) {
     if (shadersFailed_) return;

@@ -4,10 +4,10 @@
 // count of red oil picked up; a new idle phase starts with an empty backpack); nothing
 // reaches the console as an error. A browser that refuses IndexedDB: the game says progress
 // can't be saved and plays on. A hidden page: the game stops and saves at once, and goes on when
-// shown.
+// shown. Progress an earlier visit kept (IndexedDB's "/oiljet") is the game's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, serve, open, finger, phone, savedRecord, sleep } from "./harness.mjs";
+import { launch, serve, open, finger, phone, savedPrefs, savedRecord, seed, sleep } from "./harness.mjs";
 
 // The game writes its record durably every 10 s (first at 10.5 s); the page sends each write on
 // to IndexedDB.
@@ -115,7 +115,7 @@ test("a browser that refuses its storage gets the notice and play goes on", asyn
     () =>
       new Promise((resolve) => {
         let n = 0;
-        window.Module.oiljetFrameDrawn = () => ++n;
+        window.Module.hostFrameDrawn = () => ++n;
         setTimeout(() => resolve(n), 2000);
       })
   );
@@ -137,9 +137,9 @@ const framesIn = (page, ms) =>
     (ms) =>
       new Promise((resolve) => {
         let n = 0;
-        window.Module.oiljetFrameDrawn = () => ++n;
+        window.Module.hostFrameDrawn = () => ++n;
         setTimeout(() => {
-          window.Module.oiljetFrameDrawn = null;
+          window.Module.hostFrameDrawn = null;
           resolve(n);
         }, ms);
       }),
@@ -164,5 +164,23 @@ test("a hidden page stops the game and saves at once; shown again, it goes on", 
   assert.ok(saved && saved.player.stock.wheat >= 1, "the carried oil was saved when the page was hidden");
   await setHidden(page, false);
   assert.ok((await framesIn(page, 1000)) >= 5, "the game goes on once shown");
+  assert.deepEqual(errors, [], "no error reached the console");
+});
+
+test("progress an earlier visit kept in the browser's storage is the game's", async (t) => {
+  const { server, context } = await phoneBrowser(t);
+  const errors = [];
+  const first = await open(context, server.url, errors);
+  await setHidden(first, true);
+  const prefs = JSON.parse(await savedPrefs(first));
+  await first.close();
+  // The same record with money the game never gives at the start, stored as IndexedDB keeps it.
+  const record = JSON.parse(prefs.strings.PermanentStore);
+  record.money = 4321;
+  prefs.strings.PermanentStore = JSON.stringify(record);
+  await seed(context, server.url, JSON.stringify(prefs));
+  const page = await open(context, server.url, errors);
+  await setHidden(page, true);
+  assert.equal((await savedRecord(page)).money, 4321, "the game played on from the kept record");
   assert.deepEqual(errors, [], "no error reached the console");
 });

@@ -1,7 +1,7 @@
 // What the browser test and the figures script share: the page's server (scripts/serve_web.py on
 // a free loopback port), headless Chromium from the machine's PATH with WebGL 2 on SwiftShader, a
 // phone's screen with touch, a finger driven through the DevTools protocol, and the saved record
-// read back from the page's IndexedDB.
+// read back from the page's IndexedDB or put there.
 import { spawn, execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -112,10 +112,9 @@ export async function finger(page) {
   };
 }
 
-// The saved progress as the page's IndexedDB holds it: the game's record (PermanentStore, as
-// parsed JSON) or null when nothing is saved.
-export async function savedRecord(page) {
-  const text = await page.evaluate(
+// The text of prefs.json as the page's IndexedDB holds it; null when nothing is saved.
+export async function savedPrefs(page) {
+  return page.evaluate(
     () =>
       new Promise((resolve, reject) => {
         const request = indexedDB.open("/oiljet");
@@ -133,10 +132,50 @@ export async function savedRecord(page) {
         };
       })
   );
+}
+
+// The saved progress as the page's IndexedDB holds it: the game's record (PermanentStore, as
+// parsed JSON) or null when nothing is saved.
+export async function savedRecord(page) {
+  const text = await savedPrefs(page);
   if (!text) return null;
   // prefs.json: { "version": 1, "strings": { key: text }, "floats": { key: number } }
   const record = JSON.parse(text).strings?.PermanentStore;
   return record === undefined ? null : JSON.parse(record);
+}
+
+// Puts the text of a prefs.json into the page's IndexedDB as the game's storage keeps it (the
+// database and folder "/oiljet", emscripten's IDBFS records), from a document of the same origin
+// that runs no game.
+export async function seed(context, url, text) {
+  const page = await context.newPage();
+  await page.goto(url + "icon.svg");
+  await page.evaluate(
+    (text) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("/oiljet", 21);
+        request.onupgradeneeded = () => {
+          const store = request.result.createObjectStore("FILE_DATA");
+          store.createIndex("timestamp", "timestamp", { unique: false });
+        };
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          const tx = db.transaction("FILE_DATA", "readwrite");
+          tx.objectStore("FILE_DATA").put(
+            { timestamp: new Date(), mode: 0o100600, contents: new TextEncoder().encode(text) },
+            "/oiljet/prefs.json"
+          );
+          tx.oncomplete = () => {
+            db.close();
+            resolve();
+          };
+          tx.onerror = () => reject(tx.error);
+        };
+      }),
+    text
+  );
+  await page.close();
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -3,12 +3,12 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(int, oiljet_can_vibrate, (), {
+EM_JS(int, host_can_vibrate, (), {
   return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
 });
 
 // The browser may refuse (no user gesture yet, a setting): a refusal is no error to the game.
-EM_JS(void, oiljet_vibrate, (double milliseconds), {
+EM_JS(void, host_vibrate, (double milliseconds), {
   try {
     navigator.vibrate(Math.min(milliseconds, 10000));
   } catch (error) {
@@ -19,12 +19,12 @@ EM_JS(void, oiljet_vibrate, (double milliseconds), {
 namespace engine::platform {
 
 bool WebDevice::CanVibrate() {
-  return oiljet_can_vibrate() != 0;
+  return host_can_vibrate() != 0;
 }
 
 Haptics::Motor WebDevice::VibrationMotor() {
   if (!CanVibrate()) return {};
-  return [](std::int64_t milliseconds) { oiljet_vibrate(double(milliseconds)); };
+  return [](std::int64_t milliseconds) { host_vibrate(double(milliseconds)); };
 }
 
 }  // namespace engine::platform

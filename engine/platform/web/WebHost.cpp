@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebHost.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AnimationFrameGate.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/FrameTimeGovernor.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/PrimaryPointer.h"
 #include "engine/platform/SaveNotice.h"
@@ -22,32 +24,32 @@
 // clang-format off
 // The page's safe-area insets in CSS pixels of the canvas (left, top, right, bottom); zeros
 // when the page gives none.
-EM_JS(void, oiljet_safe_area, (double* out), {
-  const insets = Module.oiljetSafeArea ? Module.oiljetSafeArea() : [ 0, 0, 0, 0 ];
+EM_JS(void, host_safe_area, (double* out), {
+  const insets = Module.hostSafeArea ? Module.hostSafeArea() : [ 0, 0, 0, 0 ];
   for (let i = 0; i < 4; ++i)
     HEAPF64[(out >> 3) + i] = +insets[i] || 0;
 });
 
 // Tells the page that the game drew its first frame, and that it has ended.
-EM_JS(void, oiljet_notify_page, (int what), {
-  if (what === 0 && Module.oiljetFirstFrame) Module.oiljetFirstFrame();
-  if (what === 1 && Module.oiljetEnded) Module.oiljetEnded();
+EM_JS(void, host_notify_page, (int what), {
+  if (what === 0 && Module.hostFirstFrame) Module.hostFirstFrame();
+  if (what === 1 && Module.hostEnded) Module.hostEnded();
 });
 
-// Tells a watching page (Module.oiljetFrameDrawn, set by the figures script) what each game
+// Tells a watching page (Module.hostFrameDrawn, set by the figures script) what each game
 // frame cost on the main thread and how many draw calls its 3D scene took.
-EM_JS(void, oiljet_frame_drawn, (double milliseconds, int drawCalls), {
-  if (Module.oiljetFrameDrawn) Module.oiljetFrameDrawn(milliseconds, drawCalls);
+EM_JS(void, host_frame_drawn, (double milliseconds, int drawCalls), {
+  if (Module.hostFrameDrawn) Module.hostFrameDrawn(milliseconds, drawCalls);
 });
 
 // Tells the page why the game cannot run there.
-EM_JS(void, oiljet_page_failed, (const char* why), {
-  if (Module.oiljetFailed) Module.oiljetFailed(UTF8ToString(why));
+EM_JS(void, host_page_failed, (const char* why), {
+  if (Module.hostFailed) Module.hostFailed(UTF8ToString(why));
 });
 
 // pagehide has no html5 callback: the page's listener calls back in.
-EM_JS(void, oiljet_listen_pagehide, (), {
-  window.addEventListener("pagehide", function() { Module._oiljet_page_hidden(); });
+EM_JS(void, host_listen_pagehide, (), {
+  window.addEventListener("pagehide", function() { Module._host_page_hidden(); });
 });
 // clang-format on
 
@@ -55,20 +57,53 @@ namespace engine::platform {
 
 namespace {
 
+// Device pixels per CSS pixel the 3D scene is drawn at, at most (before its render scale): a
+// phone's screen of three has more pixels to fill than the eye tells apart in a moving scene.
+constexpr double kMaxSceneDensity = 2.0;
+
+// What each rung of the frame-time governor draws. From the top: the quality table's levels
+// (render scale, then shadows) with the 3D scene at kMaxSceneDensity and the UI at the device's
+// full resolution; then the lowest level with the scene at about the CSS resolution; last, that
+// with the UI at kMaxSceneDensity too, for a device whose fill cannot keep up with the UI's
+// panels and text at three pixels per CSS pixel.
+constexpr int kRungsBelowQuality = 2;
+constexpr double kLowScene = 0.75;  // part of the scene's density on the rungs below the table
+
+struct Rung {
+  int maxQualityLevel;  // the renderer's highest level
+  double sceneDensity;  // the 3D scene's canvas, device pixels per CSS pixel before render scale
+  double uiDensity;     // the UI's canvas, device pixels per CSS pixel
+};
+
+Rung RungOf(int rung, double deviceRatio) {
+  const double scene = std::min(deviceRatio, kMaxSceneDensity);
+  if (rung >= kRungsBelowQuality) return {rung - kRungsBelowQuality, scene, deviceRatio};
+  return {0, scene * kLowScene, rung == 0 ? scene : deviceRatio};
+}
+
+// The page's canvases: the UI's on top, which takes the touches, and the 3D scene's under it.
+constexpr const char* kUiCanvas = "#canvas";
+constexpr const char* kSceneCanvas = "#scene";
+
 // Everything the page's animation frames run, alive for the page's life.
 class WebRun {
  public:
-  WebRun(Scene& scene, const HostOptions& options, std::unique_ptr<WebCanvas> canvas)
+  WebRun(Scene& scene, const HostOptions& options, std::unique_ptr<WebCanvas> canvas,
+         std::unique_ptr<WebCanvas> sceneCanvas)
       : scene_(scene),
         options_(options),
         canvas_(std::move(canvas)),
+        sceneCanvas_(std::move(sceneCanvas)),
         loop_(scene),
         pointer_(scene.GetOrEmplace<Input>()),
         notice_(scene),
-        speed_(options.speed) {
+        speed_(options.speed),
+        governor_(scene.time().qualityLevelCount() + kRungsBelowQuality) {
+    canvas_->FollowDisplaySize(rung().uiDensity);
     const glm::ivec2 size = canvas_->framebufferSize();
     loop_.SetFramebufferSize(size.x, size.y);
     FollowSafeArea();
+    Limit();
   }
 
   // One animation frame.
@@ -87,9 +122,9 @@ class WebRun {
       // Before the tap to play: one frame is drawn to be seen behind the page's screen.
       if (!drawn_) {
         loop_.Step(FrameLoop::FixedFrameTime(scene_.time().targetFrameRate()));
-        loop_.Draw(*canvas_);
+        Draw();
         drawn_ = true;
-        oiljet_notify_page(0);
+        host_notify_page(0);
       }
       return;
     }
@@ -97,13 +132,14 @@ class WebRun {
     // A stall counts as one long frame, which the scene cuts itself.
     const float dt = last_ < 0.0 ? FrameLoop::FixedFrameTime(scene_.time().targetFrameRate())
                                  : float(std::clamp(now - last_, 0.0, 1.0));
+    if (last_ >= 0.0) Govern(now - last_);
     last_ = now;
     for (int step = speed_.Next(); step > 0; --step)
       loop_.Step(dt);
-    loop_.Draw(*canvas_);
+    Draw();
     const render::Renderer* renderer = scene_.Get<render::Renderer>();
-    oiljet_frame_drawn(emscripten_get_now() - now * 1000.0,
-                       renderer ? renderer->stats().drawCalls : 0);
+    host_frame_drawn(emscripten_get_now() - now * 1000.0,
+                     renderer ? renderer->stats().drawCalls : 0);
     if (options_.quitRequested && options_.quitRequested()) End();
   }
 
@@ -154,16 +190,61 @@ class WebRun {
   }
 
   void FollowCanvas() {
-    if (canvas_->FollowDisplaySize()) {
+    if (canvas_->FollowDisplaySize(rung().uiDensity)) {
       const glm::ivec2 size = canvas_->framebufferSize();
       loop_.SetFramebufferSize(size.x, size.y);
     }
     FollowSafeArea();
   }
 
+  // The UI (with the world's boards) on the page's canvas, cleared to see-through; the 3D scene
+  // under it on its own canvas, at the rung's density times the quality level's render scale.
+  // The browser stretches both over the screen.
+  void Draw() {
+    if (canvas_->MakeCurrent()) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, loop_.width(), loop_.height());
+      glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      scene_.Render(loop_.width(), loop_.height());
+    }
+    render::Renderer* renderer = scene_.Get<render::Renderer>();
+    if (!renderer || !sceneCanvas_->MakeCurrent()) return;
+    sceneCanvas_->FollowDisplaySize(SceneDensity(*renderer));
+    const glm::ivec2 size = sceneCanvas_->framebufferSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer->DrawOnHostSurface(size.x, size.y);
+  }
+
+  // The frame-time governor's level for this game frame, which came `interval` seconds after
+  // the one before.
+  void Govern(double interval) {
+    const int before = governor_.level();
+    const int level = governor_.Frame(interval, scene_.time().targetFrameRate());
+    if (level == before) return;
+    Limit();
+    if (const auto* renderer = scene_.Get<render::Renderer>())
+      Log::Info(
+          "web: drawing quality {} -> {} (quality level {}, the 3D scene at {:.2f} device "
+          "pixels per CSS pixel)",
+          before, level, renderer->qualityLevel(), SceneDensity(*renderer));
+  }
+
+  Rung rung() const { return RungOf(governor_.level(), emscripten_get_device_pixel_ratio()); }
+
+  // Device pixels per CSS pixel of the 3D scene's canvas.
+  double SceneDensity(const render::Renderer& renderer) const {
+    return rung().sceneDensity * renderer.renderScale();
+  }
+
+  void Limit() {
+    if (auto* renderer = scene_.Get<render::Renderer>())
+      renderer->SetHostLimits({.maxQualityLevel = rung().maxQualityLevel, .ownSurface = true});
+  }
+
   void FollowSafeArea() {
     double css[4] = {0, 0, 0, 0};
-    oiljet_safe_area(css);
+    host_safe_area(css);
     const glm::dvec2 cssSize = canvas_->cssSize();
     const double ratio = cssSize.x > 0.0 ? loop_.width() / cssSize.x : 1.0;
     const auto px = [ratio](double v) { return std::max(0, int(std::lround(v * ratio))); };
@@ -179,23 +260,25 @@ class WebRun {
     if (options_.onQuit) options_.onQuit();
     if (options_.saveFailure && !options_.saveFailure().empty())
       Log::Error("web: progress could not be saved: {}", options_.saveFailure());
-    oiljet_notify_page(1);
+    host_notify_page(1);
   }
 
-  Scene& scene_;                       // the game
-  HostOptions options_;                // how to run it
-  std::unique_ptr<WebCanvas> canvas_;  // the page's canvas
-  FrameLoop loop_;                     // steps and draws the scene
-  PrimaryPointer pointer_;             // the first touch or the mouse
-  SaveNotice notice_;                  // "Progress can't be saved"
-  SpeedSteps speed_;                   // scene steps per frame
-  AnimationFrameGate gate_;            // the target frame rate on animation frames
-  ScreenInsets insets_;                // the safe-area insets in use
-  std::string lastFailure_;            // why saving failed at the last frame, empty if it worked
-  double last_ = -1.0;                 // when the last game frame ran, seconds; < 0 for none
-  bool playing_ = false;               // the page's tap to play came
-  bool drawn_ = false;                 // the first frame was drawn
-  bool hidden_ = false;                // the page is hidden
+  Scene& scene_;                            // the game
+  HostOptions options_;                     // how to run it
+  std::unique_ptr<WebCanvas> canvas_;       // the UI's canvas, which takes the touches
+  std::unique_ptr<WebCanvas> sceneCanvas_;  // the 3D scene's, under it
+  FrameLoop loop_;                          // steps and draws the scene
+  PrimaryPointer pointer_;                  // the first touch or the mouse
+  SaveNotice notice_;                       // "Progress can't be saved"
+  SpeedSteps speed_;                        // scene steps per frame
+  AnimationFrameGate gate_;                 // the target frame rate on animation frames
+  FrameTimeGovernor governor_;              // the rung the frame times allow (RungOf)
+  ScreenInsets insets_;                     // the safe-area insets in use
+  std::string lastFailure_;  // why saving failed at the last frame, empty if it worked
+  double last_ = -1.0;       // when the last game frame ran, seconds; < 0 for none
+  bool playing_ = false;     // the page's tap to play came
+  bool drawn_ = false;       // the first frame was drawn
+  bool hidden_ = false;      // the page is hidden
 };
 
 std::unique_ptr<WebRun> theRun;  // the page's one game
@@ -265,15 +348,18 @@ void Tick() {
 
 int RunWeb(Scene& scene, const HostOptions& options) {
   std::string whyNot;
-  std::unique_ptr<WebCanvas> canvas = WebCanvas::Open(whyNot);
-  if (!canvas) {
+  std::unique_ptr<WebCanvas> canvas =
+      WebCanvas::Open(kUiCanvas, WebCanvas::Layer::SeeThrough, whyNot);
+  std::unique_ptr<WebCanvas> sceneCanvas =
+      canvas ? WebCanvas::Open(kSceneCanvas, WebCanvas::Layer::Opaque, whyNot) : nullptr;
+  if (!canvas || !sceneCanvas) {
     Log::Error("web: {}", whyNot);
-    oiljet_page_failed(whyNot.c_str());
+    host_page_failed(whyNot.c_str());
     return kExitNoWindow;
   }
-  theRun = std::make_unique<WebRun>(scene, options, std::move(canvas));
+  theRun = std::make_unique<WebRun>(scene, options, std::move(canvas), std::move(sceneCanvas));
 
-  const char* target = WebCanvas::kSelector;
+  const char* target = kUiCanvas;
   emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, OnTouch);
   emscripten_set_touchend_callback(target, nullptr, EM_TRUE, OnTouch);
@@ -284,7 +370,7 @@ int RunWeb(Scene& scene, const HostOptions& options) {
   emscripten_set_mouseleave_callback(target, nullptr, EM_TRUE, OnMouse);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnBlur);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
-  oiljet_listen_pagehide();
+  host_listen_pagehide();
 
   // Frames on requestAnimationFrame (a rate of 0); main returns to the browser here and the
   // stack it built the game on stays as it is.
@@ -297,12 +383,12 @@ int RunWeb(Scene& scene, const HostOptions& options) {
 extern "C" {
 
 // The page's tap to play.
-EMSCRIPTEN_KEEPALIVE void oiljet_play() {
+EMSCRIPTEN_KEEPALIVE void host_play() {
   if (engine::platform::theRun) engine::platform::theRun->Play();
 }
 
 // The page is going away (pagehide): save now.
-EMSCRIPTEN_KEEPALIVE void oiljet_page_hidden() {
+EMSCRIPTEN_KEEPALIVE void host_page_hidden() {
   if (engine::platform::theRun) engine::platform::theRun->Flush();
 }
 

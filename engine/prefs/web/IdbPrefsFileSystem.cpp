@@ -4,16 +4,28 @@
 
 // clang-format off
 // The syncing itself is in IdbStorage.pre.js, beside the mount.
-EM_JS(void, oiljet_storage_sync, (), { Module.oiljetStorageSync(); });
+EM_JS(void, host_storage_sync, (), { Module.hostStorageSync(); });
 
-EM_JS(int, oiljet_storage_failure, (char* out, int capacity), {
-  const failure = Module.oiljetStorage.failure || "";
+EM_JS(int, host_storage_failure, (char* out, int capacity), {
+  const failure = Module.hostStorage.failure || "";
   stringToUTF8(failure, out, capacity);
   return lengthBytesUTF8(failure);
+});
+
+EM_JS(int, host_storage_folder, (char* out, int capacity), {
+  const folder = Module.hostStorageFolder || "";
+  stringToUTF8(folder, out, capacity);
+  return lengthBytesUTF8(folder);
 });
 // clang-format on
 
 namespace engine {
+
+std::string IdbPrefsFileSystem::MountPoint() {
+  char buffer[256];
+  const int length = host_storage_folder(buffer, sizeof buffer);
+  return length > 0 ? std::string(buffer) : std::string();
+}
 
 PrefsIoResult IdbPrefsFileSystem::WriteAndReplace(const std::filesystem::path& file,
                                                   std::string_view text) {
@@ -23,12 +35,12 @@ PrefsIoResult IdbPrefsFileSystem::WriteAndReplace(const std::filesystem::path& f
 }
 
 void IdbPrefsFileSystem::Sync() {
-  oiljet_storage_sync();
+  host_storage_sync();
 }
 
 std::string IdbPrefsFileSystem::failure() {
   char buffer[512];
-  const int length = oiljet_storage_failure(buffer, sizeof buffer);
+  const int length = host_storage_failure(buffer, sizeof buffer);
   return length > 0 ? std::string(buffer) : std::string();
 }
 

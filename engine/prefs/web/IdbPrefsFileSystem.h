@@ -1,9 +1,10 @@
-// IdbPrefsFileSystem: the preference store's files in the browser. The folder kMountPoint is the
-// browser's IndexedDB (emscripten's IDBFS), loaded into memory before the game starts
-// (IdbStorage.pre.js); a file written there is sent on to IndexedDB at once, one sync at a time,
-// so that a reload or a closed tab finds it. The browser answers later: failure() tells why its
-// latest answer was a refusal (private mode, quota, no IndexedDB), empty while it keeps what is
-// sent. Depends on PosixPrefsFileSystem and emscripten.
+// IdbPrefsFileSystem: the preference store's files in the browser. The folder MountPoint() is the
+// browser's IndexedDB (emscripten's IDBFS), loaded into memory before the program starts
+// (IdbStorage.pre.js); the program names it in Module.hostStorageFolder from a pre-js of its own,
+// since IndexedDB keys the saved data by that name. A file written there is sent on to IndexedDB
+// at once, one sync at a time, so that a reload or a closed tab finds it. The browser answers
+// later: failure() tells why its latest answer was a refusal (private mode, quota, no IndexedDB),
+// empty while it keeps what is sent. Depends on PosixPrefsFileSystem and emscripten.
 #pragma once
 
 #include <string>
@@ -14,8 +15,8 @@ namespace engine {
 
 class IdbPrefsFileSystem : public PosixPrefsFileSystem {
  public:
-  // The folder that lives in IndexedDB (mounted by IdbStorage.pre.js before main).
-  static constexpr const char* kMountPoint = "/oiljet";
+  // The folder that lives in IndexedDB (Module.hostStorageFolder, mounted before main).
+  static std::string MountPoint();
 
   PrefsIoResult WriteAndReplace(const std::filesystem::path& file, std::string_view text) override;
 

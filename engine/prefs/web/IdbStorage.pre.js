@@ -1,15 +1,17 @@
-// Puts the preference folder (/oiljet) on IndexedDB and loads what it kept before the game's main
-// runs. A browser that refuses IndexedDB (a private window of some browsers, no quota) leaves the
-// folder in memory: the game plays on and says that progress can't be saved.
-Module.oiljetStorage = { syncing: false, again: false, failure: "" };
-Module.oiljetStorageRefusal = function(error) {
+// Puts the preference folder on IndexedDB and loads what it kept before the program's main runs.
+// The folder is the program's to name (Module.hostStorageFolder, set by its own pre-js): IndexedDB
+// keys what it keeps by that name. A browser that refuses IndexedDB (a private window of some
+// browsers, no quota) leaves the folder in memory: the game plays on and says that progress can't
+// be saved.
+Module.hostStorage = { syncing: false, again: false, failure: "" };
+Module.hostStorageRefusal = function(error) {
   const why = (error && (error.message || error.name)) || String(error);
   return "the browser does not keep this page's storage (" + why + ")";
 };
 // Sends the folder to IndexedDB, one sync at a time: a request made while one is on its way runs
 // once that one has answered.
-Module.oiljetStorageSync = function() {
-  const storage = Module.oiljetStorage;
+Module.hostStorageSync = function() {
+  const storage = Module.hostStorage;
   if (storage.syncing) {
     storage.again = true;
     return;
@@ -17,10 +19,10 @@ Module.oiljetStorageSync = function() {
   storage.syncing = true;
   const answered = function(error) {
     storage.syncing = false;
-    storage.failure = error ? Module.oiljetStorageRefusal(error) : "";
+    storage.failure = error ? Module.hostStorageRefusal(error) : "";
     if (storage.again) {
       storage.again = false;
-      Module.oiljetStorageSync();
+      Module.hostStorageSync();
     }
   };
   try {
@@ -31,22 +33,25 @@ Module.oiljetStorageSync = function() {
 };
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
+  const folder = Module.hostStorageFolder;
+  if (typeof folder !== "string" || !/^\/[^/]+$/.test(folder))
+    throw new Error("Module.hostStorageFolder must name a top-level folder, not " + folder);
   // The folder is this page's alone, as the store wants its folder (0700): the browser's file
   // system makes folders 0777 and has no other users.
-  FS.mkdir("/oiljet", 0o700);
-  FS.mount(IDBFS, {}, "/oiljet");
-  FS.chmod("/oiljet", 0o700);
-  addRunDependency("oiljet-storage");
+  FS.mkdir(folder, 0o700);
+  FS.mount(IDBFS, {}, folder);
+  FS.chmod(folder, 0o700);
+  addRunDependency("host-storage");
   let done = false;
   const finish = function(error) {
     if (done) return;
     done = true;
-    if (error) Module.oiljetStorage.failure = Module.oiljetStorageRefusal(error);
+    if (error) Module.hostStorage.failure = Module.hostStorageRefusal(error);
     try {
-      FS.chmod("/oiljet", 0o700);  // what IndexedDB gave back may carry the old mode
+      FS.chmod(folder, 0o700);  // what IndexedDB gave back may carry the old mode
     } catch (ignored) {
     }
-    removeRunDependency("oiljet-storage");
+    removeRunDependency("host-storage");
   };
   try {
     FS.syncfs(true, finish);
