@@ -17,5 +17,7 @@ inline constexpr const char* kReplayMagic = "oiljet-replay";
 inline constexpr const char* kAudioVariable = "OILJET_AUDIO";
 // Names the resources folder when none is found beside the program.
 inline constexpr const char* kResourcesVariable = "OILJET_RESOURCES";
+// In the browser the saved data's folder is "/oiljet" in IndexedDB; it is named in
+// app/web/storage.pre.js, because the page mounts it before the program starts.
 
 }  // namespace app::product
