@@ -265,8 +265,9 @@ std::vector<TriggerContacts::Pair> PhysicsWorld::FindTriggerPairs() {
       if (geometry::Overlap(m.collider->shape_, s.shape_)) pairs.push_back({m.collider, &s});
     });
   }
-  // Body colliders among themselves: sweep along x.
-  std::vector<std::size_t> order(moving_.size());
+  // Body colliders among themselves: sweep along x (the order keeps its storage across steps).
+  std::vector<std::size_t>& order = sweepOrder_;
+  order.resize(moving_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return moving_[a].box.min().x < moving_[b].box.min().x;
