@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/StaticBroadphase.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ class Collider : public Component {
   std::int64_t bodyListSlot_ = -1;           // slot in the world's body colliders, if in it
   std::int64_t staticSlot_ = -1;             // entry in the world's static broadphase, if any
   std::uint64_t id_ = 0;                     // stable order of contact pairs; 0 until registered
+  StaticCandidates nearStatics_;             // static colliders its volume met, while a body's
   bool warnedNoWorld_ = false;               // the missing-world warning was given
 };
 

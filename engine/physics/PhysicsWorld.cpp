@@ -236,8 +236,10 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, std::size_t first, std::size_t l
     deepest.depth = 0.0f;
     for (std::size_t i = first; i < last; ++i) {
       if (moving_[i].trigger) continue;
-      const Shape& shape = moving_[i].collider->worldShape();
-      statics_.Query(moving_[i].collider->bounds(), [&](Collider& blocker) {
+      Collider& c = *moving_[i].collider;
+      const Shape& shape = c.worldShape();
+      const Bounds& box = c.bounds();
+      statics_.Query(box, c.shapeSerial_, c.nearStatics_, [&](Collider& blocker) {
         if (blocker.isTrigger() || blocker.IsDestroyRequested()) return;
         if (auto pen = geometry::Penetrate(shape, blocker.shape_);
             pen && pen->depth > deepest.depth)
@@ -258,13 +260,14 @@ std::vector<TriggerContacts::Pair> PhysicsWorld::FindTriggerPairs() {
   std::vector<TriggerContacts::Pair> pairs;
   // Body colliders against the static ones, through the grid.
   for (const Proxy& m : moving_) {
-    statics_.Query(m.box, [&](Collider& s) {
+    statics_.Query(m.box, m.collider->shapeSerial_, m.collider->nearStatics_, [&](Collider& s) {
       if (!(m.trigger || s.isTrigger()) || s.IsDestroyRequested()) return;
       if (geometry::Overlap(m.collider->shape_, s.shape_)) pairs.push_back({m.collider, &s});
     });
   }
-  // Body colliders among themselves: sweep along x.
-  std::vector<std::size_t> order(moving_.size());
+  // Body colliders among themselves: sweep along x (the order keeps its storage across steps).
+  std::vector<std::size_t>& order = sweepOrder_;
+  order.resize(moving_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return moving_[a].box.min().x < moving_[b].box.min().x;

@@ -140,6 +140,7 @@ class PhysicsWorld final : public SceneSystem, private TransformWatcher {
   std::unordered_map<const GameObject*, int> registeredOn_;
 
   std::vector<Proxy> moving_;             // this step's colliders of bodies, grouped by body
+  std::vector<std::size_t> sweepOrder_;   // moving_ by the lower x of its box (scratch)
   StaticBroadphase statics_;              // colliders without a body, across steps
   std::vector<Collider*> bodyColliders_;  // registered colliders that belong to a body
   // The registered colliders on each watched transform (the transform of their object).

@@ -18,12 +18,14 @@ void StaticBroadphase::Track(Collider& c) {
     slots_.push_back({&c, box, c.shapeSerial_, false});
     overflow_.push_back(static_cast<std::uint32_t>(c.staticSlot_));
     ++live_;
+    ++version_;
     return;
   }
   Slot& s = slots_[static_cast<std::size_t>(c.staticSlot_)];
   if (s.serial == c.shapeSerial_) return;
   s.box = box;
   s.serial = c.shapeSerial_;
+  ++version_;
   if (s.inGrid) {
     s.inGrid = false;
     overflow_.push_back(static_cast<std::uint32_t>(c.staticSlot_));
@@ -39,6 +41,7 @@ void StaticBroadphase::Untrack(Collider& c) {
   s.inGrid = false;
   c.staticSlot_ = -1;
   --live_;
+  ++version_;
   ++dead_;
 }
 
@@ -65,6 +68,7 @@ void StaticBroadphase::Rebuild(float cellSize) {
   overflow_.clear();
   dead_ = 0;
   builtCellSize_ = cellSize;
+  ++version_;  // the same colliders, found in another order
   grid_.Build(boxes, cellSize);
 }
 

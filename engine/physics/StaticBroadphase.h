@@ -14,6 +14,14 @@ namespace engine {
 
 class Collider;
 
+// What one query found for a body collider, kept so that a collider asking again with the same
+// volume while the broadphase has not changed costs a comparison instead of a query.
+struct StaticCandidates {
+  std::vector<Collider*> colliders;  // tracked colliders whose bounds met the query box
+  unsigned version = 0;              // the broadphase's version they were found at; 0: none
+  unsigned shape = 0;                // the asking collider's shape serial at that time
+};
+
 class StaticBroadphase {
  public:
   StaticBroadphase() = default;
@@ -31,6 +39,11 @@ class StaticBroadphase {
   // change the broadphase.
   template <class Fn>
   void Query(const Bounds& box, Fn&& fn) const;
+  // Query for a box identified by `shape` (a collider's shape serial): the colliders found last
+  // time are reused while neither that shape nor any tracked collider has changed since, and are
+  // visited in the same order a fresh query would give.
+  template <class Fn>
+  void Query(const Bounds& box, unsigned shape, StaticCandidates& kept, Fn&& fn) const;
   std::size_t size() const { return live_; }
 
  private:
@@ -46,6 +59,7 @@ class StaticBroadphase {
   std::vector<std::uint32_t> overflow_;  // live slots the grid does not describe
   std::size_t live_ = 0;                 // tracked colliders
   std::size_t dead_ = 0;                 // untracked slots not yet compacted away
+  unsigned version_ = 1;                 // bumped whenever what a query finds may change
   float builtCellSize_ = 0.0f;           // cell size of the current grid
   BroadphaseGrid grid_;                  // cells over the slots that are inGrid
 };
@@ -60,6 +74,19 @@ void StaticBroadphase::Query(const Bounds& box, Fn&& fn) const {
     const Slot& s = slots_[k];
     if (s.box.Intersects(box)) fn(*s.collider);
   }
+}
+
+template <class Fn>
+void StaticBroadphase::Query(const Bounds& box, unsigned shape, StaticCandidates& kept,
+                             Fn&& fn) const {
+  if (kept.version != version_ || kept.shape != shape) {
+    kept.colliders.clear();
+    Query(box, [&](Collider& c) { kept.colliders.push_back(&c); });
+    kept.version = version_;
+    kept.shape = shape;
+  }
+  for (Collider* c : kept.colliders)
+    fn(*c);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace Store {
 struct BaseFactoryState : BaseContributableState {
   bool isActive = false;  // the facility is built and working
   Stock stock;            // what it holds now
+
+  bool operator==(const BaseFactoryState&) const = default;
 };
 ENGINE_JSON_FIELDS_DERIVED(BaseFactoryState, BaseContributableState, isActive, stock)
 

@@ -7,6 +7,8 @@ namespace Store {
 
 struct DirectSalesTableState : BaseContributableState {
   bool isActive = false;  // the table is open
+
+  bool operator==(const DirectSalesTableState&) const = default;
 };
 ENGINE_JSON_FIELDS_DERIVED(DirectSalesTableState, BaseContributableState, isActive)
 

@@ -9,6 +9,8 @@ namespace Store {
 
 struct GoalState {
   std::vector<int> chargedCounts;  // [0] red oil, [1] yellow oil
+
+  bool operator==(const GoalState&) const = default;
 };
 ENGINE_JSON_FIELDS(GoalState, chargedCounts)
 

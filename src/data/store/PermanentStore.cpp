@@ -191,6 +191,7 @@ void PermanentStore::ResetPlayerStock() {
 }
 
 void PermanentStore::LoadFromPlayerPrefs() {
+  lastSave_.Forget();  // the record may now differ from the store's text
   Initialize();
   std::string text;
   try {
@@ -328,12 +329,55 @@ std::int64_t PermanentStore::AddMoney(std::int64_t delta) {
   return money;
 }
 
+namespace {
+
+// Writes of the record's key by any record of the process (saves and deletions), so a record
+// can tell that nothing else wrote the key after it.
+std::uint64_t keyWrites = 0;
+
+}  // namespace
+
+PermanentStoreSaveMark::PermanentStoreSaveMark() = default;
+PermanentStoreSaveMark::~PermanentStoreSaveMark() = default;
+PermanentStoreSaveMark::PermanentStoreSaveMark(const PermanentStoreSaveMark&) {}
+
+PermanentStoreSaveMark& PermanentStoreSaveMark::operator=(const PermanentStoreSaveMark&) {
+  saved_.reset();
+  return *this;
+}
+
+bool PermanentStoreSaveMark::Holds(const PermanentStore& record,
+                                   const std::shared_ptr<engine::PreferenceStore>& store) const {
+  return saved_ && write_ == keyWrites && store_.lock() == store && *saved_ == record;
+}
+
+void PermanentStoreSaveMark::Wrote(const PermanentStore& record,
+                                   const std::shared_ptr<engine::PreferenceStore>& store) {
+  // Assigning into the kept copy reuses its lists' storage; its own mark stays empty.
+  if (saved_)
+    *saved_ = record;
+  else
+    saved_ = std::make_unique<PermanentStore>(record);
+  store_ = store;
+  write_ = keyWrites;
+}
+
 void PermanentStore::Save(bool flush) const {
+  // The periodic save comes every second; most of them would write the same text again.
+  const std::shared_ptr<engine::PreferenceStore>& store = PlayerPrefsRepository::SharedPrefs();
+  if (lastSave_.Holds(*this, store)) {
+    if (flush) PlayerPrefsRepository::Flush();
+    return;
+  }
   PlayerPrefsRepository::SetText(PlayerPrefsKey, PermanentStoreText::Write(*this), flush);
+  ++keyWrites;
+  lastSave_.Wrote(*this, store);
 }
 
 void PermanentStore::Clear() {
   PlayerPrefsRepository::Delete(PlayerPrefsKey);
+  ++keyWrites;
+  lastSave_.Forget();
   Initialize();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,39 @@
 #include "data/store/Stats.h"
 #include "data/store/WorkerState.h"
 
+namespace engine {
+class PreferenceStore;
+}
+
 namespace Store {
+
+class PermanentStore;
+
+// What a record last wrote into the preference store, so that a save with nothing changed since
+// can leave the store as it is. A copied record has written nothing yet, and it takes no part in
+// comparing records.
+class PermanentStoreSaveMark {
+ public:
+  PermanentStoreSaveMark();
+  ~PermanentStoreSaveMark();
+  PermanentStoreSaveMark(const PermanentStoreSaveMark&);
+  PermanentStoreSaveMark& operator=(const PermanentStoreSaveMark&);
+  bool operator==(const PermanentStoreSaveMark&) const { return true; }
+
+  // Whether the store still holds what `record` would write: it wrote last to the key, into
+  // this store, and is equal to the record then.
+  bool Holds(const PermanentStore& record,
+             const std::shared_ptr<engine::PreferenceStore>& store) const;
+  // The record has just written its text into store.
+  void Wrote(const PermanentStore& record, const std::shared_ptr<engine::PreferenceStore>& store);
+  // Anything may be in the store now (the key deleted, the record loaded again).
+  void Forget() { saved_.reset(); }
+
+ private:
+  std::unique_ptr<PermanentStore> saved_;         // the record as written; null: none
+  std::weak_ptr<engine::PreferenceStore> store_;  // the store it was written into
+  std::uint64_t write_ = 0;                       // the key's write count just after it
+};
 
 class PermanentStore {
  public:
@@ -70,7 +103,9 @@ class PermanentStore {
   // only from a record of this scheme. Short lists are padded, lists longer than the build's
   // sizes cut to them; an unknown phase becomes Idle and grades are clamped to the master tables.
   void LoadFromPlayerPrefs();
-  // Writes the record's text into the preference store; with flush, also forces it to disk.
+  // Writes the record's text into the preference store; with flush, also forces it to disk. A
+  // record equal to the one it last wrote there, with no other write to the key since, leaves
+  // the store's text as it is (a flush still forces the store to disk).
   void Save(bool flush) const;
   // Deletes the saved record and starts a new one (the debug menu's restart).
   void Clear();
@@ -108,6 +143,8 @@ class PermanentStore {
   Stats stats;                                           // counters
   bool forgotToUpgradeJetpack = false;  // the jetpack was affordable at the last stage clear
 
+  bool operator==(const PermanentStore&) const = default;
+
  private:
   void Initialize();
   // Brings every list to at least the size of the current build; never shortens one.
@@ -123,6 +160,8 @@ class PermanentStore {
   // Keeps an unreadable saved text under a new key of UnreadableKeyPrefix, drops the oldest
   // copies beyond MaxUnreadableCopies and says in the log where the text is.
   static void KeepUnreadableText(const std::string& text, const std::string& reason);
+
+  mutable PermanentStoreSaveMark lastSave_;  // what the last Save wrote, not saved itself
 };
 ENGINE_JSON_FIELDS(PermanentStore, schemeVersion, stageIndex, stageIsInitialized, nextGamePhase,
                    money, highScoreByStage, player, oilJack, oilChanger, goal, playerShop,

@@ -1,5 +1,6 @@
 #include "data/store/PermanentStoreText.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <type_traits>
@@ -28,6 +29,12 @@ void Put(std::string& out, GamePhase value) {
 
 // Doubles and strings go through the mapper's own serialiser so their texts match exactly.
 void Put(std::string& out, double value) {
+  // The high scores of stages not reached yet are all +0, which the mapper writes as "0.0";
+  // going through a json value costs about 800 instructions each.
+  if (std::bit_cast<std::uint64_t>(value) == 0) {
+    out += "0.0";
+    return;
+  }
   out += nlohmann::ordered_json(value).dump();
 }
 void Put(std::string& out, const std::string& value) {

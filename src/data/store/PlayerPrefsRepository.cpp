@@ -9,10 +9,14 @@ void PlayerPrefsRepository::Attach(engine::Scene& scene,
 }
 
 engine::PreferenceStore& PlayerPrefsRepository::Prefs() {
+  return *SharedPrefs();
+}
+
+const std::shared_ptr<engine::PreferenceStore>& PlayerPrefsRepository::SharedPrefs() {
   const auto* repository = engine::Scene::RequireActive().Get<PlayerPrefsRepository>();
   if (!repository || !repository->_store)
     throw engine::InvalidOperationException("No preference store has been set.");
-  return *repository->_store;
+  return repository->_store;
 }
 
 std::string PlayerPrefsRepository::LoadText(std::string_view key) {

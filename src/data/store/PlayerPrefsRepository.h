@@ -23,6 +23,9 @@ class PlayerPrefsRepository {
   static void Attach(engine::Scene& scene, std::shared_ptr<engine::PreferenceStore> store);
   // The active scene's store; InvalidOperationException when none was attached.
   static engine::PreferenceStore& Prefs();
+  // The same store as shared, so that a holder can tell it apart from a later one at the same
+  // address.
+  static const std::shared_ptr<engine::PreferenceStore>& SharedPrefs();
 
   // Stores the record's JSON text under key; with flush, also forces the store to disk.
   template <class T>

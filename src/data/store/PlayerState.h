@@ -13,6 +13,8 @@ struct PlayerState {
   int capacityGrade = 0;        // backpack grade index
   int speedGrade = 0;           // walking-speed grade index
   int jetpackGrade = 0;         // jetpack grade index; sets the stage goal
+
+  bool operator==(const PlayerState&) const = default;
 };
 ENGINE_JSON_FIELDS(PlayerState, stock, soldDonuts, capacityGrade, speedGrade, jetpackGrade)
 

@@ -24,6 +24,8 @@ struct PlayerStock {
   const int* Find(ItemType itemType) const;
   // Every counted unit: red and yellow oil, donuts and toppings.
   int Total() const;
+
+  bool operator==(const PlayerStock&) const = default;
 };
 ENGINE_JSON_FIELDS(PlayerStock, wheat, flour, donuts, toppings)
 

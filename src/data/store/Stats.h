@@ -32,6 +32,8 @@ struct Stats {
     putToOilChangerCountInStage = 0;
     putToGoalOilReceiverCountInStage = 0;
   }
+
+  bool operator==(const Stats&) const = default;
 };
 ENGINE_JSON_FIELDS(Stats, jumpCountTotal, jumpCountInStage, jumpCompleteCountTotal,
                    jumpCompleteCountInStage, getOil01CountTotal, getOil01CountInStage,

@@ -12,6 +12,8 @@ struct Stock {
   std::vector<int> sources;  // waiting input, one count per source kind
   int processing = 0;        // items being processed
   int distributions = 0;     // finished items in the output pile
+
+  bool operator==(const Stock&) const = default;
 };
 ENGINE_JSON_FIELDS(Stock, sources, processing, distributions)
 

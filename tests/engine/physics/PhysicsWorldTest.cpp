@@ -302,3 +302,68 @@ TEST(PhysicsWorldTest, StaticColliderJoinsABodyAddedAboveItAndLeavesWhenItGoes) 
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A ball resting at the origin for a few steps (so what it met is known), then a static volume
+// around it appears, goes or changes between two steps; the next step must see the change.
+struct StaticChange {
+  const char* name;  // what changes
+  bool padFirst;     // a trigger pad covers the ball from the start
+  std::function<void(PhysicsScene&, GameObject*)> change;  // the pad (or nullptr)
+  const char* calls;  // the ball's calls after the change: E, X
+};
+
+class RestingBodyBesideStatics : public ::testing::TestWithParam<StaticChange> {};
+
+TEST_P(RestingBodyBesideStatics, SeesTheChangeAtTheNextStep) {
+  PhysicsScene s;
+  GameObject* pad = GetParam().padFirst ? &s.TriggerBox("Pad", Vec3(0.0f), Vec3(2, 1, 2)) : nullptr;
+  TriggerRecorder& ball = Recorder(s.Ball("Ball", Vec3(0, 0, 0), 0.3f, Vec3(0.0f)));
+  s.Steps(3);
+  ball.calls.clear();
+  GetParam().change(s, pad);
+  s.Steps(1);
+  std::string kinds;
+  for (const auto& c : ball.calls)
+    kinds += c.kind;
+  EXPECT_EQ(kinds, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsWorldTest, RestingBodyBesideStatics,
+    ::testing::Values(StaticChange{"PadMade", false,
+                                   [](PhysicsScene& s, GameObject*) {
+                                     s.TriggerBox("New", Vec3(0.5f, 0, 0), Vec3(2, 1, 2));
+                                   },
+                                   "E"},
+                      StaticChange{"PadSwitchedOff", true,
+                                   [](PhysicsScene&, GameObject* pad) {
+                                     pad->GetComponent<BoxCollider>()->SetEnabled(false);
+                                   },
+                                   "X"},
+                      StaticChange{"PadDestroyed", true,
+                                   [](PhysicsScene& s, GameObject* pad) { s.scene.Destroy(*pad); },
+                                   ""},
+                      StaticChange{"PadMovedAway", true,
+                                   [](PhysicsScene&, GameObject* pad) {
+                                     pad->transform().SetPosition(Vec3(9, 0, 0));
+                                   },
+                                   "X"},
+                      StaticChange{"PadStaysPut", true, [](PhysicsScene&, GameObject*) {}, "S"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsWorldTest, RestingBodyIsPushedOutOfABlockerMadeOverIt) {
+  PhysicsScene s;
+  Rigidbody& body = Character(s, Vec3(0, 0, 0), false);
+  Blocker(s, "Far", Vec3(20, 1, 0), Vec3(2, 2, 2));
+  s.Steps(3);
+  ASSERT_NEAR(body.position().x, 0.0f, 1e-6f);
+  Blocker(s, "Crate", Vec3(0.8f, 1, 0), Vec3(1, 2, 1));  // faces at x = 0.3 and 1.3
+  s.Steps(1);
+  EXPECT_NEAR(body.position().x, -0.2f, 1e-4f) << "the capsule (radius 0.5) ends at the face";
+}
+
+}  // namespace
+}  // namespace engine::testing

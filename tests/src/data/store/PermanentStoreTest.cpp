@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/store/PermanentStoreText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WallClock.h"
@@ -663,6 +664,68 @@ TEST_F(PermanentStoreTest, SaveWritesTheTextAndOnlyAFlushMakesItDurable) {
   s.Clear();
   EXPECT_FALSE(prefs_.store().HasKey(PermanentStore::PlayerPrefsKey));
   EXPECT_EQ(s.money, 0);
+}
+
+// What happens between a record's save and its next one, and whether that next save writes
+// the key again (otherwise a text put there behind the record's back stays).
+struct SaveBetween {
+  const char* what;
+  std::function<void(PermanentStore& s)> between;
+  bool writes;
+};
+
+TEST_F(PermanentStoreTest, ASaveWritesTheKeyOnlyWhenTheRecordChangedOrSomethingElseWroteIt) {
+  const std::string untouched = "{\"left\":\"as it was\"}";
+  const SaveBetween cases[] = {
+      {"nothing", [](PermanentStore&) {}, false},
+      {"a flushing save of nothing", [](PermanentStore& s) { s.Save(true); }, false},
+      {"money earned", [](PermanentStore& s) { s.AddMoney(5); }, true},
+      {"a count in a list raised", [](PermanentStore& s) { s.oilJack.stock.distributions = 3; },
+       true},
+      {"a high score beaten", [](PermanentStore& s) { s.highScoreByStage.at(2) = 61.5; }, true},
+      {"another record saved",
+       [](PermanentStore&) {
+         PermanentStore other;
+         other.money = 99;
+         other.Save(false);
+       },
+       true},
+      {"the record cleared", [](PermanentStore& s) { s.Clear(); }, true},
+      {"the record loaded again", [](PermanentStore& s) { s.LoadFromPlayerPrefs(); }, true},
+  };
+  for (const SaveBetween& c : cases) {
+    SCOPED_TRACE(c.what);
+    PermanentStore s = Loaded();
+    s.money = 10;
+    s.Save(false);
+    c.between(s);
+    prefs_.store().SetString(PermanentStore::PlayerPrefsKey, untouched);
+    s.Save(false);
+    const std::string text = prefs_.store().GetString(PermanentStore::PlayerPrefsKey);
+    if (c.writes)
+      EXPECT_EQ(text, Store::PermanentStoreText::Write(s));
+    else
+      EXPECT_EQ(text, untouched);
+  }
+}
+
+TEST_F(PermanentStoreTest, ACopyOfASavedRecordWritesAtItsFirstSave) {
+  PermanentStore s = Loaded();
+  s.money = 10;
+  s.Save(false);
+  const PermanentStore copy = s;
+  prefs_.store().SetString(PermanentStore::PlayerPrefsKey, "{}");
+  copy.Save(false);
+  EXPECT_EQ(Loaded().money, 10);
+}
+
+TEST_F(PermanentStoreTest, AFlushWithNothingChangedStillMakesTheLastSaveDurable) {
+  PermanentStore s = Loaded();
+  s.money = 7;
+  s.Save(false);
+  s.Save(true);  // the same record: the text stays, the store still goes to disk
+  prefs_.Reopen();
+  EXPECT_EQ(Loaded().money, 7);
 }
 
 TEST_F(PermanentStoreTest, SavedTextKeepsTheDeclaredFieldOrder) {

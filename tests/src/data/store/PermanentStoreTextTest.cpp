@@ -57,4 +57,11 @@ TEST(PermanentStoreTextTest, MatchesTheMapperForEveryField) {
   EXPECT_EQ(Store::PermanentStoreText::Write(empty), engine::json::ToText(empty));
 }
 
+TEST(PermanentStoreTextTest, HighScoresOfZeroOfEitherSignMatchTheMapper) {
+  PermanentStore s;
+  s.highScoreByStage = {0.0, -0.0, 0.0, 5e-324, -5e-324};
+  EXPECT_EQ(Store::PermanentStoreText::Write(s), engine::json::ToText(s));
+  EXPECT_NE(Store::PermanentStoreText::Write(s).find("[0.0,-0.0,0.0,"), std::string::npos);
+}
+
 }  // namespace
