@@ -136,8 +136,19 @@ const Mat4& Transform::localToWorldMatrix() const {
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
     version_ = ++computations_;
+    if (inverse_) inverse_->known = false;
   }
   return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  const Mat4& world = localToWorldMatrix();
+  if (!inverse_) inverse_ = std::make_unique<Inverse>();
+  if (!inverse_->known) {
+    inverse_->matrix = glm::inverse(world);
+    inverse_->known = true;
+  }
+  return inverse_->matrix;
 }
 
 Vec3 Transform::position() const {
@@ -178,13 +189,13 @@ Vec3 Transform::TransformPoint(const Vec3& p) const {
   return Vec3(localToWorldMatrix() * Vec4(p, 1.0f));
 }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
+  return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f));
 }
 Vec3 Transform::TransformVector(const Vec3& v) const {
   return Vec3(localToWorldMatrix() * Vec4(v, 0.0f));
 }
 Vec3 Transform::InverseTransformVector(const Vec3& v) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(v, 0.0f));
+  return Vec3(worldToLocalMatrix() * Vec4(v, 0.0f));
 }
 
 void Transform::Translate(const Vec3& delta, bool worldSpace) {
