@@ -136,6 +136,7 @@ const Mat4& Transform::localToWorldMatrix() const {
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
     version_ = ++computations_;
+    rotationKnown_ = false;
     if (inverse_) inverse_->known = false;
   }
   return world_;
@@ -162,9 +163,16 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::rotation() const {
+  // Kept only while the world matrix is clean: a clean matrix has seen every change above it,
+  // and the next time it is worked out the kept rotation goes with the old one.
+  if (!dirty_ && rotationKnown_) return worldRotation_;
   Quat q = localRotation_;
   for (const Transform* t = parent_; t; t = t->parent_)
     q = t->localRotation_ * q;
+  if (!dirty_) {
+    worldRotation_ = q;
+    rotationKnown_ = true;
+  }
   return q;
 }
 

@@ -116,6 +116,8 @@ class Transform final : public Component {
     bool known = false;
   };
   mutable std::unique_ptr<Inverse> inverse_;
+  mutable Quat worldRotation_{1, 0, 0, 0};  // rotation(), while rotationKnown_ and world_ is clean
+  mutable bool rotationKnown_ = false;
   TransformWatcher* watcher_ = nullptr;               // told when the world pose goes stale
   static inline unsigned computations_ = 0;           // world matrices computed, ever
   static inline std::uint64_t hierarchyChanges_ = 0;  // parent changes of any transform, ever
