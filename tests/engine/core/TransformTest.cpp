@@ -1,9 +1,12 @@
 // Local and world poses, reparenting and directions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Scene.h"
+#include "engine/math/SameBits.h"
 
 namespace {
 
@@ -213,6 +216,15 @@ TEST(Math, RotationHelpers) {
   EXPECT_NEAR(glm::length(math::Slerp(Vec3(0, 0, 2), Vec3(0, 0, -2), 0.5f)), 2.0f, 1e-4f);
   EXPECT_FLOAT_EQ(math::DeltaAngle(350, 10), 20);
   EXPECT_FLOAT_EQ(math::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
+}
+
+TEST(Math, SameBitsTellsSignedZerosApartAndMatchesANaNWithItself) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(math::SameBits(0.0f, -0.0f));
+  EXPECT_TRUE(math::SameBits(nan, nan));
+  EXPECT_TRUE(math::SameBits(Vec3(1, -0.0f, 3), Vec3(1, -0.0f, 3)));
+  EXPECT_FALSE(math::SameBits(Vec3(1, 2, 3), Vec3(1, 2, std::nextafter(3.0f, 4.0f))));
+  EXPECT_FALSE(math::SameBits(Quat(1, 0, 0, 0), Quat(1, 0, 0, -0.0f)));
 }
 
 }  // namespace
