@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/HumanoidRig.h"
@@ -11,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -23,12 +23,6 @@ bool TypesMatch(Type wanted, Type actual) {
   // Bools and triggers share their storage; reading a trigger as a bool asks whether it is set.
   return (wanted == Type::Bool && actual == Type::Trigger) ||
          (wanted == Type::Trigger && actual == Type::Bool);
-}
-
-// Bit for bit the same.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 void CheckLayer(int layer, const char* paramName) {
@@ -390,10 +384,10 @@ void Animator::WritePose(float dt) {
     if (!bone || b.boneId < 0 || b.boneId >= pose_.boneCount()) continue;
     const Pose::BonePose& bp = pose_.Get(b.boneId);
     // The same pose onto the same local values would write them again (and mark the bone moved).
-    if (b.hasWritten && SameBits(bp.rotation, b.written.rotation) &&
-        SameBits(bp.offset, b.written.offset) &&
-        SameBits(bone->localRotation(), b.writtenRotation) &&
-        SameBits(bone->localPosition(), b.writtenPosition))
+    if (b.hasWritten && math::SameBits(bp.rotation, b.written.rotation) &&
+        math::SameBits(bp.offset, b.written.offset) &&
+        math::SameBits(bone->localRotation(), b.writtenRotation) &&
+        math::SameBits(bone->localPosition(), b.writtenPosition))
       continue;
     bone->SetLocalRotation(b.restRotation * bp.rotation);
     bone->SetLocalPosition(b.restPosition + bp.offset);

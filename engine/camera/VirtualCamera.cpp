@@ -9,6 +9,7 @@
 #include "engine/core/FieldSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -18,12 +19,6 @@ namespace {
 float DampFactor(float dt, float seconds) {
   if (seconds <= 0.0f || dt <= 0.0f) return 1.0f;
   return 1.0f - std::exp(-dt / seconds);
-}
-
-// Bit for bit the same (a zero keeps its sign; nothing is rounded).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -77,9 +72,9 @@ Vec3 VirtualCamera::Frame(const Vec3& followed, const Quat& rotation, float dt, 
   const Framed in{followed,          rotation, state_.position, previousValid_,
                   settingsRevision_, dt,       aspect};
   for (const std::optional<Framed>& f : framed_)
-    if (f && SameBits(f->followed, in.followed) && SameBits(f->rotation, in.rotation) &&
-        SameBits(f->from, in.from) && f->damped == in.damped && f->settings == in.settings &&
-        SameBits(f->deltaSeconds, in.deltaSeconds) && SameBits(f->aspect, in.aspect))
+    if (f && math::SameBits(f->followed, in.followed) && math::SameBits(f->rotation, in.rotation) &&
+        math::SameBits(f->from, in.from) && f->damped == in.damped && f->settings == in.settings &&
+        math::SameBits(f->deltaSeconds, in.deltaSeconds) && math::SameBits(f->aspect, in.aspect))
       return f->position;
 
   // Keep the authored view direction; put the target at the screen point.

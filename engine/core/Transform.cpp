@@ -136,8 +136,20 @@ const Mat4& Transform::localToWorldMatrix() const {
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
     version_ = ++computations_;
+    rotationKnown_ = false;
+    if (inverse_) inverse_->known = false;
   }
   return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  const Mat4& world = localToWorldMatrix();
+  if (!inverse_) inverse_ = std::make_unique<Inverse>();
+  if (!inverse_->known) {
+    inverse_->matrix = glm::inverse(world);
+    inverse_->known = true;
+  }
+  return inverse_->matrix;
 }
 
 Vec3 Transform::position() const {
@@ -151,9 +163,16 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::rotation() const {
+  // Kept only while the world matrix is clean: a clean matrix has seen every change above it,
+  // and the next time it is worked out the kept rotation goes with the old one.
+  if (!dirty_ && rotationKnown_) return worldRotation_;
   Quat q = localRotation_;
   for (const Transform* t = parent_; t; t = t->parent_)
     q = t->localRotation_ * q;
+  if (!dirty_) {
+    worldRotation_ = q;
+    rotationKnown_ = true;
+  }
   return q;
 }
 
@@ -178,13 +197,13 @@ Vec3 Transform::TransformPoint(const Vec3& p) const {
   return Vec3(localToWorldMatrix() * Vec4(p, 1.0f));
 }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
+  return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f));
 }
 Vec3 Transform::TransformVector(const Vec3& v) const {
   return Vec3(localToWorldMatrix() * Vec4(v, 0.0f));
 }
 Vec3 Transform::InverseTransformVector(const Vec3& v) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(v, 0.0f));
+  return Vec3(worldToLocalMatrix() * Vec4(v, 0.0f));
 }
 
 void Transform::Translate(const Vec3& delta, bool worldSpace) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -66,7 +67,8 @@ class Transform final : public Component {
   void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
 
   const Mat4& localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  // The inverse of localToWorldMatrix(), kept until the world matrix is next worked out.
+  const Mat4& worldToLocalMatrix() const;
 
   Vec3 TransformPoint(const Vec3& p) const;
   Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -104,11 +106,20 @@ class Transform final : public Component {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
-  mutable Mat4 world_{1.0f};                 // cached local-to-world matrix
-  mutable bool dirty_ = true;                // world_ is stale; if set, every descendant's is too
-  mutable unsigned version_ = 0;             // the world matrix computation world_ came from
-  TransformWatcher* watcher_ = nullptr;      // told when the world pose goes stale
-  static inline unsigned computations_ = 0;  // world matrices computed, ever
+  mutable Mat4 world_{1.0f};      // cached local-to-world matrix
+  mutable bool dirty_ = true;     // world_ is stale; if set, every descendant's is too
+  mutable unsigned version_ = 0;  // the world matrix computation world_ came from
+  // The inverse of world_, made on first use (mostly parents whose children are placed in world
+  // space) and kept while `known`; working out world_ again drops it.
+  struct Inverse {
+    Mat4 matrix{1.0f};
+    bool known = false;
+  };
+  mutable std::unique_ptr<Inverse> inverse_;
+  mutable Quat worldRotation_{1, 0, 0, 0};  // rotation(), while rotationKnown_ and world_ is clean
+  mutable bool rotationKnown_ = false;
+  TransformWatcher* watcher_ = nullptr;               // told when the world pose goes stale
+  static inline unsigned computations_ = 0;           // world matrices computed, ever
   static inline std::uint64_t hierarchyChanges_ = 0;  // parent changes of any transform, ever
 };
 

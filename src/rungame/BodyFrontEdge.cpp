@@ -1,20 +1,15 @@
 #include "rungame/BodyFrontEdge.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/SameBits.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace RunGame {
 
 namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // A part's world box along Z (its centre and half size), as Bounds::Transformed gives it.
 void PartZ(const engine::Vec4& row, const engine::Bounds& local, float& center, float& extent) {
@@ -32,7 +27,8 @@ void BodyFrontEdge::WorkOutRow(Node& n) {
   const engine::Vec4& p = nodes_[static_cast<size_t>(n.parent)].row;
   const engine::Transform& t = *n.transform;
   // The local matrix as the transform builds it: the rotation's columns scaled, then the offset.
-  if (!SameBits(n.rotation, t.localRotation()) || !SameBits(n.scale, t.localScale())) {
+  if (!engine::math::SameBits(n.rotation, t.localRotation()) ||
+      !engine::math::SameBits(n.scale, t.localScale())) {
     n.rotation = t.localRotation();
     n.scale = t.localScale();
     const glm::mat3 r = glm::mat3_cast(n.rotation);
