@@ -1,7 +1,7 @@
 #!/bin/sh
 # peak_memory.sh [OILJET] [SECONDS] [RUNS]: peak resident size of the game in a window (under
 # Xvfb, drawn by llvmpipe) and headless, each run SECONDS long (default 10) in a fresh data folder,
-# RUNS times (default 3); prints every run's figure and the lowest and highest, in MiB, from
+# RUNS times (default 3); prints every run's figure and the lowest, median and highest, in MiB, from
 # `/usr/bin/time -v`. The windowed run is ended by SIGTERM, as closing the window is. Needs Xvfb
 # and GNU time; says so and fails when either is missing.
 set -e
@@ -49,7 +49,8 @@ peak() {
 report() {
   echo "$1" | tr ' ' '\n' | sed '/^$/d' | sort -n |
     awk -v label="$2" '{ v[NR] = $1; all = all " " $1 }
-      END { printf "%s peak RSS%s MiB (lowest %s, highest %s)\n", label, all, v[1], v[NR] }'
+      END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "%s peak RSS%s MiB (lowest %s, median %.1f, highest %s)\n", label, all, v[1], m, v[NR] }'
 }
 
 windowed=""

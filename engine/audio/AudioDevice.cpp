@@ -11,6 +11,14 @@ namespace engine {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
+// The game plays its sounds dry, with no effect slots, so its sources need no auxiliary sends.
+// OpenAL Soft keeps each send's filters and gains in every one of a context's 256 preallocated
+// voices, whatever the number of sources: its default two sends cost 0.8 MB. Asking for none
+// leaves the mix as it was.
+constexpr ALCint kNoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0};
+#endif
+
 // Creates a context on an open device and makes it current; closes the device on failure.
 ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
   ALCcontext* context = alcCreateContext(device, attributes);
@@ -42,7 +50,9 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     Log::Warning("Audio: cannot open an OpenAL loopback device; using a silent device");
     return AudioDevice::OpenSilent();
   }
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+  const ALCint attributes[] = {kNoSends[0],
+                               kNoSends[1],
+                               ALC_FORMAT_CHANNELS_SOFT,
                                ALC_STEREO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_SHORT_SOFT,
@@ -69,7 +79,12 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(const AudioOutput& output) {
                  AudioOutput::Name(config.chosen()));
     return OpenSilent();
   }
+#if defined(__EMSCRIPTEN__)
   ALCcontext* context = CreateContext(device, nullptr);
+#else
+  const ALCint attributes[] = {kNoSends[0], kNoSends[1], 0};
+  ALCcontext* context = CreateContext(device, attributes);
+#endif
   if (!context) {
     Log::Warning("Audio: cannot create an OpenAL context; sounds are silent");
     return OpenSilent();

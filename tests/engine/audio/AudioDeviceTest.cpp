@@ -2,6 +2,7 @@
 // OpenAL output is tried in a child process of its own (re-executed, not forked).
 #include "engine/audio/AudioDevice.h"
 
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <stdlib.h>
@@ -146,6 +147,27 @@ TEST_F(DeviceProcess, OpeningAnOutputWritesNothingToTheTempFolder) {
         },
         testing::ExitedWithCode(0), "");
   }
+}
+
+// The auxiliary sends OpenAL gives the device's context (the game uses no effects, and each send
+// costs memory in every voice OpenAL preallocates).
+int AuxiliarySends(const AudioDevice& device) {
+  device.MakeCurrent();
+  ALCint sends = -1;
+  alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+  return sends;
+}
+
+TEST_F(DeviceProcess, ContextsHaveNoAuxiliarySends) {
+  EXPECT_EQ(AuxiliarySends(*AudioDevice::Open(AudioOutput{AudioOutput::Kind::Loopback, {}})), 0);
+  EXPECT_EXIT(
+      {
+        const auto device = AudioDevice::Open(AudioOutput{AudioOutput::Kind::Null, {}});
+        const int sends = AuxiliarySends(*device);
+        std::fprintf(stderr, "%s output, %d sends\n", AudioOutput::Name(device->kind()), sends);
+        std::exit(device->kind() == AudioOutput::Kind::Null && sends == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioDevice, SilentDeviceNeedsNoOpenAl) {
