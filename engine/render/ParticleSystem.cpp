@@ -106,13 +106,20 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::Simulate(float dt) {
   if (dt < 0.0f) dt = 0.0f;
   // Age, retire and move the live particles.
-  const Vec3 gravity = math::Down * (kGravity * main_.gravityModifier);
+  // One pass: the survivors move up over the dead in their order, and are stepped in place.
+  const Vec3 pull = math::Down * (kGravity * main_.gravityModifier) * dt;
   const float keep = std::max(0.0f, 1.0f - overLifetime_.drag * dt);
-  std::erase_if(particles_, [dt](Particle& p) { return (p.age += dt) >= p.lifetime; });
-  for (Particle& p : particles_) {
-    p.velocity = (p.velocity + gravity * dt) * keep;
-    p.position += p.velocity * dt;
+  Particle* const first = particles_.data();
+  Particle* const last = first + particles_.size();
+  Particle* out = first;
+  for (Particle* p = first; p != last; ++p) {
+    if ((p->age += dt) >= p->lifetime) continue;
+    if (out != p) *out = *p;
+    out->velocity = (out->velocity + pull) * keep;
+    out->position += out->velocity * dt;
+    ++out;
   }
+  particles_.resize(std::size_t(out - first));
 
   // Emission for this step, cycle by cycle. Nothing moves the system meanwhile, so its world
   // rotation holds for every particle emitted now.
