@@ -87,9 +87,14 @@ void ParticleSystem::EmitOne() {
   Particle p;
   const Vec3 velocity = direction * Pick(random, main_.startSpeed);
   if (main_.simulationSpace == SimulationSpace::World) {
-    p.position = transform().TransformPoint(position);
-    // TransformDirection, with the world rotation worked out once per step of the simulation.
-    if (emittingInStep_ && !stepRotation_) stepRotation_ = transform().rotation();
+    // TransformPoint and TransformDirection, with the world matrix and rotation looked up once
+    // per step of the simulation.
+    if (emittingInStep_ && !stepRotation_) {
+      stepWorld_ = transform().localToWorldMatrix();
+      stepRotation_ = transform().rotation();
+    }
+    p.position = stepRotation_ ? Vec3(stepWorld_ * Vec4(position, 1.0f))
+                               : transform().TransformPoint(position);
     p.velocity = (stepRotation_ ? *stepRotation_ : transform().rotation()) * velocity;
   } else {
     p.position = position;
@@ -105,6 +110,10 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Simulate(float dt) {
   if (dt < 0.0f) dt = 0.0f;
+  if (!emitting_ && particles_.empty()) {
+    Finish();
+    return;
+  }
   // Age, retire and move the live particles.
   // One pass: the survivors move up over the dead in their order, and are stepped in place.
   const Vec3 pull = math::Down * (kGravity * main_.gravityModifier) * dt;
