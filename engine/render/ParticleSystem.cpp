@@ -115,18 +115,28 @@ void ParticleSystem::Simulate(float dt) {
     return;
   }
   // Age, retire and move the live particles.
-  // One pass: the survivors move up over the dead in their order, and are stepped in place.
-  const Vec3 pull = math::Down * (kGravity * main_.gravityModifier) * dt;
-  const float keep = std::max(0.0f, 1.0f - overLifetime_.drag * dt);
+  // One pass: the survivors move up over the dead in their order, and are stepped in place. The
+  // run before the first death is stepped without the copy.
+  const float step = dt;
+  const Vec3 pull = math::Down * (kGravity * main_.gravityModifier) * step;
+  const float keep = std::max(0.0f, 1.0f - overLifetime_.drag * step);
+  const auto move = [&pull, keep, step](Particle& q) {
+    q.velocity = (q.velocity + pull) * keep;
+    q.position += q.velocity * step;
+  };
   Particle* const first = particles_.data();
   Particle* const last = first + particles_.size();
-  Particle* out = first;
-  for (Particle* p = first; p != last; ++p) {
-    if ((p->age += dt) >= p->lifetime) continue;
-    if (out != p) *out = *p;
-    out->velocity = (out->velocity + pull) * keep;
-    out->position += out->velocity * dt;
-    ++out;
+  Particle* p = first;
+  for (; p != last && (p->age += step) < p->lifetime; ++p)
+    move(*p);
+  Particle* out = p;
+  if (p != last) {
+    for (++p; p != last; ++p) {
+      if ((p->age += step) >= p->lifetime) continue;
+      *out = *p;
+      move(*out);
+      ++out;
+    }
   }
   particles_.resize(std::size_t(out - first));
 
