@@ -87,9 +87,14 @@ void ParticleSystem::EmitOne() {
   Particle p;
   const Vec3 velocity = direction * Pick(random, main_.startSpeed);
   if (main_.simulationSpace == SimulationSpace::World) {
-    p.position = transform().TransformPoint(position);
-    // TransformDirection, with the world rotation worked out once per step of the simulation.
-    if (emittingInStep_ && !stepRotation_) stepRotation_ = transform().rotation();
+    // TransformPoint and TransformDirection, with the world matrix and rotation looked up once
+    // per step of the simulation.
+    if (emittingInStep_ && !stepRotation_) {
+      stepWorld_ = transform().localToWorldMatrix();
+      stepRotation_ = transform().rotation();
+    }
+    p.position = stepRotation_ ? Vec3(stepWorld_ * Vec4(position, 1.0f))
+                               : transform().TransformPoint(position);
     p.velocity = (stepRotation_ ? *stepRotation_ : transform().rotation()) * velocity;
   } else {
     p.position = position;
@@ -105,14 +110,35 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Simulate(float dt) {
   if (dt < 0.0f) dt = 0.0f;
-  // Age, retire and move the live particles.
-  const Vec3 gravity = math::Down * (kGravity * main_.gravityModifier);
-  const float keep = std::max(0.0f, 1.0f - overLifetime_.drag * dt);
-  std::erase_if(particles_, [dt](Particle& p) { return (p.age += dt) >= p.lifetime; });
-  for (Particle& p : particles_) {
-    p.velocity = (p.velocity + gravity * dt) * keep;
-    p.position += p.velocity * dt;
+  if (!emitting_ && particles_.empty()) {
+    Finish();
+    return;
   }
+  // Age, retire and move the live particles.
+  // One pass: the survivors move up over the dead in their order, and are stepped in place. The
+  // run before the first death is stepped without the copy.
+  const float step = dt;
+  const Vec3 pull = math::Down * (kGravity * main_.gravityModifier) * step;
+  const float keep = std::max(0.0f, 1.0f - overLifetime_.drag * step);
+  const auto move = [&pull, keep, step](Particle& q) {
+    q.velocity = (q.velocity + pull) * keep;
+    q.position += q.velocity * step;
+  };
+  Particle* const first = particles_.data();
+  Particle* const last = first + particles_.size();
+  Particle* p = first;
+  for (; p != last && (p->age += step) < p->lifetime; ++p)
+    move(*p);
+  Particle* out = p;
+  if (p != last) {
+    for (++p; p != last; ++p) {
+      if ((p->age += step) >= p->lifetime) continue;
+      *out = *p;
+      move(*out);
+      ++out;
+    }
+  }
+  particles_.resize(std::size_t(out - first));
 
   // Emission for this step, cycle by cycle. Nothing moves the system meanwhile, so its world
   // rotation holds for every particle emitted now.

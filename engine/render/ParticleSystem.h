@@ -131,6 +131,7 @@ class ParticleSystem : public Behaviour {
   std::vector<int> burstsDone_;       // repeats of each burst fired this cycle
   bool emittingInStep_ = false;       // Simulate is emitting
   std::optional<Quat> stepRotation_;  // the world rotation while Simulate emits, once asked
+  Mat4 stepWorld_{1.0f};              // the world matrix, kept with stepRotation_
 };
 
 }  // namespace engine

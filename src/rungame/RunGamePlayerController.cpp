@@ -213,7 +213,10 @@ void RunGamePlayerController::Land(const engine::Vec3& bodyPosition) {
 }
 
 engine::Vec3 RunGamePlayerController::JetDirection() const {
-  return engine::math::AngleAxis(jetAngle, transform().right()) * -transform().up();
+  // right() and up() from one lookup of the world rotation.
+  const engine::Quat rotation = transform().rotation();
+  return engine::math::AngleAxis(jetAngle, rotation * engine::math::Right) *
+         -(rotation * engine::math::Up);
 }
 
 void RunGamePlayerController::UpdateJet() {

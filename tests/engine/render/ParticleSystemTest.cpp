@@ -1,6 +1,9 @@
 // Particle emission, lifetimes, cycles and play / stop over a tree, stepped with a fixed dt.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -158,5 +161,80 @@ TEST_F(ParticleSystemTest, ParticlesLeaveAlongTheEmittersDirectionWhenEmitted) {
     EXPECT_NEAR(v.y, 2.0f * c.along.y, 1e-4f) << "Emit " << c.roll;
   }
 }
+
+// Every live particle's state, bit for bit and in order, after each of many steps: emitters that
+// age, retire, pull down, slow and move their particles, hashed (FNV-1a over the float bits).
+struct TrajectoryCase {
+  const char* name;
+  ParticleSystem::ShapeType shape;
+  ParticleSystem::SimulationSpace space;
+  float gravity;
+  float drag;
+  int liveAtEnd;
+  std::uint64_t hash;
+};
+
+class TrajectoryTest : public ParticleSystemTest,
+                       public testing::WithParamInterface<TrajectoryCase> {};
+
+TEST_P(TrajectoryTest, EveryParticleFollowsTheRecordedPath) {
+  const TrajectoryCase& c = GetParam();
+  auto& rig = scene.CreateGameObject("rig");
+  rig.transform().SetPosition({1.0f, 2.0f, 3.0f});
+  ParticleSystem& ps = Make("fx", &rig.transform());
+  ps.main().startLifetime = {0.2f, 0.9f};
+  ps.main().startSpeed = {3.0f, 7.0f};
+  ps.main().startSize = {0.3f, 0.6f};
+  ps.main().startColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  ps.main().startColor2 = {1.0f, 1.0f, 0.2f, 0.8f};
+  ps.main().gravityModifier = c.gravity;
+  ps.main().simulationSpace = c.space;
+  ps.main().duration = 0.7f;
+  ps.overLifetime().drag = c.drag;
+  ps.shape().shapeType = c.shape;
+  ps.shape().angle = 20.0f;
+  ps.shape().radius = 0.25f;
+  ps.emission().rateOverTime = 45.0f;
+  ps.emission().bursts = {{0.1f, 6, 2, 0.3f}};
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](float f) {
+    hash = (hash ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
+  };
+  for (int step = 0; step < 240; ++step) {
+    rig.transform().SetEulerAngles({float(step) * 1.5f, float(step) * 0.5f, 10.0f});
+    scene.Step(1.0f / 60.0f);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+      for (int i = 0; i < 3; ++i) {
+        mix(p.position[i]);
+        mix(p.velocity[i]);
+      }
+      for (int i = 0; i < 4; ++i)
+        mix(p.startColor[i]);
+      mix(p.startSize);
+      mix(p.age);
+      mix(p.lifetime);
+    }
+  }
+  EXPECT_EQ(ps.particleCount(), c.liveAtEnd) << c.name;
+  EXPECT_EQ(hash, c.hash) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrajectoryTest,
+    testing::Values(TrajectoryCase{"worldCone", ParticleSystem::ShapeType::Cone,
+                                   ParticleSystem::SimulationSpace::World, 0.0f, 0.0f, 39,
+                                   12363909939829817680ull},
+                    TrajectoryCase{"worldConeGravityDrag", ParticleSystem::ShapeType::Cone,
+                                   ParticleSystem::SimulationSpace::World, 0.8f, 1.5f, 39,
+                                   5896235042519116879ull},
+                    TrajectoryCase{"localSphereGravity", ParticleSystem::ShapeType::Sphere,
+                                   ParticleSystem::SimulationSpace::Local, 1.2f, 0.0f, 38,
+                                   329495212309327639ull},
+                    TrajectoryCase{"worldPointHeavyDrag", ParticleSystem::ShapeType::Point,
+                                   ParticleSystem::SimulationSpace::World, 0.3f, 4.0f, 39,
+                                   11150295600437494316ull}),
+    [](const testing::TestParamInfo<TrajectoryCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
