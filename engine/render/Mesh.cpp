@@ -12,6 +12,12 @@ const Mesh::Arrays& Mesh::Empty() {
 }
 
 Mesh::Arrays& Mesh::Write() {
+  if (freed_) {
+    // Set anew after the arrays were freed: the mesh starts empty.
+    freed_ = false;
+    freedVertices_ = 0;
+    freedIndices_.clear();
+  }
   if (!arrays_)
     arrays_ = std::make_shared<Arrays>();
   else if (arrays_.use_count() > 1)
@@ -61,6 +67,8 @@ void Mesh::SetSubMeshCount(int count) {
 
 const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
   if (subMesh < 0 || subMesh >= subMeshCount()) throw ArgumentOutOfRangeException("subMesh");
+  static const std::vector<std::uint32_t> none;
+  if (freed_) return none;
   return Read().subMeshes[std::size_t(subMesh)];
 }
 
@@ -76,6 +84,22 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh) {
   Touch();
 }
 
+std::size_t Mesh::TriangleCount(int subMesh) const {
+  if (!freed_) return GetTriangles(subMesh).size() / 3;
+  if (subMesh < 0 || subMesh >= subMeshCount()) throw ArgumentOutOfRangeException("subMesh");
+  return freedIndices_[std::size_t(subMesh)] / 3;
+}
+
+void Mesh::Uploaded() const {
+  if (!freedOnUpload_ || freed_ || !arrays_) return;
+  freedVertices_ = int(arrays_->vertices.size());
+  freedIndices_.clear();
+  for (const auto& s : arrays_->subMeshes)
+    freedIndices_.push_back(s.size());
+  freed_ = true;
+  arrays_.reset();
+}
+
 std::vector<std::uint32_t> Mesh::triangles() const {
   std::vector<std::uint32_t> all;
   all.reserve(triangleCount() * 3);
@@ -86,6 +110,11 @@ std::vector<std::uint32_t> Mesh::triangles() const {
 
 std::size_t Mesh::triangleCount() const {
   std::size_t n = 0;
+  if (freed_) {
+    for (std::size_t count : freedIndices_)
+      n += count / 3;
+    return n;
+  }
   for (const auto& s : Read().subMeshes)
     n += s.size() / 3;
   return n;
@@ -93,6 +122,9 @@ std::size_t Mesh::triangleCount() const {
 
 void Mesh::Clear() {
   arrays_.reset();
+  freed_ = false;
+  freedVertices_ = 0;
+  freedIndices_.clear();
   bounds_ = {};
   Touch();
 }
@@ -179,6 +211,7 @@ void Mesh::AppendVertices(const std::vector<Vec3>& vertices, const std::vector<V
   if (indices.size() % 3 != 0 ||
       std::any_of(indices.begin(), indices.end(), [added](std::uint32_t i) { return i >= added; }))
     throw ArgumentOutOfRangeException("indices");
+  if (freed_) throw InvalidOperationException("Mesh::AppendVertices: its arrays were freed");
   if (added == 0) return;
   Arrays& a = Write();
   const std::size_t count = a.vertices.size();

@@ -33,7 +33,8 @@ class Mesh {
   const std::vector<Color32>& colors32() const { return Read().colors; }
   // Per-vertex colours as floats; where set, drawn instead of colors32().
   const std::vector<Vec4>& colors() const { return Read().colorsFloat; }
-  int vertexCount() const { return int(Read().vertices.size()); }
+  // Where the arrays were freed after upload, the count they held.
+  int vertexCount() const { return freed_ ? freedVertices_ : int(Read().vertices.size()); }
 
   void SetVertices(std::vector<Vec3> v);
   void SetNormals(std::vector<Vec3> n);
@@ -45,17 +46,31 @@ class Mesh {
   // Every vertex the same colour.
   void SetColor(const Vec4& rgba);
 
-  int subMeshCount() const { return int(Read().subMeshes.size()); }
+  int subMeshCount() const {
+    return freed_ ? int(freedIndices_.size()) : int(Read().subMeshes.size());
+  }
   // Grows with empty sub-meshes or drops the last ones.
   void SetSubMeshCount(int count);
-  // The indices of one sub-mesh, three per triangle.
+  // The indices of one sub-mesh, three per triangle (none where the arrays were freed).
   const std::vector<std::uint32_t>& GetTriangles(int subMesh) const;
   // Replaces one sub-mesh's indices; each must name an existing vertex (set vertices first).
   void SetTriangles(std::vector<std::uint32_t> indices, int subMesh = 0);
   // All sub-meshes' indices, in order.
   std::vector<std::uint32_t> triangles() const;
   std::size_t triangleCount() const;
-  std::size_t TriangleCount(int subMesh) const { return GetTriangles(subMesh).size() / 3; }
+  std::size_t TriangleCount(int subMesh) const;
+
+  // A mesh that is only drawn, and made anew rather than changed in place (merged scenery), can
+  // let its arrays go once the GPU holds them: marked so, Uploaded() frees them. It keeps its
+  // name, bounds, revision, vertex and triangle counts; its arrays read empty until it is set
+  // again. Copies made before the upload keep theirs.
+  void SetFreedOnUpload(bool freed) { freedOnUpload_ = freed; }
+  bool freedOnUpload() const { return freedOnUpload_; }
+  // Told by the GPU cache once it has uploaded this revision: frees the arrays if so marked.
+  // What the mesh draws is unchanged, so this is no change (its revision stays).
+  void Uploaded() const;
+  // Whether the arrays were freed after an upload.
+  bool freed() const { return freed_; }
 
   // Empties every array and sub-mesh (the name stays).
   void Clear();
@@ -71,7 +86,8 @@ class Mesh {
   void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
   // Adds vertices as they stand, with their normals, first UVs and float colours (each as many
   // as the vertices), and triangles into sub-mesh 0 numbered from the first added vertex; the
-  // bounds grow to hold them. What the mesh holds is kept in place, not made again.
+  // bounds grow to hold them. What the mesh holds is kept in place, not made again; a mesh whose
+  // arrays were freed has nothing to keep and throws.
   void AppendVertices(const std::vector<Vec3>& vertices, const std::vector<Vec3>& normals,
                       const std::vector<Vec2>& uv, const std::vector<Vec4>& colors,
                       const std::vector<std::uint32_t>& indices);
@@ -101,11 +117,17 @@ class Mesh {
   // This mesh's own arrays, copied first when another mesh shares them.
   Arrays& Write();
 
-  std::string name_;                     // shown in logs
-  std::shared_ptr<Arrays> arrays_;       // the geometry; none for an empty mesh
-  Bounds bounds_;                        // object-space box around the vertices
-  std::uint64_t revision_ = 1;           // change counter for GPU caches
-  render::CreationOrder creationOrder_;  // when it was made, among meshes
+  std::string name_;  // shown in logs
+  // The geometry; none for an empty mesh or one freed after upload (Uploaded() is const: the
+  // mesh as drawn stays the same).
+  mutable std::shared_ptr<Arrays> arrays_;
+  bool freedOnUpload_ = false;                     // Uploaded() frees the arrays
+  mutable bool freed_ = false;                     // they were freed after an upload
+  mutable int freedVertices_ = 0;                  // the vertices they held then
+  mutable std::vector<std::size_t> freedIndices_;  // and each sub-mesh's indices
+  Bounds bounds_;                                  // object-space box around the vertices
+  std::uint64_t revision_ = 1;                     // change counter for GPU caches
+  render::CreationOrder creationOrder_;            // when it was made, among meshes
 };
 
 }  // namespace engine

@@ -248,7 +248,12 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
   // Positions and normals as the vertex shader makes them from a member's model matrix
   // (normals M S^-2 n, left for the fragment stage to normalise), colours as the instance colour
   // would be: merging moves no pixel. The first kept members are in the group's mesh already:
-  // their part is copied, not made again.
+  // their part is copied, not made again. The merged mesh frees its arrays once uploaded, so a
+  // group whose arrays are gone is made again from all its members, in place: the same
+  // vertices in the same order as appending gives (the members' meshes, matrices and colours
+  // have not changed, or the group would have fallen apart).
+  const bool remake = kept > 0 && g.mesh->freed();
+  if (remake) kept = 0;
   std::size_t count = 0, indexCount = 0;
   for (std::size_t k = kept; k < g.members.size(); ++k) {
     count += g.members[k]->sharedMesh()->vertices().size();
@@ -290,7 +295,9 @@ void StillGeometry::MergeMeshes(Group& g, std::size_t kept) {
     g.mesh->AppendVertices(vertices, normals, uv, colors, indices);
     return;
   }
-  auto mesh = std::make_shared<Mesh>("still scenery");
+  // Made again in place unless another holds it, so it keeps its place in the draw order.
+  auto mesh = remake && g.mesh.use_count() == 1 ? g.mesh : std::make_shared<Mesh>("still scenery");
+  mesh->SetFreedOnUpload(true);
   mesh->SetVertices(std::move(vertices));
   mesh->SetNormals(std::move(normals));
   mesh->SetUV(std::move(uv));

@@ -62,6 +62,8 @@ const GlMesh* GlBackend::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     entry.gpu = std::make_unique<GlMesh>(*mesh);
     entry.source = mesh;
     entry.revision = mesh->revision();
+    // A mesh marked so lets its arrays go now that the GPU holds them.
+    mesh->Uploaded();
   }
   return entry.gpu.get();
 }

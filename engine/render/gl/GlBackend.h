@@ -1,8 +1,9 @@
 // GlBackend: replays a DrawList with OpenGL ES 3.0: sky gradient, opaque instanced batches,
 // blob shadows, transparent batches, particles; at a render scale below 1 it draws into a
 // smaller offscreen buffer and stretches that over the target. Meshes are uploaded lazily and
-// re-uploaded when their revision changes; GPU objects are released with the backend (or when
-// their mesh is freed). Needs a current GL context for its whole life.
+// re-uploaded when their revision changes (a mesh marked SetFreedOnUpload then lets its CPU
+// arrays go); GPU objects are released with the backend (or when their mesh is freed). Needs a
+// current GL context for its whole life.
 #pragma once
 
 #include <GLES3/gl3.h>

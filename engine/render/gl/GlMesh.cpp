@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlMesh.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -18,11 +19,31 @@ struct Vertex {
   float normalV[4];
 };
 
+// Vertices converted and uploaded this many at a time: the buffer is sized first and filled in
+// pieces, so an upload needs no second copy of a large mesh beside the mesh and the driver's.
+constexpr std::size_t kPiece = 4096;
+
+// Sizes the bound buffer for count items of T and fills it piece by piece with make(i).
+template <typename T, typename Make>
+void UploadInPieces(GLenum target, std::size_t count, Make&& make) {
+  glBufferData(target, GLsizeiptr(count * sizeof(T)), nullptr, GL_STATIC_DRAW);
+  std::vector<T> piece;
+  piece.reserve(std::min(count, kPiece));
+  for (std::size_t first = 0; first < count; first += kPiece) {
+    const std::size_t last = std::min(count, first + kPiece);
+    piece.clear();
+    for (std::size_t i = first; i < last; ++i)
+      piece.push_back(make(i));
+    glBufferSubData(target, GLintptr(first * sizeof(T)), GLsizeiptr(piece.size() * sizeof(T)),
+                    piece.data());
+  }
+}
+
 }  // namespace
 
 GlMesh::GlMesh(const Mesh& mesh) {
   const std::size_t n = mesh.vertices().size();
-  std::vector<std::uint32_t> indices;
+  std::size_t indexCount = 0;
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const auto& tris = mesh.GetTriangles(s);
     for (std::uint32_t i : tris) {
@@ -32,47 +53,39 @@ GlMesh::GlMesh(const Mesh& mesh) {
         return;
       }
     }
-    ranges_.push_back({GLsizei(tris.size()), indices.size()});
-    indices.insert(indices.end(), tris.begin(), tris.end());
+    ranges_.push_back({GLsizei(tris.size()), indexCount});
+    indexCount += tris.size();
   }
-  std::vector<Vertex> vertices(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    Vertex& v = vertices[i];
-    const Vec3& p = mesh.vertices()[i];
-    const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
-    const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
-    v = {{p.x, p.y, p.z, uv.x}, {nrm.x, nrm.y, nrm.z, uv.y}};
-  }
-  // Colours in their own buffer: four bytes a vertex, or four floats where the mesh has them.
-  const bool floatColors = !mesh.colors().empty();
-  std::vector<Color32> bytes;
-  std::vector<Vec4> floats;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Color32 c = i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
-    if (!floatColors)
-      bytes.push_back(c);
-    else
-      floats.push_back(i < mesh.colors().size() ? mesh.colors()[i]
-                                                : Vec4(c.r, c.g, c.b, c.a) / 255.0f);
-  }
+  // Every sub-mesh's indices one after another, two bytes an index where every vertex can be
+  // named so (half the memory of four).
+  auto uploadIndices = [&mesh, indexCount](auto type) {
+    using Index = decltype(type);
+    int s = 0;
+    std::size_t base = 0;
+    UploadInPieces<Index>(GL_ELEMENT_ARRAY_BUFFER, indexCount, [&](std::size_t i) {
+      while (i - base >= mesh.GetTriangles(s).size())
+        base += mesh.GetTriangles(s++).size();
+      return Index(mesh.GetTriangles(s)[i - base]);
+    });
+  };
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  UploadInPieces<Vertex>(GL_ARRAY_BUFFER, n, [&mesh](std::size_t i) {
+    const Vec3& p = mesh.vertices()[i];
+    const Vec3 nrm = i < mesh.normals().size() ? mesh.normals()[i] : Vec3(0, 1, 0);
+    const Vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
+    return Vertex{{p.x, p.y, p.z, uv.x}, {nrm.x, nrm.y, nrm.z, uv.y}};
+  });
   glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  // Two bytes an index where every vertex can be named so, half the memory of four.
   if (n <= 0xffff) {
-    const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
     indexType_ = GL_UNSIGNED_SHORT;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(std::uint16_t)),
-                 shortIndices.data(), GL_STATIC_DRAW);
+    uploadIndices(std::uint16_t{});
   } else {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    uploadIndices(std::uint32_t{});
   }
   const auto stride = GLsizei(sizeof(Vertex));
   glEnableVertexAttribArray(0);
@@ -81,14 +94,20 @@ GlMesh::GlMesh(const Mesh& mesh) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, normalV)));
+  // Colours in their own buffer: four bytes a vertex, or four floats where the mesh has them.
+  const bool floatColors = !mesh.colors().empty();
+  auto byteColor = [&mesh](std::size_t i) {
+    return i < mesh.colors32().size() ? mesh.colors32()[i] : Color32{};
+  };
   glGenBuffers(1, &cbo_);
   glBindBuffer(GL_ARRAY_BUFFER, cbo_);
   if (floatColors)
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(floats.size() * sizeof(Vec4)), floats.data(),
-                 GL_STATIC_DRAW);
+    UploadInPieces<Vec4>(GL_ARRAY_BUFFER, n, [&](std::size_t i) {
+      const Color32 c = byteColor(i);
+      return i < mesh.colors().size() ? mesh.colors()[i] : Vec4(c.r, c.g, c.b, c.a) / 255.0f;
+    });
   else
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size() * sizeof(Color32)), bytes.data(),
-                 GL_STATIC_DRAW);
+    UploadInPieces<Color32>(GL_ARRAY_BUFFER, n, byteColor);
   glEnableVertexAttribArray(2);
   if (floatColors)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vec4)), nullptr);

@@ -146,4 +146,36 @@ TEST(MeshTest, AShapeAskedForTwiceIsTheSameGeometryAndNotTheSameMesh) {
   EXPECT_NE(Shapes::RoundedBox(Vec3(1, 2, 3), 0.25f, 4).vertexCount(), second.vertexCount());
 }
 
+TEST(MeshTest, AMeshMarkedSoFreesItsArraysOnUploadAndKeepsItsCountsAndBounds) {
+  Mesh kept = Shapes::Box(Vec3(2.0f));
+  kept.Uploaded();
+  EXPECT_EQ(kept.vertices().size(), 24u) << "not marked: its arrays stay";
+
+  Mesh drawn = Shapes::Box(Vec3(2.0f));
+  drawn.SetFreedOnUpload(true);
+  const Mesh copy = drawn;
+  const std::uint64_t revision = drawn.revision();
+  drawn.Uploaded();
+  EXPECT_TRUE(drawn.freed());
+  EXPECT_TRUE(drawn.vertices().empty());
+  EXPECT_TRUE(drawn.GetTriangles(0).empty());
+  EXPECT_EQ(drawn.vertexCount(), 24);
+  EXPECT_EQ(drawn.subMeshCount(), 1);
+  EXPECT_EQ(drawn.TriangleCount(0), 12u);
+  EXPECT_EQ(drawn.triangleCount(), 12u);
+  EXPECT_EQ(drawn.bounds().size(), Vec3(2.0f));
+  EXPECT_EQ(drawn.revision(), revision) << "what it draws is unchanged";
+  EXPECT_EQ(copy.vertices().size(), 24u) << "a copy made before keeps its arrays";
+  EXPECT_THROW(drawn.AppendVertices({Vec3(0)}, {Vec3(0)}, {engine::Vec2(0)}, {engine::Vec4(1)}, {}),
+               engine::InvalidOperationException);
+
+  // Set again, it holds only what it was given.
+  drawn.SetVertices({Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0)});
+  drawn.SetTriangles({0, 1, 2});
+  EXPECT_FALSE(drawn.freed());
+  EXPECT_EQ(drawn.vertexCount(), 3);
+  EXPECT_EQ(drawn.triangleCount(), 1u);
+  EXPECT_GT(drawn.revision(), revision);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,98 @@ TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
   EXPECT_EQ(held->vertexCount(), 4 * 24);
+}
+
+// A fresh field for each case of a table.
+struct Field : StillGeometryTest {
+  void TestBody() override {}
+  using StillGeometryTest::Build;
+  using StillGeometryTest::parts;
+  using StillGeometryTest::red;
+  using StillGeometryTest::scene;
+};
+
+// The merged mesh frees its arrays once the GPU has it (Uploaded, as the GPU cache calls it);
+// what happens to the group afterwards must not need them.
+TEST_F(StillGeometryTest, AGroupWhoseArraysWereFreedGrowsToWhatAppendingGives) {
+  std::shared_ptr<const engine::Mesh> first = Build(32).opaque.at(0).mesh;
+  EXPECT_TRUE(first->freedOnUpload());
+  const std::vector<Vec3> vertices = first->vertices(), normals = first->normals();
+  const std::vector<Vec4> colors = first->colors();
+  const std::vector<std::uint32_t> indices = first->GetTriangles(0);
+  first->Uploaded();
+  const engine::Mesh* seen = first.get();
+  first.reset();
+  auto& go = scene.CreateGameObject("late box");
+  go.transform().SetPosition(Vec3(4, 0.5f, 2));
+  go.AddComponent<engine::MeshRenderer>(
+      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  const auto& list = Build(32);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  const engine::Mesh& grown = *list.opaque[0].mesh;
+  EXPECT_EQ(&grown, seen) << "made again in place";
+  EXPECT_EQ(grown.vertexCount(), 5 * 24);
+  EXPECT_EQ(list.stats.triangles, 1u + 5u * 12u);
+  ASSERT_EQ(grown.vertices().size(), 5u * 24u);
+  // The four boxes it held, exactly as they were, then the new one.
+  EXPECT_TRUE(std::equal(vertices.begin(), vertices.end(), grown.vertices().begin()));
+  EXPECT_TRUE(std::equal(normals.begin(), normals.end(), grown.normals().begin()));
+  EXPECT_TRUE(std::equal(colors.begin(), colors.end(), grown.colors().begin()));
+  EXPECT_TRUE(std::equal(indices.begin(), indices.end(), grown.GetTriangles(0).begin()));
+  EXPECT_EQ(grown.GetTriangles(0).size(), 5u * 36u);
+  EXPECT_EQ(grown.vertices()[4 * 24], Vec3(4.25f, 0.25f, 1.75f))
+      << "a corner of the new box, in world space";
+  EXPECT_EQ(grown.colors()[4 * 24], Vec4(1, 0, 0, 1));
+  EXPECT_EQ(grown.bounds().max().z, 2.25f);
+}
+
+TEST_F(StillGeometryTest, AGroupWhoseArraysWereFreedFallsApartAndMergesAgainAsOneThatKeptThem) {
+  struct Case {
+    const char* name;
+    std::function<void(Field&)> change;
+    std::size_t drawnThen;  // batches in the next build
+    int mergedAgain;        // vertices merged again once still (the three boxes left)
+  };
+  const Case cases[] = {
+      {"a part moves", [](Field& t) { t.parts[2]->transform().SetPosition(Vec3(4, 3, 0)); }, 4u,
+       3 * 24},
+      {"a part is destroyed",
+       [](Field& t) {
+         t.scene.Destroy(t.parts[1]->gameObject());
+         t.scene.Step(0.02f);
+       },
+       3u, 3 * 24},
+      {"a part joins and another is destroyed in one build",
+       [](Field& t) {
+         auto& go = t.scene.CreateGameObject("late box");
+         go.transform().SetPosition(Vec3(4, 0.5f, 2));
+         go.AddComponent<engine::MeshRenderer>(
+             std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), t.red);
+         t.Build(31);  // it settles: the group is to grow at the next build
+         t.scene.Destroy(t.parts[1]->gameObject());
+         t.scene.Step(0.02f);
+       },
+       4u, 3 * 24},
+  };
+  // What a field draws once still again after the change, its uploaded merged mesh freed or not.
+  auto mergedAfter = [](const Case& c, bool freed) {
+    Field t;
+    const auto& first = t.Build(32);
+    if (freed) first.opaque.at(0).mesh->Uploaded();
+    c.change(t);
+    EXPECT_EQ(t.Build().opaque.size(), c.drawnThen);
+    const auto& list = t.Build(32);
+    std::vector<Vec3> vertices;
+    for (const auto& b : list.opaque)
+      if (b.mesh->name() == "still scenery") vertices = b.mesh->vertices();
+    return vertices;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Vec3> freed = mergedAfter(c, true);
+    EXPECT_EQ(int(freed.size()), c.mergedAgain);
+    EXPECT_EQ(freed, mergedAfter(c, false)) << "as a group that kept its arrays";
+  }
 }
 
 TEST_F(StillGeometryTest, SettledPartsCastTheShadowsTheyCastBefore) {
