@@ -44,6 +44,13 @@ class StillGeometryTest : public testing::Test {
     return renderer.BuildDrawList(540, 960);
   }
   std::size_t Batches() { return Build().opaque.size(); }
+  // A small red box at (4, 0.5, 2), made after the others, inside their ground square.
+  void AddLateBox() {
+    auto& go = scene.CreateGameObject("late box");
+    go.transform().SetPosition(Vec3(4, 0.5f, 2));
+    go.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  }
 
   engine::Scene scene;
   engine::render::Renderer& renderer = scene.Emplace<engine::render::Renderer>(scene);
@@ -66,10 +73,7 @@ TEST_F(StillGeometryTest, PartsThatKeepStillForThirtyBuildsAreDrawnAsOneMesh) {
 
 TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
   Build(32);
-  auto& go = scene.CreateGameObject("late box");
-  go.transform().SetPosition(Vec3(4, 0.5f, 2));
-  go.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  AddLateBox();
   EXPECT_EQ(Build().opaque.size(), 2u) << "the merged four and the new box";
   const auto& list = Build(31);
   ASSERT_EQ(list.opaque.size(), 1u);
@@ -81,10 +85,7 @@ TEST_F(StillGeometryTest, APartThatSettlesLaterJoinsTheMergedMesh) {
 
 TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
   const std::shared_ptr<const engine::Mesh> held = Build(32).opaque.at(0).mesh;
-  auto& go = scene.CreateGameObject("late box");
-  go.transform().SetPosition(Vec3(4, 0.5f, 2));
-  go.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  AddLateBox();
   const auto& list = Build(32);
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].mesh->vertexCount(), 5 * 24);
@@ -94,6 +95,7 @@ TEST_F(StillGeometryTest, AMergedMeshHeldElsewhereStaysAsItWasWhenAPartJoins) {
 // A fresh field for each case of a table.
 struct Field : StillGeometryTest {
   void TestBody() override {}
+  using StillGeometryTest::AddLateBox;
   using StillGeometryTest::Build;
   using StillGeometryTest::parts;
   using StillGeometryTest::red;
@@ -111,10 +113,7 @@ TEST_F(StillGeometryTest, AGroupWhoseArraysWereFreedGrowsToWhatAppendingGives) {
   first->Uploaded();
   const engine::Mesh* seen = first.get();
   first.reset();
-  auto& go = scene.CreateGameObject("late box");
-  go.transform().SetPosition(Vec3(4, 0.5f, 2));
-  go.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), red);
+  AddLateBox();
   const auto& list = Build(32);
   ASSERT_EQ(list.opaque.size(), 1u);
   const engine::Mesh& grown = *list.opaque[0].mesh;
@@ -152,10 +151,7 @@ TEST_F(StillGeometryTest, AGroupWhoseArraysWereFreedFallsApartAndMergesAgainAsOn
        3u, 3 * 24},
       {"a part joins and another is destroyed in one build",
        [](Field& t) {
-         auto& go = t.scene.CreateGameObject("late box");
-         go.transform().SetPosition(Vec3(4, 0.5f, 2));
-         go.AddComponent<engine::MeshRenderer>(
-             std::make_shared<engine::Mesh>(engine::Shapes::Box(Vec3(0.5f))), t.red);
+         t.AddLateBox();
          t.Build(31);  // it settles: the group is to grow at the next build
          t.scene.Destroy(t.parts[1]->gameObject());
          t.scene.Step(0.02f);
