@@ -80,40 +80,43 @@ TEST(OilJack, ASavedPileIsRebuiltWithUnitsInTheMachineFinished) {
   EXPECT_THROW(jack->AddToSources(nullptr, nullptr, true, true), engine::NotImplementedException);
 }
 
-TEST(OilJack, APileSavedBeyondTheCapacityIsLaidOutWithAWarning) {
+// Lays out a saved pile `beyond` canisters over the jack's capacity at load and counts the
+// over-capacity warnings; `canisters` is how many the jack then holds.
+struct OverfullLoad {
+  int warnings = 0;
+  std::size_t canisters = 0;
+  std::size_t capacity = 0;
+};
+OverfullLoad LoadPileBeyondCapacity(int beyond) {
   OilJack* jack = nullptr;
   engine::LogCapture log;
-  IdleField field(AddJack(&jack), [](Store::PermanentStore& store) {
+  IdleField field(AddJack(&jack), [beyond](Store::PermanentStore& store) {
     const int grade = std::max(store.oilJack.grade, 1);
     store.oilJack.stock = {
-        {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + 1};
+        {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + beyond};
     store.oilJack.isActive = true;
   });
-  // Only the one canister beyond the capacity is warned about.
-  int warnings = 0;
+  OverfullLoad load;
   for (const engine::LogEntry& e : log.Entries())
-    warnings += e.level == engine::LogLevel::Warning && e.channel == "production" &&
-                e.message == "置こうとした処理後アイテムの数が、定義された最大数を超えています";
-  EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(jack->distributions().size(), jack->MaxStock().distributions + 1)
-      << "placed all the same";
+    load.warnings +=
+        e.level == engine::LogLevel::Warning && e.channel == "production" &&
+        e.message == "置こうとした処理後アイテムの数が、定義された最大数を超えています";
+  load.canisters = jack->distributions().size();
+  load.capacity = std::size_t(jack->MaxStock().distributions);
+  return load;
+}
+
+TEST(OilJack, APileSavedBeyondTheCapacityIsLaidOutWithAWarning) {
+  const OverfullLoad load = LoadPileBeyondCapacity(1);
+  // Only the one canister beyond the capacity is warned about.
+  EXPECT_EQ(load.warnings, 1);
+  EXPECT_EQ(load.canisters, load.capacity + 1) << "placed all the same";
 }
 
 TEST(OilJack, APileFarBeyondTheCapacityIsWarnedOnceNotPerCanister) {
-  OilJack* jack = nullptr;
-  engine::LogCapture log;
-  IdleField field(AddJack(&jack), [](Store::PermanentStore& store) {
-    const int grade = std::max(store.oilJack.grade, 1);
-    store.oilJack.stock = {
-        {}, 0, MasterData::OilJackMaxStocksOfGrade().at(grade).distributions + 40};
-    store.oilJack.isActive = true;
-  });
-  int warnings = 0;
-  for (const engine::LogEntry& e : log.Entries())
-    warnings += e.level == engine::LogLevel::Warning && e.channel == "production" &&
-                e.message == "置こうとした処理後アイテムの数が、定義された最大数を超えています";
-  EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(jack->distributions().size(), jack->MaxStock().distributions + 40);
+  const OverfullLoad load = LoadPileBeyondCapacity(40);
+  EXPECT_EQ(load.warnings, 1);
+  EXPECT_EQ(load.canisters, load.capacity + 40);
 }
 
 }  // namespace
